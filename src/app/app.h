@@ -1,0 +1,40 @@
+// The application frame: start-up, the main loop and its timing, the
+// screens, the command chain and the commands of timing and exit.
+#pragma once
+
+#include <cstdint>
+
+// ---- start-up and main loop
+int runProgram();        // start-up, then the main loop; the exit status
+void startProgram();     // the start-up sequence alone, up to the loop
+int mainLoop();          // passes until the program ends; its exit status
+bool runPass();          // one pass of the main loop; false when the program ends
+
+// ---- the command chain
+void dispatchKey();      // runs sim.currentKey through the chain of handlers
+
+// ---- screens
+struct ScreenModeInfo {
+    int width, height;       // pixels of the window's client area
+    int animHeight;          // rows of the animation area
+    int buttonWidth, buttonHeight;   // a wave button of the panel, pixels
+    double timeFactor;       // time steps scale with it across a mode change
+    const char* title;
+};
+const ScreenModeInfo& screenModeInfo(int mode);
+void setupScreen(int mode);  // sim.screenMode must already be mode
+void setupTextStyles();
+void buildGreyRamp();        // greyPalette from the palette's free entries
+
+// ---- clocks
+int64_t elapsedMicros();     // steady wall clock since start, ms resolution, in µs
+long long calendarSeconds(); // calendar time, whole seconds
+
+// ---- the commands of timing and exit
+void increaseDelay();        // W
+void decreaseDelay();        // w
+void increaseTimeStep();     // D
+void decreaseTimeStep();     // d
+void freezeOrStep();         // p
+void animate();              // P
+void confirmExit();          // Esc

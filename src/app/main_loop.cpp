@@ -1,0 +1,74 @@
+// The main loop: one frame, the pacing, one event and at most one command
+// per pass.
+#include <cstdlib>
+
+#include "app/app.h"
+#include "state/state.h"
+
+namespace {
+
+constexpr int kSleepRegimeLimit = 24;   // dly up to this sleeps dly ms per frame
+constexpr int kSlowPassMs = 20;         // beyond it, passes of 20 ms redraw the same time
+
+void advanceTime() { sim.gridTime += sim.timeStep; }
+
+// The extra delay dly chooses one of three regimes.
+void paceAndAdvance() {
+    if (sim.dly == 0) {
+        advanceTime();
+    } else if (sim.dly <= kSleepRegimeLimit) {
+        advanceTime();
+        gfx::sleepMs(sim.dly);
+    } else {
+        gfx::sleepMs(kSlowPassMs);
+        const uint32_t now = static_cast<uint32_t>(elapsedMicros());
+        const int64_t difference = static_cast<int32_t>(now - sim.lastAdvanceMicros);
+        if (std::llabs(difference) >= static_cast<int64_t>(sim.dly) * sim.dlyUnit) {
+            advanceTime();
+            sim.lastAdvanceMicros = static_cast<uint32_t>(elapsedMicros());
+        }
+    }
+}
+
+// The frame is composed off-screen and copied to the window in one block.
+void drawFrame() {
+    gfx::setContext(sim.offscreen);
+    gfx::clearContext(sim.background);
+    gfx::setContext(gfx::screen());
+    gfx::blockCopy(gfx::screen(), 0, 0, sim.offscreen, 0, 0, sim.screenWidth - 1, sim.animHeight - 1);
+    paceAndAdvance();
+    gfx::pollEvent(sim.lastEvent);
+}
+
+// Whether this pass has anything to do, tested in this order.
+bool passHasWork() {
+    const gfx::Event& e = sim.lastEvent;
+    if (e.flags & (gfx::kKeyPress | gfx::kLeftPress | gfx::kLeftRelease)) return true;
+    if (e.buttons & gfx::kLeftButton) return true;
+    if (sim.setupRunning) return true;
+    if (e.flags & gfx::kRightPress) return true;
+    return gfx::closeRequest() != 0;
+}
+
+void acquireKey() {
+    sim.currentKey = -1;
+    if (sim.lastEvent.flags & gfx::kKeyPress) sim.currentKey = sim.lastEvent.key;
+}
+
+}  // namespace
+
+bool runPass() {
+    if (!sim.setupRunning) drawFrame();
+    if (!passHasWork()) return true;
+    acquireKey();
+    dispatchKey();
+    if (sim.exitConfirmed) return false;
+    return gfx::closeRequest() == 0;
+}
+
+int mainLoop() {
+    while (runPass()) {
+    }
+    gfx::mouseStop();
+    return 0;
+}

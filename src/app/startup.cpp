@@ -1,0 +1,32 @@
+// The start-up sequence, in its fixed order.
+#include <algorithm>
+#include <iterator>
+
+#include "app/app.h"
+#include "panel/panel.h"
+#include "state/state.h"
+
+namespace {
+
+constexpr int kButtonCurrentWave = 3;       // wave 3 is chosen at start
+constexpr int kButtonBothComponents = 43;   // "&": both components shown
+
+}  // namespace
+
+void startProgram() {
+    sim.gridTime = 0.0;
+    sim.setupRunning = 0;
+    sim.timeStep = sim.timeStepSetting = sim.lineTimeStep = 0.01;
+    sim.spaceTimeStep = 0.03;
+    sim.screenMode = 4;
+    std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), 0);
+    setupScreen(sim.screenMode);
+    toggleButton(kButtonCurrentWave);
+    toggleButton(kButtonBothComponents);
+    sim.lastAdvanceMicros = static_cast<uint32_t>(elapsedMicros());
+}
+
+int runProgram() {
+    startProgram();
+    return mainLoop();
+}

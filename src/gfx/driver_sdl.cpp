@@ -1,0 +1,361 @@
+// The window driver over SDL2.  One thread of the layer's own creates the
+// window, reads its events into the queue and repaints it from a copy of
+// the screen; the program thread only hands over new copies (present) and
+// waits for mode changes.  The copy, its palette and the requests are the
+// only shared data, all under one lock.
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cp437.h"
+#include "driver.h"
+#include "event_queue.h"
+#include "keys.h"
+
+namespace gfx::detail {
+namespace {
+
+// The arrow the layer draws as the mouse cursor: X outline, # fill.
+const char* const kCursorShape[] = {
+    "X          ", "XX         ", "X#X        ", "X##X       ", "X###X      ", "X####X     ",
+    "X#####X    ", "X######X   ", "X#######X  ", "X########X ", "X#####XXXXX", "X##X##X    ",
+    "X#X X##X   ", "XX  X##X   ", "X    X##X  ", "     X##X  ", "      XX   ",
+};
+
+struct Shared {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::thread thread;
+    bool running = false;       // the window exists
+    bool failed = false;        // the window could not be made
+    bool quit = false;          // the program is ending
+    int width = 0, height = 0;  // the size asked for
+    int sizeRequest = 0;        // bumped by each mode set
+    int sizeApplied = 0;
+    std::string title;
+    bool titlePending = false;
+    std::vector<uint8_t> frame;   // the last presented screen
+    Rgb palette[kPaletteSize];
+    unsigned frameVersion = 0;
+    Uint32 wakeEvent = 0;
+};
+
+Shared shared;
+
+// State of the window thread alone.
+struct WindowView {
+    SDL_Window* window = nullptr;
+    SDL_Surface* indexed = nullptr;   // 8-bit copy of the frame with the cursor on top
+    int width = 0, height = 0;
+    std::vector<uint8_t> frame;
+    Rgb palette[kPaletteSize];
+    unsigned frameVersion = ~0u;
+    CursorView cursor{};
+    bool exposed = true;
+    int heldButtons = 0;
+};
+
+int keyStatusNow() {
+    const SDL_Keymod mod = SDL_GetModState();
+    int status = 0;
+    if (mod & KMOD_SHIFT) status |= kShiftDown;
+    if (mod & KMOD_CTRL) status |= kCtrlDown;
+    if (mod & KMOD_ALT) status |= kAltDown;
+    return status;
+}
+
+// Keys that type no text: Esc and the editing keys as their characters, the
+// function and cursor keys as 256 + scan code; 0 for the others.
+int keyCodeForKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE: return 27;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_TAB: return 9;
+        case SDLK_F1: return kSpecialKeyBase + kScanF1;
+        case SDLK_F2: return kSpecialKeyBase + kScanF2;
+        case SDLK_F3: return kSpecialKeyBase + kScanF3;
+        case SDLK_F4: return kSpecialKeyBase + kScanF4;
+        case SDLK_F5: return kSpecialKeyBase + kScanF5;
+        case SDLK_F6: return kSpecialKeyBase + kScanF6;
+        case SDLK_F7: return kSpecialKeyBase + kScanF7;
+        case SDLK_F8: return kSpecialKeyBase + kScanF8;
+        case SDLK_F9: return kSpecialKeyBase + kScanF9;
+        case SDLK_F10: return kSpecialKeyBase + kScanF10;
+        case SDLK_F11: return kSpecialKeyBase + kScanF11;
+        case SDLK_F12: return kSpecialKeyBase + kScanF12;
+        case SDLK_HOME: return kSpecialKeyBase + kScanHome;
+        case SDLK_UP: return kSpecialKeyBase + kScanUp;
+        case SDLK_PAGEUP: return kSpecialKeyBase + kScanPageUp;
+        case SDLK_LEFT: return kSpecialKeyBase + kScanLeft;
+        case SDLK_RIGHT: return kSpecialKeyBase + kScanRight;
+        case SDLK_END: return kSpecialKeyBase + kScanEnd;
+        case SDLK_DOWN: return kSpecialKeyBase + kScanDown;
+        case SDLK_PAGEDOWN: return kSpecialKeyBase + kScanPageDown;
+        case SDLK_INSERT: return kSpecialKeyBase + kScanInsert;
+        case SDLK_DELETE: return kSpecialKeyBase + kScanDelete;
+        default: return 0;
+    }
+}
+
+int buttonBit(Uint8 sdlButton) {
+    if (sdlButton == SDL_BUTTON_LEFT) return kLeftButton;
+    if (sdlButton == SDL_BUTTON_RIGHT) return kRightButton;
+    if (sdlButton == SDL_BUTTON_MIDDLE) return kMiddleButton;
+    return 0;
+}
+
+int pressFlag(int bit) { return bit == kLeftButton ? kLeftPress : bit == kRightButton ? kRightPress : kMiddlePress; }
+int releaseFlag(int bit) { return bit == kLeftButton ? kLeftRelease : bit == kRightButton ? kRightRelease : kMiddleRelease; }
+
+void pushTypedText(const char* text) {
+    Event now;
+    queueCurrent(now);
+    while (*text != '\0') {
+        const int code = keyCodeForCharacter(decodeUtf8(text));
+        if (code > 0) queuePush(kKeyPress, now.x, now.y, now.buttons, code, keyStatusNow());
+    }
+}
+
+// The title bar's close button: fatal until the program first asks.
+void handleCloseRequest(WindowView& view) {
+    if (queueRecordCloseRequest()) return;
+    SDL_DestroyWindow(view.window);
+    std::_Exit(1);
+}
+
+void handleEvent(WindowView& view, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            handleCloseRequest(view);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) handleCloseRequest(view);
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view.exposed = true;
+            break;
+        case SDL_MOUSEMOTION:
+            queuePush(kMotion, e.motion.x, e.motion.y, view.heldButtons, 0, keyStatusNow());
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int bit = buttonBit(e.button.button);
+            if (bit == 0) break;
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            view.heldButtons = down ? view.heldButtons | bit : view.heldButtons & ~bit;
+            queuePush(down ? pressFlag(bit) : releaseFlag(bit), e.button.x, e.button.y, view.heldButtons, 0, keyStatusNow());
+            break;
+        }
+        case SDL_KEYDOWN: {
+            const int code = keyCodeForKey(e.key.keysym.sym);
+            if (code != 0) {
+                Event now;
+                queueCurrent(now);
+                queuePush(kKeyPress, now.x, now.y, now.buttons, code, keyStatusNow());
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            pushTypedText(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void drawCursor(WindowView& view) {
+    const CursorView& c = view.cursor;
+    if (!c.shown) return;
+    uint8_t* pixels = static_cast<uint8_t*>(view.indexed->pixels);
+    const int pitch = view.indexed->pitch;
+    int row = 0;
+    for (const char* line : kCursorShape) {
+        for (int col = 0; line[col] != '\0'; ++col) {
+            const int x = c.x + col, y = c.y + row;
+            if (line[col] == ' ' || x < 0 || y < 0 || x >= view.width || y >= view.height) continue;
+            pixels[y * pitch + x] = static_cast<uint8_t>(line[col] == 'X' ? c.outline : c.fill);
+        }
+        ++row;
+    }
+}
+
+void repaint(WindowView& view) {
+    if (view.indexed == nullptr || view.frame.size() != static_cast<size_t>(view.width) * view.height) return;
+    SDL_Color colours[kPaletteSize];
+    for (int i = 0; i < kPaletteSize; ++i) colours[i] = SDL_Color{view.palette[i].r, view.palette[i].g, view.palette[i].b, 255};
+    SDL_SetPaletteColors(view.indexed->format->palette, colours, 0, kPaletteSize);
+    uint8_t* pixels = static_cast<uint8_t*>(view.indexed->pixels);
+    for (int y = 0; y < view.height; ++y)
+        std::memcpy(pixels + y * view.indexed->pitch, &view.frame[static_cast<size_t>(y) * view.width], view.width);
+    drawCursor(view);
+    SDL_Surface* target = SDL_GetWindowSurface(view.window);
+    if (target == nullptr) return;
+    SDL_BlitSurface(view.indexed, nullptr, target, nullptr);
+    SDL_UpdateWindowSurface(view.window);
+}
+
+void makeIndexedSurface(WindowView& view, int width, int height) {
+    if (view.indexed != nullptr) SDL_FreeSurface(view.indexed);
+    view.indexed = SDL_CreateRGBSurfaceWithFormat(0, width, height, 8, SDL_PIXELFORMAT_INDEX8);
+    view.width = width;
+    view.height = height;
+}
+
+// Takes what the program thread asked for; true when there is anything new
+// to show.  Runs on the window thread.
+bool takeRequests(WindowView& view) {
+    std::unique_lock<std::mutex> guard(shared.lock);
+    bool newPicture = false;
+    if (shared.sizeApplied != shared.sizeRequest) {
+        SDL_SetWindowSize(view.window, shared.width, shared.height);
+        makeIndexedSurface(view, shared.width, shared.height);
+        shared.sizeApplied = shared.sizeRequest;
+        shared.changed.notify_all();
+        newPicture = true;
+    }
+    if (shared.titlePending) {
+        SDL_SetWindowTitle(view.window, shared.title.c_str());
+        shared.titlePending = false;
+    }
+    if (shared.frameVersion != view.frameVersion) {
+        view.frame = shared.frame;
+        std::memcpy(view.palette, shared.palette, sizeof view.palette);
+        view.frameVersion = shared.frameVersion;
+        newPicture = true;
+    }
+    return newPicture;
+}
+
+bool sameCursor(const CursorView& a, const CursorView& b) {
+    return a.shown == b.shown && a.x == b.x && a.y == b.y && a.fill == b.fill && a.outline == b.outline;
+}
+
+void announceStart(bool ok) {
+    std::lock_guard<std::mutex> guard(shared.lock);
+    shared.running = ok;
+    shared.failed = !ok;
+    shared.changed.notify_all();
+}
+
+bool openWindow(WindowView& view, int width, int height) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "graphics: could not open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    view.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+    if (view.window == nullptr) {
+        std::fprintf(stderr, "graphics: could not open a window of %d x %d: %s\n", width, height, SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    makeIndexedSurface(view, width, height);
+    shared.wakeEvent = SDL_RegisterEvents(1);
+    SDL_StartTextInput();
+    return true;
+}
+
+void runWindow(int width, int height) {
+    WindowView view;
+    if (!openWindow(view, width, height)) {
+        announceStart(false);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(shared.lock);
+        shared.sizeApplied = shared.sizeRequest;
+    }
+    announceStart(true);
+    for (;;) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 10)) {
+            handleEvent(view, e);
+            while (SDL_PollEvent(&e)) handleEvent(view, e);
+        }
+        {
+            std::lock_guard<std::mutex> guard(shared.lock);
+            if (shared.quit) break;
+        }
+        const bool newPicture = takeRequests(view);
+        const CursorView cursor = queueCursor();
+        if (newPicture || view.exposed || !sameCursor(cursor, view.cursor)) {
+            view.cursor = cursor;
+            view.exposed = false;
+            repaint(view);
+        }
+    }
+    SDL_FreeSurface(view.indexed);
+    SDL_DestroyWindow(view.window);
+    SDL_Quit();
+}
+
+void wakeWindow() {
+    SDL_Event e{};
+    e.type = shared.wakeEvent;
+    SDL_PushEvent(&e);
+}
+
+void stopWindow() {
+    {
+        std::lock_guard<std::mutex> guard(shared.lock);
+        if (!shared.running) return;
+        shared.quit = true;
+    }
+    wakeWindow();
+    shared.thread.join();
+}
+
+bool openSdl(int width, int height) {
+    std::unique_lock<std::mutex> guard(shared.lock);
+    shared.width = width;
+    shared.height = height;
+    ++shared.sizeRequest;
+    if (!shared.running) {
+        shared.thread = std::thread(runWindow, width, height);
+        shared.changed.wait(guard, [] { return shared.running || shared.failed; });
+        if (shared.failed) {
+            guard.unlock();
+            shared.thread.join();
+            return false;
+        }
+        std::atexit(stopWindow);
+        return true;
+    }
+    guard.unlock();
+    wakeWindow();
+    guard.lock();
+    shared.changed.wait(guard, [] { return shared.sizeApplied == shared.sizeRequest; });
+    return true;
+}
+
+void setSdlTitle(const char* title) {
+    bool running = false;
+    {
+        std::lock_guard<std::mutex> guard(shared.lock);
+        shared.title = title;
+        shared.titlePending = true;
+        running = shared.running;
+    }
+    if (running) wakeWindow();
+}
+
+void presentSdl(const Context& screen, const Palette& palette) {
+    std::lock_guard<std::mutex> guard(shared.lock);
+    shared.frame = screen.pixels;
+    std::memcpy(shared.palette, palette.entries, sizeof shared.palette);
+    ++shared.frameVersion;
+}
+
+const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl};
+
+}  // namespace
+
+const Driver& sdlDriver() { return kSdlDriver; }
+
+}  // namespace gfx::detail

@@ -1,0 +1,27 @@
+// The memory driver: the graphics layer with no window, for tests and
+// benchmarks.  Selected with GRX20DRV=memory.  The test code plays the
+// user: it injects events and close requests and reads the screen back.
+#pragma once
+
+#include <string>
+
+#include "gfx.h"
+
+namespace gfx::memory {
+
+// Empties the event queue and forgets close requests and asks, as at start.
+void reset();
+void injectKey(int code, int keyStatus = 0);
+void injectMouse(int flags, int x, int y, int buttons);
+// As the title bar's close button: before the program's first close
+// question this ends the process with status 1.
+void injectClose();
+
+std::string windowTitle();
+int presentCount();            // times the screen was handed to the driver
+long long sleptMs();           // sum of all sleeps
+
+// Writes a context through the palette as an RGB PNG; false on a write error.
+bool writePng(const Context* ctx, const char* path);
+
+}  // namespace gfx::memory

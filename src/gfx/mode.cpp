@@ -1,0 +1,85 @@
+// The graphics mode, the choice of driver, and the calls that hand the
+// screen to the driver: polling, the close question and sleeping.
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "driver.h"
+#include "event_queue.h"
+
+namespace gfx {
+
+using namespace detail;
+
+namespace {
+
+const Driver* activeDriver = nullptr;
+
+// The layer's own environment variable chooses the driver; its first word
+// "memory" gives the headless one.
+const Driver& chooseDriver() {
+    const char* setting = std::getenv("GRX20DRV");
+    if (setting != nullptr && std::strncmp(setting, "memory", 6) == 0) return memoryDriver();
+    return sdlDriver();
+}
+
+}  // namespace
+
+namespace detail {
+
+void presentIfChanged() {
+    if (activeDriver == nullptr || !layer.screenChanged) return;
+    layer.screenChanged = false;
+    activeDriver->present(layer.screen, layer.palette);
+}
+
+}  // namespace detail
+
+bool setMode(int width, int height) {
+    if (activeDriver == nullptr) {
+        activeDriver = &chooseDriver();
+        queueReset();
+    }
+    resizeContext(layer.screen, width, height);
+    layer.current = &layer.screen;
+    resetColours();
+    if (!activeDriver->open(width, height)) return false;
+    queueSetLimits(0, 0, width - 1, height - 1);
+    layer.screenChanged = true;
+    return true;
+}
+
+void setWindowTitle(const char* title) {
+    if (activeDriver != nullptr) activeDriver->setTitle(title);
+}
+
+int screenWidth() { return layer.screen.width; }
+int screenHeight() { return layer.screen.height; }
+
+bool mousePresent() { return true; }
+void mouseStart(int queueSize) { queueSetCapacity(queueSize); }
+void mouseStop() { queueSetCursor(false); }
+void mouseSetLimits(int x1, int y1, int x2, int y2) { queueSetLimits(x1, y1, x2, y2); }
+void mouseSetColours(Colour fill, Colour outline) { queueSetCursorColours(fill, outline); }
+void mouseShowCursor() { queueSetCursor(true); }
+void mouseHideCursor() { queueSetCursor(false); }
+bool mouseCursorShown() { return queueCursorShown(); }
+
+void pollEvent(Event& event) {
+    presentIfChanged();
+    if (!queuePop(event)) queueCurrent(event);
+}
+
+int closeRequest() {
+    presentIfChanged();
+    return queueAskClose();
+}
+
+void sleepMs(int milliseconds) {
+    presentIfChanged();
+    layer.sleptMs += milliseconds > 0 ? milliseconds : 0;
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace gfx

@@ -1,0 +1,107 @@
+// Bitmap text: the three built-in code-page-437 fonts, the 8 x 16 one scaled
+// by three, and strings drawn in a style.
+#include <vector>
+
+#include "font_data.h"
+#include "layer.h"
+
+namespace gfx {
+
+struct Font {
+    int width;
+    int height;
+    std::vector<uint32_t> rows;   // glyph g, row r: rows[g * height + r], bit (width - 1 - column)
+};
+
+namespace {
+
+Font fontFromGlyphs(const detail::GlyphSet& set) {
+    Font font{set.width, set.height, std::vector<uint32_t>(256 * set.height)};
+    for (int i = 0; i < 256 * set.height; ++i) font.rows[i] = set.rows[i] >> (8 - set.width);
+    return font;
+}
+
+// Every pixel of the source becomes a factor x factor block.
+Font scaledFont(const Font& source, int factor) {
+    Font font{source.width * factor, source.height * factor, {}};
+    font.rows.resize(256 * font.height);
+    for (int g = 0; g < 256; ++g) {
+        for (int r = 0; r < font.height; ++r) {
+            const uint32_t src = source.rows[g * source.height + r / factor];
+            uint32_t row = 0;
+            for (int c = 0; c < font.width; ++c) {
+                const int srcColumn = c / factor;
+                if (src & (1u << (source.width - 1 - srcColumn))) row |= 1u << (font.width - 1 - c);
+            }
+            font.rows[g * font.height + r] = row;
+        }
+    }
+    return font;
+}
+
+const Font kFont8x16 = fontFromGlyphs(detail::kGlyphs8x16);
+const Font kFont8x8 = fontFromGlyphs(detail::kGlyphs8x8);
+const Font kFont6x8 = fontFromGlyphs(detail::kGlyphs6x8);
+const Font kFont24x48 = scaledFont(kFont8x16, 3);
+
+// The left or top edge of a box of `size` pixels aligned on `at`.
+int alignedStart(int at, int size, int alignment) {
+    if (alignment == 1) return at - size / 2;
+    if (alignment == 2) return at - size + 1;
+    return at;
+}
+
+void putClipped(Context& ctx, int x, int y, Colour c) {
+    if (x >= ctx.clipX1 && x <= ctx.clipX2 && y >= ctx.clipY1 && y <= ctx.clipY2)
+        ctx.pixels[static_cast<size_t>(y) * ctx.width + x] = static_cast<uint8_t>(c);
+}
+
+// One glyph cell whose top-left corner (as read) lands on (x, y); upward
+// text turns the cell a quarter turn, its top row to the left.
+void drawGlyph(Context& ctx, const Font& font, unsigned char code, int x, int y, const TextStyle& style) {
+    const uint32_t* rows = &font.rows[code * font.height];
+    for (int r = 0; r < font.height; ++r) {
+        for (int c = 0; c < font.width; ++c) {
+            const bool on = rows[r] & (1u << (font.width - 1 - c));
+            if (!on && style.background == kNoColour) continue;
+            const Colour colour = on ? style.foreground : style.background;
+            if (style.direction == Direction::Right)
+                putClipped(ctx, x + c, y + r, colour);
+            else
+                putClipped(ctx, x + r, y - c, colour);
+        }
+    }
+}
+
+}  // namespace
+
+const Font* font8x16() { return &kFont8x16; }
+const Font* font8x8() { return &kFont8x8; }
+const Font* font6x8() { return &kFont6x8; }
+const Font* font24x48() { return &kFont24x48; }
+int fontWidth(const Font* font) { return font->width; }
+int fontHeight(const Font* font) { return font->height; }
+
+int stringWidth(const Font* font, const char*, int length) { return length > 0 ? length * font->width : 0; }
+
+void drawString(const char* text, int length, int x, int y, const TextStyle& style) {
+    if (length <= 0) return;
+    Context& ctx = *detail::layer.current;
+    const Font& font = *style.font;
+    const int along = length * font.width;
+    const bool right = style.direction == Direction::Right;
+    const int boxWidth = right ? along : font.height;
+    const int boxHeight = right ? font.height : along;
+    const int left = alignedStart(x, boxWidth, static_cast<int>(style.hAlign));
+    const int top = alignedStart(y, boxHeight, static_cast<int>(style.vAlign));
+    for (int i = 0; i < length; ++i) {
+        const unsigned char code = static_cast<unsigned char>(text[i]);
+        if (right)
+            drawGlyph(ctx, font, code, left + i * font.width, top, style);
+        else
+            drawGlyph(ctx, font, code, left, top + boxHeight - 1 - i * font.width, style);
+    }
+    detail::noteDrawn(&ctx);
+}
+
+}  // namespace gfx

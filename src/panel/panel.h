@@ -1,0 +1,18 @@
+// The button panel and its value readouts.
+#pragma once
+
+#include <string>
+
+// Buttons named by the commands that highlight them.
+constexpr int kButtonFreeze = 31;       // p
+constexpr int kButtonAnimate = 32;      // P
+constexpr int kButtonFirstScreen = 35;  // F1; F1..F5 are 35..39
+
+// Flips the highlight of button i: the one way a highlight changes.
+void toggleButton(int i);
+
+// The readouts of dt and of the extra delay, in their formats and widths.
+std::string timeStepReadoutText(double timeStepSetting);   // "%.4f" without a leading 0, 5 characters
+std::string delayReadoutText(int dly, int dlyStep);        // "%d     ", 4 characters
+void drawTimeStepReadout();
+void drawDelayReadout();

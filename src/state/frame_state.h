@@ -1,0 +1,79 @@
+// Fields of the application frame: the main loop and its timing, the
+// screens, their palette and text styles.
+#pragma once
+
+#include <cstdint>
+
+#include "gfx/gfx.h"
+
+// The named colours of the palette, allocated in this order at every
+// screen set-up; black and white are the graphics layer's own.
+struct NamedColours {
+    gfx::Colour black;
+    gfx::Colour darkBlue;      // 0, 0, 140: the default animation background
+    gfx::Colour white;
+    gfx::Colour red;           // 255, 0, 0: the exit prompt, the help banner
+    gfx::Colour yellow;        // 255, 200, 0: the mouse cursor, S1
+    gfx::Colour greyBrown;     // 120, 100, 100: panel frames
+    gfx::Colour teal;          // 0, 150, 150: S0
+    gfx::Colour darkGreen;     // 0, 50, 20: background of the main text
+    gfx::Colour grey;          // 128, 128, 128: most texts
+    gfx::Colour brown;         // 140, 100, 40: labels in the animation area
+    gfx::Colour nearWhite;     // 255, 255, 254
+    gfx::Colour veryDarkBlue;  // 0, 0, 60: screen, help area, caption line
+    gfx::Colour green;         // 0, 200, 0: S2
+    gfx::Colour redOrange;     // 255, 100, 50
+};
+
+// The text styles rebuilt at every screen set-up.
+struct TextStyles {
+    gfx::TextStyle mainText;          // 8x16 grey: readouts, help, panel texts
+    gfx::TextStyle promptText;        // 24x48 red on black: "Exit ? (y/n)"
+    gfx::TextStyle setupMessageText;  // 8x16 yellow, transparent: the set-up message
+    gfx::TextStyle captionText;       // 8x8 grey on very dark blue: caption line, clock labels
+    gfx::TextStyle waveButtonText;    // 8x16 grey on dark green: wave buttons
+    gfx::TextStyle captionPanelText;  // 8x8 grey on dark green: show captions
+    gfx::TextStyle sideText;          // 8x8 grey on very dark blue: side window, captions
+    gfx::TextStyle smallText;         // 6x8 grey on very dark blue: show captions
+    // The six styles below keep the animation background (command c).
+    gfx::TextStyle lineLabelText;     // 8x8 brown, upward, bottom-aligned: labels of shows 1-2
+    gfx::TextStyle systemLabelText;   // 8x8 grey, upward: system names in shows 1-2
+    gfx::TextStyle clockTexts[2];     // 8x8 brown: centred vertically; upward, centred, bottom
+    gfx::TextStyle coordTexts[2];     // 8x8 grey: centred, right-aligned; upward, centred, top
+};
+
+struct FrameState {
+    // ---- the main loop
+    int currentKey = -1;             // the command of this pass, -1 none
+    double gridTime = 0.0;           // animation time t of the grid, time units
+    double timeStep = 0.01;          // dt added per animated frame, time units; 0 means frozen
+    double timeStepSetting = 0.01;   // the dt chosen with D and d, kept while frozen; >= 0.0001
+    double lineTimeStep = 0.01;      // timeStepSetting remembered for shows 1-2
+    double spaceTimeStep = 0.03;     // timeStepSetting remembered for shows 3-7
+    int dly = 0;                     // extra delay between frames, in dlyUnit microseconds
+    int savedDly = 1;                // the user's dly, restored after scripted repeats
+    int dlyStep = 1;                 // increment of W and w, divisor of the dly readout
+    int dlyUnit = 1000;              // microseconds per dly unit
+    uint32_t lastAdvanceMicros = 0;  // elapsed clock (µs, low 32 bits) at the last slow-regime advance
+    int setupRunning = 0;            // the set-up script runs; no frames are drawn
+    int exitConfirmed = 0;           // y or Y answered the exit prompt: the loop ends
+    int lastPanelButton = 70;        // highest panel button read: 70, or 75 while S2 takes part
+    gfx::Event lastEvent{};          // the last event polled
+
+    // ---- the screen
+    int screenMode = 4;              // ScreenMode 0..4 (F1..F5)
+    int screenWidth = 0;             // pixels
+    int screenHeight = 0;            // pixels
+    int animHeight = 0;              // rows of the animation area, from the top
+    int markHalfHeight = 3;          // half height of the end and unit marks of shows 1-2, pixels
+    gfx::Context* offscreen = nullptr;   // the frame, screenWidth x animHeight
+    NamedColours colours{};
+    gfx::Colour greyPalette[256] = {};   // colour of each grey level 0..255
+    gfx::Colour background = 0;          // colour the animation area is cleared with
+    gfx::Colour previousBackground = 0;  // background when the last set-up began
+    gfx::Colour drawColourA = 0;         // first foreground colour of the shows
+    gfx::Colour drawColourB = 0;         // second foreground colour of the shows
+    gfx::Colour savedDrawColourA = 0;    // drawColourA kept while the background is white
+    gfx::Colour savedDrawColourB = 0;    // drawColourB kept while the background is white
+    TextStyles styles{};
+};

@@ -1,0 +1,12 @@
+// The one record of all program state, SimState, and its single instance.
+// Each subsystem keeps its fields in a record of its own header; SimState
+// joins them, so every field is reached as sim.fieldName.
+#pragma once
+
+#include "state/frame_state.h"
+#include "state/panel_state.h"
+#include "state/physics_state.h"
+
+struct SimState : FrameState, PhysicsState, PanelState {};
+
+extern SimState sim;
