@@ -249,6 +249,13 @@ bool openWindow(WindowView& view, int width, int height) {
         std::fprintf(stderr, "graphics: could not open a window: %s\n", SDL_GetError());
         return false;
     }
+    // SDL falls back to drivers that show nothing when there is no display.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (video == nullptr || std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0) {
+        std::fprintf(stderr, "graphics: could not open a window: no display\n");
+        SDL_Quit();
+        return false;
+    }
     view.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
     if (view.window == nullptr) {
         std::fprintf(stderr, "graphics: could not open a window of %d x %d: %s\n", width, height, SDL_GetError());

@@ -6,6 +6,16 @@ set -u
 probe=$1
 send_close=$2
 . "$(dirname "$0")/xvfb_lib.sh"
+
+# With no display to open a window on, the layer says so and the program
+# ends with a non-zero status.
+DISPLAY= "$probe" >/dev/null 2>"/tmp/probe-nodisplay.$$"
+status=$?
+message=$(cat "/tmp/probe-nodisplay.$$")
+rm -f "/tmp/probe-nodisplay.$$"
+[ "$status" != "0" ] || fail "no display, yet status 0"
+case "$message" in *"could not open a window"*) ;; *) fail "no display, and the message was '$message'" ;; esac
+
 start_xvfb
 
 "$probe" >"$work/out" 2>"$work/err" &
