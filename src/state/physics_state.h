@@ -1,5 +1,148 @@
 // Fields of the wave physics: the three systems and their kinematics, the
 // wave profiles.
+//
+// Units: lengths in grid units, time in time units, velocities in units per
+// time unit, angles in radians unless a name ends in Deg (whole degrees).
 #pragma once
 
-struct PhysicsState {};
+#include <array>
+#include <cmath>
+#include <vector>
+
+// A 3x3 matrix acting on the column (x, y, t); m[r][k] is row r, column k.
+using Mat3 = std::array<std::array<double, 3>, 3>;
+
+constexpr Mat3 kIdentity3 = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+// A point of space-time on the column (x, y, t): units, units, time units.
+struct Vec3 {
+    double x = 0;
+    double y = 0;
+    double t = 0;
+};
+
+// A wave profile f(u): u is a phase length (c·t' ∓ x', units), the result
+// a displacement in units.
+using WaveProfile = double (*)(double);
+
+// One reference system, S0, S1 or S2.
+struct WaveSystem {
+    // ---- line kinematics (shows 1-2) --------------------------------------
+    double velocity = 0;         // v along the line, units/time, |v| < c
+    double originOffset = 0;     // x0: the origin is at x0 + v·t, units
+    double contraction = 1;      // b = sqrt(1 - v²/c²)
+    double kPlus = 1;            // (1 + v/c)/b, light-cone factor of c·t - x
+    double kMinus = 1;           // (1 - v/c)/b, light-cone factor of c·t + x
+    double phaseMinus = 0;       // constant added to c·t' - x', units
+    double phasePlus = 0;        // constant added to c·t' + x', units
+    double lineStep = 0.02;      // dv of one velocity step on the line, units/time
+    // sqrt(1 - dv²/c²) of lineStep, start values for dv 0.02 and c 5
+    double lineStepContraction = std::sqrt(1 - 0.02 * 0.02 / 25.0);
+    double lineStepKPlus = (1 + 0.02 / 5.0) / lineStepContraction;   // (1 + dv/c)/β
+    double lineStepKMinus = (1 - 0.02 / 5.0) / lineStepContraction;  // (1 - dv/c)/β
+    int stoppedAtZero = 1;       // the last line step landed v on exactly 0
+
+    // ---- plane kinematics (shows 3-7) -------------------------------------
+    Mat3 toGrid = kIdentity3;    // M: system coordinates -> grid coordinates
+    Mat3 fromGrid = kIdentity3;  // N: grid -> system, always the inverse of M
+    Vec3 gridOffset{};           // P: grid = M·(local - P), local = N·grid + P
+    double accelAngle = 0;       // direction of acceleration in the system's axes, rad
+    int accelAngleDeg = 0;       // accelAngle in whole degrees, truncated
+    Mat3 accelRot = kIdentity3;     // rotation by -accelAngle in the (x, y) plane
+    Mat3 accelRotInv = kIdentity3;  // rotation by +accelAngle, the inverse of accelRot
+    double planeStep = 0.02;     // dv of one plane step, units/time
+    // β = sqrt(1 - dv²/c²) of planeStep, start value for dv 0.02 and c 5
+    double planeStepContraction = std::sqrt(1 - 0.02 * 0.02 / 25.0);
+    Mat3 stepBoost{};            // boost by planeStep along x; built by initSystems
+    Mat3 stepUnboost{};          // its inverse, boost by -planeStep along x
+    Mat3 boost{};                // accelRotInv·stepBoost·accelRot: boost along accelAngle
+    Mat3 unboost{};              // accelRotInv·stepUnboost·accelRot: the inverse of boost
+    double velX = 0;             // velocity relative to the grid, M[0][2]/M[2][2], units/time
+    double velY = 0;             // M[1][2]/M[2][2], units/time
+    double speed = 0;            // sqrt(velX² + velY²), units/time
+    double planeContraction = 1; // sqrt(1 - speed²/c²)
+    double gridVelX = 0;         // minus the grid's velocity seen from the system, -N[0][2]/N[2][2]
+    double gridVelY = 0;         // -N[1][2]/N[2][2], units/time
+    double velocityAngle = 0;    // atan2(velY, velX), refreshed only while moving, rad
+    double gridVelocityAngle = 0;  // atan2(gridVelY, gridVelX), refreshed only while moving, rad
+    int atRest = 1;              // 1 after a reset to rest; cleared by the next plane step
+    Vec3 accelEvent{};           // grid event of the red cross where the last plane step pivoted
+
+    // ---- display ----------------------------------------------------------
+    int visible = 1;             // the system's wave is drawn
+    double axisRow = 0;          // screen row (pixels, downwards) of the line in shows 1-2; set by the layout
+    int colour = 0;              // gfx::Colour palette index of label and readouts; set by the screen set-up
+};
+
+// The four ProfileTable entries the drawing code applies.
+struct ProfileSlots {
+    int yOut = 3;    // first component, applied to c·t' - x'
+    int yIn = 3;     // first component, applied to c·t' + x'
+    int xOut = 24;   // second component, applied to c·t' - x'
+    int xIn = 24;    // second component, applied to c·t' + x'
+};
+
+struct PhysicsState {
+    // ---- shared kinematics ------------------------------------------------
+    double waveSpeed = 5.0;      // c, speed of the waves, units/time
+    double waveSpeedSq = 25.0;   // c·c, used by the plane contraction and the line steps
+    double phaseSpeed = 5.0;     // speed inside the profiles: c, or the dispersive phase speed, units/time
+    double baseStep = 0.02;      // dv0: velocity step of one Up/Down on the line, units/time
+    double planeBaseStep = 0.02; // the step initSystems last received, units/time
+    double restThreshold = 0.02 * 999 / 1000;  // a plane system slower than this after a step stops, units/time
+    int accelMode = 0;           // 0: every step is baseStep; 1: baseStep times the contraction
+    int speedLimitHit = 0;       // a plane step passed 0.99999 c and is being undone
+    double markOffset = 0;       // shows 1-2: red unit mark, in a system's own units from its origin
+
+    double crossX = 0;           // shows 3-7: red cross, in a system's own coordinates, units
+    double crossY = 0;           // units
+    double crossRadius = 0;      // ρ of the red cross in polar form, units
+    double crossAngle = 0;       // Θ of the red cross, rad
+    double crossCos = 1;         // cos(crossAngle)
+    double crossSin = 0;         // sin(crossAngle)
+    int crossAngleDeg = 0;       // Θ in whole degrees
+    double greyAxesAngle = 0;    // angle of the grey axes to the coloured Ox, rad
+    double greyAxesCos = 1;      // cos(greyAxesAngle)
+    double greyAxesSin = 0;      // sin(greyAxesAngle)
+    int greyAxesAngleDeg = 0;    // greyAxesAngle in whole degrees
+    double greyOriginX = 0;      // where the grey frame was placed, units
+    double greyOriginY = 0;      // units
+    double angleSnap = 3.141592653589793 / (2 * 180);  // tolerance for snapping an acceleration direction, rad
+
+    int systemButton[3] = {0, 0, 0};  // the S0, S1, S2 buttons are on
+    int thirdSystemOn = 0;       // T is on: S2 takes part
+    int selectedSystem = -1;     // 2 if S2's button is on, else 1 if S1's, else 0 if S0's, else -1
+    int buttonCombo = 0;         // S0 + 2·S1 + 4·S2 + 8·T of the buttons
+
+    WaveSystem systems[3] = {{.visible = 1}, {.visible = 1}, {.visible = 0}};  // S0, S1, S2
+
+    // ---- wave profiles ----------------------------------------------------
+    // 0..23 the two groups of waves, 24 zero, 25..38 second components,
+    // 39 drawn second component, 40 and 41 dispersive cosine and sine.
+    // Filled by initProfileTables.
+    WaveProfile ProfileTable[42] = {};
+    WaveProfile builtinProfiles[24] = {};  // start-up copy of entries 0..23
+    double wavePeriod[40] = {};  // spatial period of entries 0..39 (or a multiple of it), units
+    double builtinPeriods[24] = {};   // start-up copy of wavePeriod 0..23, units
+    int pairProfile[24] = {};    // ProfileTable index of each wave's second component
+    int builtinPairs[24] = {};   // start-up copy of pairProfile
+    int defaultHalfPeriods[24] = {};  // half-periods shown when the wave is chosen
+    int savedHalfPeriods[24] = {};    // start-up copy of defaultHalfPeriods
+    int setOffset = 0;           // 0: first group on the wave buttons, 12: second group
+    int currentWave = 3;         // wave in use, 0..23
+    int profileWave = 3;         // wave whose drawn samples and period the drawn profiles read, 0..23
+    int markedWave = -1;         // wave marked with a star by a right click, -1 for none
+    ProfileSlots profileSlots;
+    // Drawn samples of each wave, one per horizontal pixel over one period
+    // plus a closing sample, units; empty until the drawing tool fills them.
+    std::vector<double> drawnSamplesY[24];
+    std::vector<double> drawnSamplesX[24];
+
+    // ---- scales and dispersive profiles -----------------------------------
+    int pxPerUnitX = 25;         // horizontal scale, pixels per unit
+    int pxPerUnitY = 25;         // vertical scale, pixels per unit of displacement
+    // k of the dispersive profiles 40 and 41, 1/units; a neutral value until
+    // the start-up load of the wave configurations sets it.
+    double waveNumber = 1.0;
+    double profilePhase = 0;     // φ0 inside the dispersive profiles, rad
+};

@@ -1,0 +1,142 @@
+// The built-in wave profiles and the per-wave tables that go with them:
+// period, second component (pair) and number of half-periods shown.
+// A profile maps a phase length u (units) to a displacement (units); the
+// speed c inside a profile is waveSpeed read at each call.
+#include <algorithm>
+#include <cmath>
+
+#include "physics/physics.h"
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+// Period 10: a linear rise over 1 unit, a plateau of 4 up to 5, a linear
+// fall to 0 at 6, then rest.
+double trapezoidPulse(double u) {
+    const double a = u - 10 * std::floor(u / 10);
+    if (a <= 1) return 4 * a;
+    if (a < 5) return 4;
+    if (a < 6) return 24 - 4 * a;
+    return 0;
+}
+
+// Period 8: one arch of 4·sin(3a) over a in [0, π/3), then rest.
+double halfSinePulse(double u) {
+    const double a = u - 8 * std::floor(u / 8);
+    if (a < pi / 3) return 4 * std::sin(3 * a);
+    return 0;
+}
+
+// q = π/(2c): the wave number of the second group's slow waves, 1/units.
+double slowWaveNumber() {
+    return pi / (2 * sim.waveSpeed);
+}
+
+// Entries 0..41 of the built-in ProfileTable.
+const WaveProfile builtinTable[42] = {
+    // first group, keys 0-9, a, b
+    [](double u) { return 4 * std::sin(pi * u); },
+    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed); },
+    [](double u) { return tri(u); },
+    [](double u) { return tri(2 * u / sim.waveSpeed); },
+    [](double u) { return 3 * std::cos(u) + 2 * std::cos(2 * u) + std::cos(3 * u); },
+    [](double u) { return 3 * std::cos(tri(u / 2)); },
+    [](double u) { return std::exp(std::cos(u / 2) + std::cos(5 * u / 2)); },
+    [](double u) { return std::cos(u) + std::cos(2 * u) + std::cos(3 * u) + std::cos(4 * u); },
+    trapezoidPulse,
+    halfSinePulse,
+    [](double u) { return 3 * std::sin(u); },
+    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed); },
+    // second group, keys 0-9, a, b
+    [](double u) {
+        const double q = slowWaveNumber();
+        return 2 * std::cos(q * u) + std::cos(4 * q * u);
+    },
+    [](double u) {
+        const double q = slowWaveNumber();
+        return 2 * std::cos(q * u) - std::cos(4 * q * u) + std::cos(7 * q * u);
+    },
+    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + std::cos(2 * pi * u / sim.waveSpeed); },
+    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + 0.125 * std::cos(2 * pi * u); },
+    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed) - std::cos(pi * u); },
+    [](double u) { return -2 * std::cos(pi * u / 2) - std::cos(pi * u / 3); },
+    [](double u) { return 4 * std::cos(pi * u / 2); },
+    [](double u) { return 2 * std::cos(pi * u) - std::cos(pi * u / 5); },
+    [](double u) { return 3 * std::cos(pi * u); },
+    [](double u) { return 2 * std::cos(pi * u) - std::cos(2 * pi * u); },
+    [](double u) { return 2 * std::cos(pi * u) - std::sin(pi * u / 5); },
+    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + std::sin(4 * pi * u / sim.waveSpeed); },
+    // 24: no profile
+    [](double) { return 0.0; },
+    // 25..38: second components of waves 10..23
+    [](double u) { return 6 * std::cos(u / 2); },
+    [](double u) { return 4 * std::sin(pi * u / sim.waveSpeed); },
+    [](double u) {
+        const double q = slowWaveNumber();
+        return 2 * std::sin(q * u) - std::sin(4 * q * u);
+    },
+    [](double u) {
+        const double q = slowWaveNumber();
+        return -2 * std::sin(q * u) + std::sin(4 * q * u) + std::sin(7 * q * u);
+    },
+    [](double u) { return -4 * std::sin(pi * u / sim.waveSpeed); },
+    [](double u) { return 2 * std::sin(pi * u / sim.waveSpeed) + 0.125 * std::sin(2 * pi * u); },
+    [](double u) { return std::sin(pi * u); },
+    [](double u) { return 3 * std::sin(pi * u / 2) - std::sin(pi * u / 3); },
+    [](double u) { return std::sin(pi * u / 3); },
+    [](double u) { return 2 * std::sin(pi * u) + std::sin(pi * u / 5); },
+    [](double u) { return std::sin(pi * u / 3) + std::sin(pi * u / 6) + std::sin(pi * u / 2); },
+    [](double u) { return 3 * std::sin(pi * u / sim.waveSpeed) + std::sin(pi * u); },
+    [](double u) { return std::sin(2 * pi * u) + std::sin(pi * u / 5); },
+    [](double u) { return 4 * std::sin(pi * u / sim.waveSpeed); },
+    // 39: the drawn second component
+    drawnProfileX,
+    // 40, 41: the dispersive medium, k = waveNumber, φ0 = profilePhase
+    [](double u) { return std::cos(sim.waveNumber * u + sim.profilePhase); },
+    [](double u) { return std::sin(sim.waveNumber * u + sim.profilePhase); },
+};
+
+// Second component of each wave: none (24) for waves 0..9.
+const int builtinPairTable[24] = {
+    24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 25, 26,
+    27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+};
+
+const int builtinHalfPeriodTable[24] = {
+    10, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+    1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2,
+};
+
+}  // namespace
+
+double tri(double a) {
+    a = std::fabs(a);
+    a = a - 4 * std::trunc(a / 4);
+    if (a < 2) return 4 * a - 4;
+    return 12 - 4 * a;
+}
+
+double evaluateProfile(int profile, double u) {
+    return sim.ProfileTable[profile](u);
+}
+
+void initProfileTables() {
+    const double c = sim.waveSpeed;
+    // Entries 0..39, units; entry 39 holds its place until a wave is drawn.
+    const double periods[40] = {
+        2, 2 * c, 4, 2 * c, 2 * pi, 4, 4 * pi, 2 * pi, 10, 8, 4 * pi, 2 * c,
+        4 * c, 4 * c, 2 * c, 2 * c, 2 * c, 12, 12, 10, 12, 10, 10, 10,
+        1, pi, 2 * pi, 4 * c, 4 * c, 2 * c, 2 * c, 2 * c, 12, 12, 10, 12, 10, 10, 10,
+        10,
+    };
+    std::copy(std::begin(builtinTable), std::end(builtinTable), sim.ProfileTable);
+    std::copy(std::begin(periods), std::end(periods), sim.wavePeriod);
+    std::copy(std::begin(builtinPairTable), std::end(builtinPairTable), sim.pairProfile);
+    std::copy(std::begin(builtinHalfPeriodTable), std::end(builtinHalfPeriodTable), sim.defaultHalfPeriods);
+
+    std::copy_n(sim.ProfileTable, 24, sim.builtinProfiles);
+    std::copy_n(sim.wavePeriod, 24, sim.builtinPeriods);
+    std::copy_n(sim.pairProfile, 24, sim.builtinPairs);
+    std::copy_n(sim.defaultHalfPeriods, 24, sim.savedHalfPeriods);
+}

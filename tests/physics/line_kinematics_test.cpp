@@ -1,0 +1,118 @@
+#include <cmath>
+
+#include "physics_fixture.h"
+
+using LineKinematics = PhysicsTest;
+
+namespace {
+
+struct GridPoint {
+    double x;  // units
+    double t;  // time units
+};
+
+const GridPoint kGridPoints[] = {{0, 0}, {3.5, 0}, {-2.25, 1.5}, {40, 7.3}, {-17, -4}};
+
+void disturb(WaveSystem& s) {
+    s.velocity = 3;
+    s.originOffset = 1.5;
+    s.contraction = 0.8;
+    s.kPlus = 2;
+    s.kMinus = 0.5;
+    s.phaseMinus = 0.7;
+    s.phasePlus = -1.1;
+    s.lineStep = 0.5;
+    s.lineStepContraction = 0.3;
+    s.lineStepKPlus = 9;
+    s.lineStepKMinus = 9;
+    s.stoppedAtZero = 0;
+}
+
+}  // namespace
+
+TEST_F(LineKinematics, ResetPutsEverySystemAtRestWhereItsVariablesAreTheGrids) {
+    for (WaveSystem& s : sim.systems) disturb(s);
+    initLineSystems(true);
+    const double c = sim.waveSpeed;
+    for (int i = 0; i < 3; ++i) {
+        for (const GridPoint& p : kGridPoints) {
+            const LineVariables v = lineVariables(i, p.x, p.t);
+            EXPECT_EQ(v.ctMinusX, c * p.t - p.x) << "S" << i << " x " << p.x << " t " << p.t;
+            EXPECT_EQ(v.ctPlusX, c * p.t + p.x) << "S" << i << " x " << p.x << " t " << p.t;
+        }
+        EXPECT_EQ(sim.systems[i].velocity, 0);
+        EXPECT_EQ(sim.systems[i].originOffset, 0);
+        EXPECT_EQ(sim.systems[i].contraction, 1);
+        EXPECT_EQ(sim.systems[i].stoppedAtZero, 1);
+    }
+}
+
+TEST_F(LineKinematics, ResetOfKeyIKeepsStoppedAtZero) {
+    for (WaveSystem& s : sim.systems) disturb(s);
+    sim.systems[1].stoppedAtZero = 1;
+    initLineSystems(false);
+    EXPECT_EQ(sim.systems[0].stoppedAtZero, 0);
+    EXPECT_EQ(sim.systems[1].stoppedAtZero, 1);
+    EXPECT_EQ(sim.systems[2].stoppedAtZero, 0);
+}
+
+TEST_F(LineKinematics, StartValuesAreThoseOfTheReset) {
+    const WaveSystem fresh = sim.systems[0];
+    initLineSystems(true);
+    const WaveSystem& reset = sim.systems[0];
+    EXPECT_EQ(fresh.lineStep, reset.lineStep);
+    EXPECT_EQ(fresh.lineStepContraction, reset.lineStepContraction);
+    EXPECT_EQ(fresh.lineStepKPlus, reset.lineStepKPlus);
+    EXPECT_EQ(fresh.lineStepKMinus, reset.lineStepKMinus);
+}
+
+// The step factors are those of a system moving at baseStep: their product
+// is 1, 2/(k+ + k-) is its contraction and c·(k+² - 1)/(k+² + 1) its speed.
+TEST_F(LineKinematics, StepFactorsAreTheLightConeFactorsOfBaseStep) {
+    const double c = 5;
+    for (double dv : {0.02, 0.5, 4.0}) {
+        sim.baseStep = dv;
+        initLineSystems(true);
+        const WaveSystem& s = sim.systems[2];
+        const double k = s.lineStepKPlus;
+        EXPECT_EQ(s.lineStep, dv);
+        EXPECT_NEAR(s.lineStepKPlus * s.lineStepKMinus, 1, 1e-15) << "dv " << dv;
+        EXPECT_NEAR(2 / (s.lineStepKPlus + s.lineStepKMinus), std::sqrt(1 - dv * dv / (c * c)), 1e-15)
+            << "dv " << dv;
+        EXPECT_NEAR(c * (k * k - 1) / (k * k + 1), dv, 1e-14) << "dv " << dv;
+    }
+}
+
+// A system at v = 3 (c = 5): b = 0.8, kPlus = 2, kMinus = 0.5.  Its line
+// variables give back the Lorentz coordinates x' = (x - v·t)/b and
+// t' = (t - v·x/c²)/b, shifted by the phase constants.
+TEST_F(LineKinematics, MovingSystemSeesTheLorentzCoordinates) {
+    const double c = 5, v = 3, b = 0.8;
+    WaveSystem& s = sim.systems[1];
+    s.velocity = v;
+    s.contraction = b;
+    s.kPlus = 2;
+    s.kMinus = 0.5;
+    EXPECT_EQ(s.kPlus * s.kMinus, 1);
+    EXPECT_EQ(2 / (s.kPlus + s.kMinus), b);
+    EXPECT_EQ(c * (s.kPlus * s.kPlus - 1) / (s.kPlus * s.kPlus + 1), v);
+
+    for (const GridPoint& p : kGridPoints) {
+        const double xPrime = (p.x - v * p.t) / b;
+        const double tPrime = (p.t - v * p.x / (c * c)) / b;
+        s.phaseMinus = 0;
+        s.phasePlus = 0;
+        LineVariables lv = lineVariables(1, p.x, p.t);
+        EXPECT_NEAR(lv.ctMinusX, c * tPrime - xPrime, 1e-12) << "x " << p.x << " t " << p.t;
+        EXPECT_NEAR(lv.ctPlusX, c * tPrime + xPrime, 1e-12) << "x " << p.x << " t " << p.t;
+
+        s.phaseMinus = 0.75;
+        s.phasePlus = -2.5;
+        lv = lineVariables(1, p.x, p.t);
+        EXPECT_NEAR(lv.ctMinusX, c * tPrime - xPrime + 0.75, 1e-12) << "x " << p.x << " t " << p.t;
+        EXPECT_NEAR(lv.ctPlusX, c * tPrime + xPrime - 2.5, 1e-12) << "x " << p.x << " t " << p.t;
+    }
+    const LineVariables rest = lineVariables(0, 2, 1);
+    EXPECT_EQ(rest.ctMinusX, 3);
+    EXPECT_EQ(rest.ctPlusX, 7);
+}
