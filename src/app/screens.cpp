@@ -61,6 +61,9 @@ void allocatePalette() {
     sim.background = c.darkBlue;
     sim.drawColourA = c.white;
     sim.drawColourB = sim.savedDrawColourA = sim.savedDrawColourB = c.white;
+    sim.systems[0].colour = c.teal;
+    sim.systems[1].colour = c.yellow;
+    sim.systems[2].colour = c.green;
     buildGreyRamp();
 }
 

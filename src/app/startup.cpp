@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "panel/panel.h"
+#include "physics/physics.h"
 #include "state/state.h"
 
 namespace {
@@ -14,15 +15,19 @@ constexpr int kButtonBothComponents = 43;   // "&": both components shown
 }  // namespace
 
 void startProgram() {
+    initProfileTables();
     sim.gridTime = 0.0;
     sim.setupRunning = 0;
     sim.timeStep = sim.timeStepSetting = sim.lineTimeStep = 0.01;
     sim.spaceTimeStep = 0.03;
+    sim.baseStep = 0.02;
+    initLineSystems(true);
     sim.screenMode = 4;
     std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), 0);
     setupScreen(sim.screenMode);
     toggleButton(kButtonCurrentWave);
     toggleButton(kButtonBothComponents);
+    initSystems(sim.baseStep, sim.waveSpeed, 0.0);
     sim.lastAdvanceMicros = static_cast<uint32_t>(elapsedMicros());
 }
 
