@@ -16,3 +16,10 @@ std::string timeStepReadoutText(double timeStepSetting);   // "%.4f" without a l
 std::string delayReadoutText(int dly, int dlyStep);        // "%d     ", 4 characters
 void drawTimeStepReadout();
 void drawDelayReadout();
+
+// v and b, "%.6f" cut to 6 characters: -0.123456 shows -0.123, 0.5 0.5000.
+std::string velocityReadoutText(double value);
+// v and b of the displayed system (S0 when S0 alone is selected, else S1),
+// and of S2; nothing on the small screen.
+void showVelocity();
+void showThirdVelocity();

@@ -60,6 +60,8 @@ struct FrameState {
     int lastPanelButton = 70;        // highest panel button read: 70, or 75 while S2 takes part
     gfx::Event lastEvent{};          // the last event polled
 
+    int show = 0;                    // the show 0..6 (shows 1 to 7 in texts); 0 and 1 are the line shows
+
     // ---- the screen
     int screenMode = 4;              // ScreenMode 0..4 (F1..F5)
     int screenWidth = 0;             // pixels
