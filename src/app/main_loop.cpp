@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "physics/physics.h"
 #include "state/state.h"
 
 namespace {
@@ -34,6 +35,8 @@ void paceAndAdvance() {
 void drawFrame() {
     gfx::setContext(sim.offscreen);
     gfx::clearContext(sim.background);
+    computeFrameWaveQuantities();
+    if (sim.show <= 1) drawLineShow();
     gfx::setContext(gfx::screen());
     gfx::blockCopy(gfx::screen(), 0, 0, sim.offscreen, 0, 0, sim.screenWidth - 1, sim.animHeight - 1);
     paceAndAdvance();

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "panel/panel.h"
+#include "physics/physics.h"
 #include "state/state.h"
 
 namespace {
@@ -33,6 +34,12 @@ void computeGeometry(int mode) {
     sim.screenWidth = info.width;
     sim.screenHeight = info.height;
     sim.animHeight = info.animHeight;
+    layoutSystemRows();
+    sim.followOn = 0;
+    sim.followedSystem = -1;
+    for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
+    sim.showScroll[0] = sim.screenWidth / 4;
+    sim.scrollPx = sim.showScroll[sim.show];
 }
 
 void destroyScreenContexts() {

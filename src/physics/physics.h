@@ -60,3 +60,12 @@ double tri(double a);
 // periodic with its wavePeriod.  0 while the wave has fewer than 2 samples.
 double drawnProfileY(double u);
 double drawnProfileX(double u);
+
+// ---- line shows ------------------------------------------------------------
+
+// The phase speed and the wave's outer and inner radii of this frame.
+void computeFrameWaveQuantities();
+// Shows 1-2: the visible systems' waves into the current context.
+void drawLineShow();
+// The T-off and T-on rows of the lines; S0 and S1 take the T-off rows.
+void layoutSystemRows();

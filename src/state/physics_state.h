@@ -72,6 +72,16 @@ struct WaveSystem {
     int visible = 1;             // the system's wave is drawn
     double axisRow = 0;          // screen row (pixels, downwards) of the line in shows 1-2; set by the layout
     int colour = 0;              // gfx::Colour palette index of label and readouts; set by the screen set-up
+
+    // ---- the line shows' per-frame values (kept until the next frame) ------
+    double originPos = 0;        // grid position of the origin, units
+    double extent = 0;           // contracted length of the wave, units
+    double markPos = 0;          // grid position of the red unit, units
+    double markPx = 0;           // pixel column of the red unit before scrolling
+    double startPx = 0;          // pixel columns of the two ends of the wave
+    double endPx = 0;
+    double firstPx = 0;          // first and last column actually drawn
+    double lastPx = 0;
 };
 
 // The four ProfileTable entries the drawing code applies.
@@ -115,6 +125,14 @@ struct PhysicsState {
     int buttonCombo = 0;         // S0 + 2·S1 + 4·S2 + 8·T of the buttons
 
     WaveSystem systems[3] = {{.visible = 1}, {.visible = 1}, {.visible = 0}};  // S0, S1, S2
+
+    // ---- placement on the screen ------------------------------------------
+    double scrollPx = 0;         // shows 1-2: pixel column of the grid's x = 0
+    double showScroll[7] = {};   // the scroll kept for each show, pixels
+    int followOn = 0;            // the classical observer follows a system (key g)
+    int followedSystem = -1;     // the system followed, -1 none
+    double rowsThirdOff[2] = {}; // rows of S0, S1 while S2 takes no part, pixels
+    double rowsThirdOn[3] = {};  // rows of S0, S1, S2 while it does, pixels
 
     // ---- wave profiles ----------------------------------------------------
     // 0..23 the two groups of waves, 24 zero, 25..38 second components,

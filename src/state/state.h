@@ -3,10 +3,12 @@
 // joins them, so every field is reached as sim.fieldName.
 #pragma once
 
+#include "state/clock_state.h"
 #include "state/frame_state.h"
 #include "state/panel_state.h"
 #include "state/physics_state.h"
+#include "state/space_state.h"
 
-struct SimState : FrameState, PhysicsState, PanelState {};
+struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState {};
 
 extern SimState sim;

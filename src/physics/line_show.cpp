@@ -1,0 +1,193 @@
+// Shows 1 and 2: the wave of each visible system drawn column by column on
+// its line, with the rest of the string, the end marks, the red unit and
+// its dot, the labels and the clocks.  The screen is wound onto itself.
+#include <cmath>
+#include <cstdio>
+
+#include "physics/physics.h"
+#include "state/pixel_math.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kCentreStep = 0.05;   // units off the centre where show 2 evaluates its centre column
+
+int screenColumn(double x) { return static_cast<int>(wrapColumn(x, sim.screenWidth)); }
+int row(double y) { return static_cast<int>(std::trunc(y)); }
+double profile(int entry, double u) { return sim.ProfileTable[entry](u); }
+
+// x' = I + K·x and c·t' = J + L·x for the grid position x at this frame's
+// time: the line variables of the system, written out.
+struct LineCoefficients {
+    double K, L, I, J;
+};
+
+LineCoefficients coefficientsOf(const WaveSystem& s) {
+    const double c = sim.waveSpeed, t = sim.gridTime;
+    const double K = (s.kPlus + s.kMinus) / 2;
+    const double L = (s.kMinus - s.kPlus) / 2;
+    return LineCoefficients{K, L, (s.phasePlus - s.phaseMinus) / 2 + c * L * t, (s.phasePlus + s.phaseMinus) / 2 + c * K * t};
+}
+
+// The two components of the wave at grid position x, in units.
+struct Displacement {
+    double first, second;
+};
+
+Displacement standingWaveAt(const LineCoefficients& k, double x) {
+    const double xPrime = k.I + k.K * x;
+    const double tPrime = (k.J + k.L * x) / sim.waveSpeed;
+    const double a = sim.phaseSpeed * tPrime - xPrime;
+    const double b = sim.phaseSpeed * tPrime + xPrime;
+    const ProfileSlots& p = sim.profileSlots;
+    const double first = profile(p.yOut, a) - profile(p.yIn, b);
+    const double second = profile(p.xOut, a) - profile(p.xIn, b);
+    return Displacement{first, second};
+}
+
+// The central wave seen along a line through its centre, divided by the
+// distance r (own units) to the centre; the left side takes the outgoing
+// profile on c·t' + x', so the picture is symmetric about the centre.
+Displacement centralWaveAt(const WaveSystem& s, const LineCoefficients& k, double x) {
+    double r = (x - s.originPos) / s.contraction;
+    if (r == 0) {
+        x = s.originPos + kCentreStep;
+        r = kCentreStep / s.contraction;
+    }
+    const double xPrime = k.I + k.K * x;
+    const double tPrime = (k.J + k.L * x) / sim.waveSpeed;
+    const double a = sim.phaseSpeed * tPrime - xPrime;
+    const double b = sim.phaseSpeed * tPrime + xPrime;
+    const ProfileSlots& p = sim.profileSlots;
+    if (r > 0) return Displacement{(profile(p.yOut, a) - profile(p.yIn, b)) / r, (profile(p.xOut, a) - profile(p.xIn, b)) / r};
+    return Displacement{(profile(p.yIn, a) - profile(p.yOut, b)) / r, (profile(p.xIn, a) - profile(p.xOut, b)) / r};
+}
+
+Displacement waveAt(const WaveSystem& s, const LineCoefficients& k, double x) {
+    return sim.show == 0 ? standingWaveAt(k, x) : centralWaveAt(s, k, x);
+}
+
+// The point's offsets in pixels: dx sideways, dy upward.
+struct PixelOffset {
+    double dx, dy;
+};
+
+PixelOffset pixelOffsetOf(const Displacement& d) {
+    return PixelOffset{pixelDisplacement(d.second * sim.amplitudeX * sim.pxPerUnitX),
+                       pixelDisplacement(sim.pxPerUnitY * d.first * sim.amplitudeY)};
+}
+
+// Where the origin, the red unit and the two ends of the wave are.
+void placeSystem(int i) {
+    WaveSystem& s = sim.systems[i];
+    const double b = s.contraction;
+    const int u = sim.pxPerUnitX;
+    s.originPos = sim.gridTime * s.velocity + s.originOffset;
+    s.extent = b * sim.profileOuterRadius;
+    s.markPos = s.originPos + b * sim.markOffset;
+    const double markColumn = pixelDisplacement(u * s.markPos);
+    s.startPx = markColumn - pixelDisplacement(u * b * sim.markOffset);
+    s.firstPx = s.startPx <= u * s.originPos ? s.startPx + 1 : s.startPx;
+    s.endPx = markColumn + pixelDisplacement(u * (s.extent - b * sim.markOffset));
+    s.lastPx = s.endPx >= u * (s.originPos + s.extent) ? s.endPx - 1 : s.endPx;
+    if (sim.followOn && i == sim.followedSystem) sim.scrollPx = sim.scrollPx - (markColumn - s.markPx);
+    s.markPx = markColumn;
+    if (sim.show == 1) {   // the central wave extends equally on both sides
+        s.startPx = 2 * s.startPx - s.endPx;
+        s.firstPx = s.startPx;
+    }
+}
+
+void drawText(const char* text, int length, int x, int y, const gfx::TextStyle& style) {
+    gfx::drawString(text, length, x, y, style);
+}
+
+gfx::TextStyle horizontal8x8(gfx::Colour colour) {
+    return gfx::TextStyle{gfx::font8x8(), colour, sim.background, gfx::Direction::Right, gfx::HAlign::Left, gfx::VAlign::Top};
+}
+
+void drawLabel(int i) {
+    const char label[2] = {'S', static_cast<char>('0' + i)};
+    drawText(label, 2, 0, row(sim.systems[i].axisRow) - 18, horizontal8x8(sim.systems[i].colour));
+}
+
+// Each clock shows the system's own time at its place on the line.
+void drawClocks(const WaveSystem& s) {
+    const double c = sim.waveSpeed, b = s.contraction;
+    const double timeOffset = (s.phasePlus + s.phaseMinus) / (2 * c);
+    const double slowness = s.velocity / (c * c);
+    const int halfFont = gfx::fontHeight(gfx::font8x8()) / 2 - 1;
+    const int axis = row(s.axisRow);
+    for (int j = 0; j < sim.clockCount; ++j) {
+        const double q = sim.clockPos[j];
+        const double position = s.originPos + b * q;
+        const double ownTime = (sim.gridTime - slowness * position) / b + timeOffset;
+        const int column = screenColumn(pixelDisplacement(sim.pxPerUnitX * b * (q - sim.markOffset)) + s.markPx + sim.scrollPx);
+        gfx::vLine(column, row(s.axisRow - sim.markHalfHeight), row(s.axisRow + sim.markHalfHeight), sim.colours.grey);
+        char text[32];
+        if (sim.clockTimesShown) {
+            const int n = std::snprintf(text, sizeof text, "%.4f", ownTime);
+            drawText(text, n, column - halfFont, axis - 15, sim.styles.lineLabelText);
+        }
+        if (sim.clockCoordsShown) {
+            const int n = std::snprintf(text, sizeof text, "%.2f", q - sim.unitOrigin);
+            drawText(text, n, column - halfFont, axis + 10, horizontal8x8(sim.colours.grey));
+        }
+    }
+}
+
+void drawMark(double column, const WaveSystem& s, gfx::Colour colour) {
+    gfx::vLine(static_cast<int>(column), row(s.axisRow - sim.markHalfHeight), row(s.axisRow + sim.markHalfHeight), colour);
+}
+
+void drawWave(const WaveSystem& s) {
+    const LineCoefficients k = coefficientsOf(s);
+    const double u = sim.pxPerUnitX;
+    for (double m = s.firstPx; m <= s.lastPx; m += 1) {
+        const PixelOffset o = pixelOffsetOf(waveAt(s, k, m / u));
+        gfx::plot(screenColumn(o.dx + m + sim.scrollPx), row(s.axisRow - o.dy), sim.drawColourB);
+    }
+    // The string at rest outside the wave.
+    const int axis = row(s.axisRow);
+    const double start = std::trunc(wrapColumn(sim.scrollPx + s.startPx, sim.screenWidth));
+    const double end = std::trunc(wrapColumn(sim.scrollPx + s.endPx, sim.screenWidth));
+    if (start <= end) {
+        gfx::hLine(0, static_cast<int>(start), axis, sim.drawColourB);
+        gfx::hLine(static_cast<int>(end), sim.screenWidth, axis, sim.drawColourB);
+    } else {
+        gfx::hLine(static_cast<int>(end), static_cast<int>(start), axis, sim.drawColourB);
+    }
+    drawMark(start, s, sim.drawColourA);
+    drawMark(end, s, sim.drawColourA);
+    drawMark(wrapColumn(sim.scrollPx + s.markPx, sim.screenWidth), s, sim.colours.red);
+    // The red dot rides on the string at the red unit.
+    const PixelOffset o = pixelOffsetOf(waveAt(s, k, s.markPos));
+    gfx::circle(screenColumn(o.dx + s.markPx + sim.scrollPx), row(s.axisRow - o.dy), 2, sim.colours.red);
+}
+
+}  // namespace
+
+void computeFrameWaveQuantities() {
+    const double p = sim.wavePeriod[sim.currentWave];
+    sim.profileOuterRadius = sim.halfPeriods * p * 0.5;
+    sim.profileInnerRadius = p * sim.innerHalfPeriods * 0.5;
+    sim.phaseSpeed = sim.waveSpeed;
+    if (sim.dispersiveOn) {
+        const double k = sim.waveNumber;
+        sim.phaseSpeed = sim.waveSpeed * std::sqrt(sim.dispersionCoef / (k * k) + 1);
+        sim.profileOuterRadius = sim.halfPeriods * kPi / k;
+        sim.profileInnerRadius = sim.innerHalfPeriods * kPi / k;
+    }
+}
+
+void drawLineShow() {
+    for (int i = 0; i < 3; ++i)
+        if (sim.systems[i].visible || sim.clockCount > 0) placeSystem(i);
+    for (int i = 2; i >= 0; --i) {
+        if (!sim.systems[i].visible) continue;
+        drawLabel(i);
+        if (sim.clockCount >= 1) drawClocks(sim.systems[i]);
+    }
+    for (int i = 2; i >= 0; --i)
+        if (sim.systems[i].visible) drawWave(sim.systems[i]);
+}
