@@ -10,6 +10,13 @@ void startProgram();     // the start-up sequence alone, up to the loop
 int mainLoop();          // passes until the program ends; its exit status
 bool runPass();          // one pass of the main loop; false when the program ends
 
+// ---- panel input
+// The key of a left click on buttons first..last of the panel, by their
+// click kinds and with auto-repeat; -1 for none.
+int readPanel(int first, int last);
+// A right click may turn the pass's key into another code.
+void mapRightClick();
+
 // ---- the command chain
 void dispatchKey();      // runs sim.currentKey through the chain of handlers
 
@@ -28,6 +35,8 @@ void buildGreyRamp();        // greyPalette from the palette's free entries
 
 // ---- clocks
 int64_t elapsedMicros();     // steady wall clock since start, ms resolution, in µs
+void holdElapsedClock(int64_t micros);   // tests: the elapsed clock reads this until released
+void releaseElapsedClock();
 long long calendarSeconds(); // calendar time, whole seconds
 
 // ---- the commands of timing and exit

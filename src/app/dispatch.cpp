@@ -2,6 +2,7 @@
 // handler runs when the current key equals its code and its condition
 // holds; a handler may hand a new code to the rows below it.
 #include "app/app.h"
+#include "physics/physics.h"
 #include "state/state.h"
 
 namespace {
@@ -13,15 +14,39 @@ struct ChainRow {
 };
 
 bool always() { return true; }
+bool thirdSystemTakesPart() { return sim.thirdSystemOn != 0; }
+bool wideEnoughForThirdSystem() { return sim.screenMode >= 1 && sim.thirdSystemOn; }
+
+constexpr int kUp = 328, kDown = 336, kRight = 333, kLeft = 331, kEsc = 27;
 
 const ChainRow kChain[] = {
     {'W', always, increaseDelay},
     {'w', always, decreaseDelay},
     {'D', always, increaseTimeStep},
     {'d', always, decreaseTimeStep},
+    {'g', always, toggleFollow},
+    {'G', always, toggleAccelMode},
+    {kUp, always, accelerateSelected},
+    {kDown, always, decelerateSelected},
+    {'V', thirdSystemTakesPart, accelerateThird},
+    {'v', thirdSystemTakesPart, decelerateThird},
+    {'o', always, resetTimeAndAlign},
     {'p', always, freezeOrStep},
     {'P', always, animate},
-    {27, always, confirmExit},
+    {'i', always, reinitialise},
+    {kRight, always, [] { moveMark(+1); }},
+    {kLeft, always, [] { moveMark(-1); }},
+    {'r', always, [] { moveHorizontal(-2); }},
+    {'R', always, [] { moveHorizontal(+2); }},
+    {'m', always, [] { moveVertical(true); }},
+    {'M', always, [] { moveVertical(false); }},
+    {'T', always, toggleThirdSystem},
+    {'=', thirdSystemTakesPart, copyS1ToS2},
+    {'H', thirdSystemTakesPart, toggleThirdVisible},
+    {'E', always, [] { toggleSystemButton(0); }},
+    {'q', always, [] { toggleSystemButton(1); }},
+    {'Q', wideEnoughForThirdSystem, [] { toggleSystemButton(2); }},
+    {kEsc, always, confirmExit},
 };
 
 }  // namespace

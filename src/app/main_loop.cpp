@@ -53,8 +53,9 @@ bool passHasWork() {
     return gfx::closeRequest() != 0;
 }
 
+// The panel first; a key press of the same event wins.
 void acquireKey() {
-    sim.currentKey = -1;
+    sim.currentKey = readPanel(0, sim.lastPanelButton);
     if (sim.lastEvent.flags & gfx::kKeyPress) sim.currentKey = sim.lastEvent.key;
 }
 
@@ -64,6 +65,7 @@ bool runPass() {
     if (!sim.setupRunning) drawFrame();
     if (!passHasWork()) return true;
     acquireKey();
+    if (sim.lastEvent.flags & gfx::kRightPress) mapRightClick();
     dispatchKey();
     if (sim.exitConfirmed) return false;
     return gfx::closeRequest() == 0;

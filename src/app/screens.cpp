@@ -1,5 +1,5 @@
 // The five screen layouts and the set-up that rebuilds the whole screen:
-// mode, palette, text styles, caption line, readouts, mouse, frame.
+// mode, palette, text styles, panel, caption line, readouts, mouse, frame.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +27,24 @@ const char* const kCreditCaption = "Ondes et relativité restreinte";
 
 void clearButtonStates() { std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), 0); }
 
+// The torus of shows 3-7, sized by the lattice spacings of the mode; then
+// the spacings the shows draw with.
+void sizeWrappedPlane(int mode) {
+    const int sx = mode == 0 || mode == 2 ? 5 : 25;
+    const int sy = mode == 0 ? 10 : mode == 2 ? 15 : 25;
+    sim.wrapWidth = (sim.screenWidth / sx + 1) * sx;
+    sim.wrapHeight = (sim.animHeight / sy + 6) * sy;
+    sim.wrapMarginX = (sim.wrapWidth - sim.screenWidth) / 2;
+    sim.wrapMarginY = (sim.wrapHeight - sim.animHeight) / 2;
+    sim.wrapCentreX = sim.wrapWidth / 2;
+    sim.wrapCentreY = sim.wrapHeight / 2;
+    sim.planeBoxHalfX = static_cast<double>(sim.wrapCentreX - sx) / sim.pxPerUnitX;
+    sim.planeBoxHalfY = static_cast<double>(sim.wrapCentreY - sy) / sim.pxPerUnitY;
+    const bool fineLattice = sim.show >= 5;   // shows 6 and 7
+    sim.columnSpacing = sim.rowSpacing = fineLattice ? 5 : 25;
+    sim.columnStep = sim.rowStep = 5;
+}
+
 // The geometry that follows the screen size.
 void computeGeometry(int mode) {
     const ScreenModeInfo& info = kScreenModes[mode];
@@ -37,14 +55,20 @@ void computeGeometry(int mode) {
     layoutSystemRows();
     sim.followOn = 0;
     sim.followedSystem = -1;
+    sizeWrappedPlane(mode);
+    layoutSystemOffsets();
+    sim.viewCentreX = sim.wrapCentreX - 1e-13;
+    sim.viewCentreY = sim.wrapCentreY - 1e-13;
     for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
     sim.showScroll[0] = sim.screenWidth / 4;
     sim.scrollPx = sim.showScroll[sim.show];
+    sim.baseAmplitudeX = sim.baseAmplitudeY = mode == 0 ? 0.33 : 0.5;
 }
 
 void destroyScreenContexts() {
     gfx::destroyContext(sim.offscreen);
     sim.offscreen = nullptr;
+    destroyPanelContexts();
 }
 
 // The named colours in their order, then the grey ramp.
@@ -79,10 +103,24 @@ void drawCaptionLine() {
     gfx::drawString(text.data(), static_cast<int>(text.size()), 0, sim.animHeight + 2, sim.styles.captionText);
 }
 
+void drawReadouts() {
+    showSpeed();
+    showVelocity();
+    showPosition();
+    drawTimeStepReadout();
+    drawDelayReadout();
+}
+
 // The highlights of the states that outlive a change of screen.
 void restorePressedButtons(int mode) {
     toggleButton(sim.timeStep != 0.0 ? kButtonAnimate : kButtonFreeze);
     toggleButton(kButtonFirstScreen + mode);
+    if (mode != 0) {
+        if (!sim.systems[0].visible) toggleButton(kButtonHideFirst);
+        if (!sim.systems[1].visible) toggleButton(kButtonHideSecond);
+    }
+    for (int i = 0; i < 3; ++i)
+        if (sim.systemButton[i]) toggleButton(kButtonFirstSystem + 2 * i);
 }
 
 // The mouse is confined to the panel and the help area.
@@ -122,13 +160,13 @@ void setupScreen(int mode) {
     allocatePalette();
     gfx::clearScreen(sim.colours.veryDarkBlue);
     setupTextStyles();
+    layoutPanel(mode);
     drawCaptionLine();
-    if (mode != 0) {
-        drawTimeStepReadout();
-        drawDelayReadout();
-    }
+    drawThirdSystemInactive();
+    if (mode != 0) drawReadouts();
     restorePressedButtons(mode);
     sim.offscreen = gfx::createContext(info.width, info.animHeight);
     gfx::setContext(gfx::screen());
     startMouse();
+    drawAccelModeCaption();
 }

@@ -4,22 +4,80 @@
 #include <string>
 
 // Buttons named by the commands that highlight them.
-constexpr int kButtonFreeze = 31;       // p
-constexpr int kButtonAnimate = 32;      // P
-constexpr int kButtonFirstScreen = 35;  // F1; F1..F5 are 35..39
+constexpr int kButtonFreeze = 31;         // p
+constexpr int kButtonAnimate = 32;        // P
+constexpr int kButtonFirstScreen = 35;    // F1; F1..F5 are 35..39
+constexpr int kButtonHideFirst = 57;      // s: S0's wave hidden
+constexpr int kButtonHideSecond = 58;     // S: S1's wave hidden
+constexpr int kButtonFirstSystem = 66;    // S0; system i is 66 + 2·i
+constexpr int kThirdSystemGroup = 71;     // the S2 group, kept off the screen while S2 takes no part
+constexpr int kDrawingGroup = 80;         // the drawing tool's panel, shown in place of groups 12..20
 
-// Flips the highlight of button i: the one way a highlight changes.
+// ---- layout and buttons
+
+// Computes every button of screen mode `mode`, makes the panel's off-screen
+// images and draws the panel on the screen, which must have been cleared.
+// Leaves mainText on the panel background.
+void layoutPanel(int mode);
+void destroyPanelContexts();
+
+struct PanelPoint {
+    int x, y;   // screen pixels
+};
+
+// The absolute top-left corner of button i: its own place plus that of
+// every button up its parent chain.
+PanelPoint buttonPosition(int i);
+
+// The highest button of first..last whose interior holds the mouse of
+// sim.lastEvent (the frame itself does not count), -1 for none.
+int buttonAt(int first, int last);
+
+// Redraws ordinary button i (index >= 12), whose top-left corner is at
+// (absX, absY), in the colours of its state.
+void drawButton(int i, int absX, int absY);
+
+// Flips the highlight of button i and redraws it: the one way a highlight
+// changes.
 void toggleButton(int i);
 
-// The readouts of dt and of the extra delay, in their formats and widths.
-std::string timeStepReadoutText(double timeStepSetting);   // "%.4f" without a leading 0, 5 characters
-std::string delayReadoutText(int dly, int dlyStep);        // "%d     ", 4 characters
-void drawTimeStepReadout();
-void drawDelayReadout();
+// ---- wave buttons
 
+// Redraws wave button i (0..11) showing wave `wave`, in the colours of its
+// state, with the common scale of the last drawWaveButtons.
+void drawWaveButton(int wave, int i);
+
+// Fits the common scale to waves firstWave..lastWave and redraws them,
+// released, on the buttons from firstButton on.
+void drawWaveButtons(int firstWave, int lastWave, int firstButton, bool withLabels);
+
+// The width of a thumbnail of wave w, units: one period plus the width
+// its two-period shape is displaced over by its second component.
+double waveExtent(int wave);
+
+// ---- readouts: drawn over their previous value; nothing on the small screen
+
+// dt: "%.4f" without a leading 0, 5 characters.
+std::string timeStepReadoutText(double timeStepSetting);
+// dly: "%d     " of dly / dlyStep, 4 characters.
+std::string delayReadoutText(int dly, int dlyStep);
 // v and b, "%.6f" cut to 6 characters: -0.123456 shows -0.123, 0.5 0.5000.
 std::string velocityReadoutText(double value);
-// v and b of the displayed system (S0 when S0 alone is selected, else S1),
-// and of S2; nothing on the small screen.
+// The red unit or red cross: "r=%.3f", "x=%.3f", "y=%.3f" for modes 0, 1,
+// 2, "r hide " for any other; 7 characters.
+std::string positionReadoutText(int crossReadoutMode, double markOffset, double crossX, double crossY);
+
+void drawTimeStepReadout();
+void drawDelayReadout();
+// v and b of the displayed system (S0 when S0 alone is selected, else S1).
 void showVelocity();
+// Its "c=" line: c and the displayed system's name in its colour.
+void showSpeed();
+// v, b and the "c=" line of S2, in the S2 group (the last on the wide screens only).
 void showThirdVelocity();
+void showThirdSpeed();
+// The red unit or red cross position, after the "o" of group 13.
+void showPosition();
+
+// "S2 is inactivated" in the S2 group's place, on the wide screens.
+void drawThirdSystemInactive();

@@ -1,58 +1,42 @@
-// Value readouts, drawn straight onto the screen over their previous value.
+// Value readouts, drawn straight onto the screen over their previous value
+// at the place of their group's text line, after its label.
 #include <cstdio>
 #include <string>
 
-#include "app/app.h"
 #include "panel/panel.h"
-#include "state/state.h"
+#include "panel/panel_internal.h"
 
 namespace {
 
-// Where the readouts of a panel group are drawn: after the group's label,
-// on one of its text lines.  Groups 0..20 sit in column g / 3, row g % 3;
-// the S2 group is an eighth column beside group 12.
-struct ReadoutPlace {
-    int x, y;
-};
-
 constexpr int kVelocityGroup = 12;   // "v=", "c=", "b="
+constexpr int kPositionGroup = 13;   // "o"
 constexpr int kTimeStepGroup = 14;   // "dt="
 constexpr int kDelayGroup = 16;      // "dly="
-constexpr int kThirdSystemGroup = 71;
+constexpr int kSpeedLine = 1;        // "c=" of groups 12 and 71
+constexpr int kContractionLine = 2;  // "b="
+constexpr int kSmallFontDrop = 4;    // rows an 8x8 readout sits below its 8x16 line
 
-ReadoutPlace groupOrigin(int group) {
-    const ScreenModeInfo& info = screenModeInfo(sim.screenMode);
-    const int w = info.buttonWidth, h = info.buttonHeight;
-    const int column = group == kThirdSystemGroup ? 7 : group / 3;
-    const int row = group == kThirdSystemGroup ? 0 : group % 3;
-    return ReadoutPlace{column * (w + 2), info.animHeight + 12 + row * (h + 2)};
+PanelPoint linePlace(int group, int line) {
+    const PanelPoint g = buttonPosition(group);
+    const ButtonLine& l = sim.ButtonPanel[group].lines[line];
+    return {g.x + l.x, g.y + l.y};
 }
 
-int smallButtonWidth() { return screenModeInfo(sim.screenMode).buttonWidth / 5 + 2; }
-
-// The one line of groups 13..16, centred in the group.
-ReadoutPlace singleLinePlace(int group, int labelLength) {
-    const ReadoutPlace g = groupOrigin(group);
-    const int h = screenModeInfo(sim.screenMode).buttonHeight;
-    return ReadoutPlace{g.x + smallButtonWidth() + 6 + labelLength * 8, g.y + (h - 16) / 2};
+gfx::TextStyle mainTextIn(const gfx::Font* font) {
+    gfx::TextStyle style = sim.styles.mainText;
+    style.font = font;
+    return style;
 }
 
-// Line m of the three lines "v=", "c=", "b=" of groups 12 and 71.
-ReadoutPlace velocityLinePlace(int group, int m) {
-    const ReadoutPlace g = groupOrigin(group);
-    const int h = screenModeInfo(sim.screenMode).buttonHeight;
-    return ReadoutPlace{g.x + smallButtonWidth() + 6 + 2 * 8, g.y + m * ((h - 4) / 3) + 1};
-}
-
-void drawReadout(const std::string& text, ReadoutPlace at, const gfx::TextStyle& style) {
+void drawReadout(const std::string& text, PanelPoint at, const gfx::TextStyle& style) {
     gfx::setContext(gfx::screen());
     gfx::drawString(text.data(), static_cast<int>(text.size()), at.x, at.y, style);
 }
 
-std::string sixDigits(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", value);
-    return std::string(text).substr(0, 6);
+std::string formatted(const char* format, double value, size_t length) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return std::string(text).substr(0, length);
 }
 
 // v and b of system i: the line kinematics in shows 1-2, the plane ones in
@@ -62,13 +46,13 @@ double displayedContraction(int i) {
     return sim.show <= 1 ? sim.systems[i].contraction : sim.systems[i].planeContraction;
 }
 
+int displayedSystem() { return sim.selectedSystem == 0 ? 0 : 1; }
+
 }  // namespace
 
 std::string timeStepReadoutText(double timeStepSetting) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", timeStepSetting);
-    const char* shown = text[0] == '0' ? text + 1 : text;
-    return std::string(shown).substr(0, 5);
+    const std::string text = formatted("%.4f", timeStepSetting, 64);
+    return (text[0] == '0' ? text.substr(1) : text).substr(0, 5);
 }
 
 std::string delayReadoutText(int dly, int dlyStep) {
@@ -77,34 +61,75 @@ std::string delayReadoutText(int dly, int dlyStep) {
     return std::string(text).substr(0, 4);
 }
 
-std::string velocityReadoutText(double value) { return sixDigits(value); }
+std::string velocityReadoutText(double value) { return formatted("%.6f", value, 6); }
+
+std::string positionReadoutText(int crossReadoutMode, double markOffset, double crossX, double crossY) {
+    if (crossReadoutMode == 0) return formatted("r=%.3f", markOffset, 7);
+    if (crossReadoutMode == 1) return formatted("x=%.3f", crossX, 7);
+    if (crossReadoutMode == 2) return formatted("y=%.3f", crossY, 7);
+    return "r hide ";
+}
 
 void drawTimeStepReadout() {
-    drawReadout(timeStepReadoutText(sim.timeStepSetting), singleLinePlace(kTimeStepGroup, 3), sim.styles.mainText);
+    if (sim.screenMode == 0) return;
+    drawReadout(timeStepReadoutText(sim.timeStepSetting), linePlace(kTimeStepGroup, 0), sim.styles.mainText);
 }
 
 void drawDelayReadout() {
-    drawReadout(delayReadoutText(sim.dly, sim.dlyStep), singleLinePlace(kDelayGroup, 4), sim.styles.mainText);
+    if (sim.screenMode == 0) return;
+    drawReadout(delayReadoutText(sim.dly, sim.dlyStep), linePlace(kDelayGroup, 0), sim.styles.mainText);
 }
 
 void showVelocity() {
     if (sim.screenMode == 0) return;
-    const int i = sim.selectedSystem == 0 ? 0 : 1;
-    drawReadout(velocityReadoutText(displayedVelocity(i)), velocityLinePlace(kVelocityGroup, 0), sim.styles.mainText);
-    drawReadout(velocityReadoutText(displayedContraction(i)), velocityLinePlace(kVelocityGroup, 2), sim.styles.mainText);
+    const int i = displayedSystem();
+    drawReadout(velocityReadoutText(displayedVelocity(i)), linePlace(kVelocityGroup, 0), sim.styles.mainText);
+    drawReadout(velocityReadoutText(displayedContraction(i)), linePlace(kVelocityGroup, kContractionLine),
+                sim.styles.mainText);
 }
 
+// c, then " V:S0" or " V:S1" in the displayed system's colour, overlapping
+// the last column of c's cell.
+void showSpeed() {
+    if (sim.screenMode == 0) return;
+    PanelPoint at = linePlace(kVelocityGroup, kSpeedLine);
+    at.y += kSmallFontDrop;
+    gfx::TextStyle style = mainTextIn(gfx::font8x8());
+    drawReadout(formatted("%.0f", sim.waveSpeed, 1), at, style);
+    char name[16];
+    std::snprintf(name, sizeof name, " V:S%d", displayedSystem());
+    style.foreground = sim.systems[displayedSystem()].colour;
+    drawReadout(std::string(name).substr(0, 5), {at.x + 7, at.y}, style);
+}
+
+// The eighth column is narrow on 800 x 600: there v and b use the 8x8 font.
 void showThirdVelocity() {
     if (sim.screenMode == 0) return;
-    gfx::TextStyle style = sim.styles.mainText;
-    int lower = 0;
-    if (sim.screenMode == 4) {   // the eighth column is narrow on 800 x 600
-        style.font = gfx::font8x8();
-        lower = 4;
-    }
-    ReadoutPlace v = velocityLinePlace(kThirdSystemGroup, 0), b = velocityLinePlace(kThirdSystemGroup, 2);
-    v.y += lower;
-    b.y += lower;
+    const bool narrow = sim.screenMode == 4;
+    const gfx::TextStyle style = narrow ? mainTextIn(gfx::font8x8()) : sim.styles.mainText;
+    const int drop = narrow ? kSmallFontDrop : 0;
+    PanelPoint v = linePlace(kThirdSystemGroup, 0), b = linePlace(kThirdSystemGroup, kContractionLine);
+    v.y += drop;
+    b.y += drop;
     drawReadout(velocityReadoutText(displayedVelocity(2)), v, style);
     drawReadout(velocityReadoutText(displayedContraction(2)), b, style);
+}
+
+void showThirdSpeed() {
+    if (sim.screenMode != 3 && sim.screenMode != 4) return;
+    PanelPoint at = linePlace(kThirdSystemGroup, kSpeedLine);
+    at.y += kSmallFontDrop;
+    gfx::TextStyle style = mainTextIn(gfx::font8x8());
+    const std::string speed = formatted("%.0f", sim.waveSpeed, 1);
+    drawReadout(speed, {sim.screenMode == 3 ? at.x - 1 : at.x, at.y}, style);
+    const int nameX = at.x + gfx::stringWidth(style.font, speed.data(), static_cast<int>(speed.size())) + 1;
+    if (sim.screenMode == 4) style.font = gfx::font6x8();
+    style.foreground = sim.colours.green;
+    drawReadout("S2", {nameX, at.y}, style);
+}
+
+void showPosition() {
+    if (sim.screenMode == 0) return;
+    drawReadout(positionReadoutText(sim.crossReadoutMode, sim.markOffset, sim.crossX, sim.crossY),
+                linePlace(kPositionGroup, 0), sim.styles.mainText);
 }

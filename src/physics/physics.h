@@ -67,5 +67,58 @@ double drawnProfileX(double u);
 void computeFrameWaveQuantities();
 // Shows 1-2: the visible systems' waves into the current context.
 void drawLineShow();
-// The T-off and T-on rows of the lines; S0 and S1 take the T-off rows.
+// ---- placement of the systems ----------------------------------------------
+
+// The T-off and T-on rows of the lines; the lines take the layout in force.
 void layoutSystemRows();
+// The default pans of the shows and the offsets of the systems' pictures,
+// rebuilt for the screen; the current show's loaded.
+void layoutSystemOffsets();
+// Both, and the observer stops following.
+void layoutSystems();
+// System i's offsets from or into the current show's table for T off or on.
+void loadSystemOffsets(int system, bool thirdOn);
+void storeSystemOffsets(int system, bool thirdOn);
+
+// ---- velocity and acceleration ---------------------------------------------
+
+// One velocity step of system i on the line, a boost by lineStep pivoting
+// on the red unit; s = +1 speeds up towards +x, -1 towards -x.  Nothing at
+// 0.99999 c in the direction of s.
+void stepLineVelocity(int system, int s);
+// One plane step of system i, a boost by +planeStep (accelerate) or
+// -planeStep (decelerate) along accelAngle, pivoting on the red cross.
+void planeAccelerate(int system);
+void planeDecelerate(int system);
+// Brings system i to rest at the red cross, its axes turned by the rotation
+// its changes of direction have accumulated.
+void planeStop(int system);
+// While system i moves in the plane: velocityAngle and gridVelocityAngle
+// from its velocities.
+void refreshMotionAngles(int system);
+// Key G: switches between the two kinds of acceleration.
+void toggleAccelMode();
+// The acceleration-mode caption under the direction window, screen modes 3
+// and 4 only.
+void drawAccelModeCaption();
+
+// The key commands: Up and Down step S0 when it alone is selected, else
+// S1; V and v step S2.  Line steps in shows 1-2, plane steps in shows 3-7.
+void accelerateSelected();   // Up
+void decelerateSelected();   // Down
+void accelerateThird();      // V
+void decelerateThird();      // v
+
+// ---- selection and placement commands --------------------------------------
+
+void updateSelection();          // selectedSystem, buttonCombo, crossReadoutMode from the buttons
+void toggleSystemButton(int i);  // E, q, Q
+void toggleThirdSystem();        // T
+void toggleThirdVisible();       // H
+void copyS1ToS2();               // =
+void resetTimeAndAlign();        // o
+void reinitialise();             // i
+void toggleFollow();             // g
+void moveHorizontal(int d);      // r (-2), R (+2)
+void moveVertical(bool apart);   // m (true), M (false)
+void moveMark(int s);            // Right (+1), Left (-1)

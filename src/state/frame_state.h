@@ -60,6 +60,13 @@ struct FrameState {
     int lastPanelButton = 70;        // highest panel button read: 70, or 75 while S2 takes part
     gfx::Event lastEvent{};          // the last event polled
 
+    // ---- panel clicks
+    int capturedButton = -1;         // button pressed with the left button and not yet released, -1 none
+    int repeating = 0;               // the captured repeat button has passed its first delay
+    int64_t repeatStamp = 0;         // elapsed clock at the press or the last repeat, µs
+    int repeatFirstDelay = 500000;   // µs before the first repeat
+    int repeatInterval = 25000;      // µs between repeats
+
     int show = 0;                    // the show 0..6 (shows 1 to 7 in texts); 0 and 1 are the line shows
 
     // ---- the screen

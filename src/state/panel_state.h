@@ -1,8 +1,79 @@
-// Fields of the button panel.
+// Fields of the button panel: the 95 buttons and their highlights, the
+// off-screen images the panel is composed in, and the values its
+// thumbnails and readouts are drawn from.
 #pragma once
 
+#include "gfx/gfx.h"
+
 constexpr int kButtonCount = 95;
+constexpr int kMaxButtonLines = 12;
+constexpr int kButtonTextSize = 20;
+
+// How a left click on a button gives its key (read by the panel input).
+enum ClickKind {
+    kClickInert = 0,    // never gives a key
+    kClickPlain = 1,    // on the press
+    kClickRelease = 2,  // on the release over the same button; looks pressed while held
+    kClickRepeat = 3,   // on the press, then repeated while held
+    kClickHold = 4,     // on every pass while held
+};
+
+// One text of a button: line 0 is the button's own label; group buttons
+// keep their panel texts here, and a readout is drawn at a line's place.
+struct ButtonLine {
+    char text[kButtonTextSize];  // code page 437, NUL-terminated and NUL-filled
+    int x;                       // relative to the button's top-left corner, pixels
+    int y;
+};
+
+// One button.  It covers (x, y)-(x + width, y + height) inclusive, taken
+// absolute: a one-pixel frame on that rectangle and the interior inside.
+struct Button {
+    int width;                    // pixels
+    int height;
+    int x;                        // left edge relative to the parent's, or on the screen without parent
+    int y;                        // top edge, the same way
+    int clickKind;                // ClickKind
+    int parent;                   // index of the enclosing group button, -1 none
+    int lineCount;                // used entries of lines
+    ButtonLine lines[kMaxButtonLines];
+    gfx::Colour frameColour;      // the 21 group buttons 0..20 only
+};
+
+// The key each button gives, -1 for none.  Special keys are 256 plus their
+// PC scan code: Up 328, Down 336, Right 333, Left 331, F1..F5 315..319.
+inline constexpr int buttonKeys[kButtonCount] = {
+    '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b',   // 0..11 wave buttons
+    -1, -1, -1, -1, -1, -1, -1, -1, -1,                           // 12..20 groups
+    328, 336, 333, 331, 'D', 'd', '+', '-', 'W', 'w', 'p', 'P', 'o', 'i',   // 21..34
+    315, 316, 317, 318, 319, 'T',                                 // 35..40 F1..F5, T
+    '>', '<', '&', 'f', 'F', 27,                                  // 41..46, 46 Esc
+    'k', 'u', 'K', 'z', 'h', 'g',                                 // 47..52
+    'r', 'R', 'm', 'M', 's', 'S',                                 // 53..58
+    'x', 'X', 'y', 'Y', 'O', '*',                                 // 59..64
+    'n', 'E', 'j', 'q', 'J', 'Q',                                 // 65..70
+    -1, 'V', 'v', '=', 'H',                                       // 71..75 the S2 group
+    -1, -1, -1, -1,                                               // 76..79 no button
+    -1, 'x', 'd', 'e', 'y', 'p', 'P', 's', 'c', 333, 331, 'Y', 'X', 'o', '&',   // 80..94 drawing panel
+};
 
 struct PanelState {
+    Button ButtonPanel[kButtonCount] = {};  // rebuilt by layoutPanel at every screen set-up
     int buttonState[kButtonCount] = {};  // 1: button i is drawn highlighted; only toggleButton changes it
+
+    // Off-screen images, made anew by every layout.
+    gfx::Context* buttonScratch = nullptr;      // groupWidth x groupHeight: every button image is composed here
+    gfx::Context* thirdSystemPanel = nullptr;   // the finished image of the S2 group (71)
+    gfx::Context* thirdSystemBackup = nullptr;  // the screen under the S2 group while it is shown
+    gfx::Context* drawingPanel = nullptr;       // the finished image of the drawing panel (80)
+    gfx::Context* drawingBackup = nullptr;      // the screen under the drawing panel while it is shown
+
+    double thumbScale = 1;       // widest extent of the waves on the wave buttons, units
+    int crossReadoutMode = 0;    // position readout: 0 "r=" markOffset, 1 "x=" crossX, 2 "y=" crossY, other "r hide "
+
+    // Values of later subsystems that the thumbnails read.
+    double baseAmplitudeX = 0.5;   // amplitude scale of the second component: 0.33 on the small screen, else 0.5
+    double baseAmplitudeY = 0.5;   // amplitude scale of the first component, the same way
+    int hasDrawnProfile[24] = {};  // wave w has a version drawn with the mouse
+    int markedWaveModified = 0;    // the marked wave showed its drawn version when it was marked
 };

@@ -133,6 +133,17 @@ struct PhysicsState {
     int followedSystem = -1;     // the system followed, -1 none
     double rowsThirdOff[2] = {}; // rows of S0, S1 while S2 takes no part, pixels
     double rowsThirdOn[3] = {};  // rows of S0, S1, S2 while it does, pixels
+    int thirdSystemFresh = 1;    // S2 has never taken part: the first T copies S1's line motion into it
+    // Shows 3-7: where each system's picture sits, units from the plane's
+    // centre, and the same in pixels; per show, for T off and on, per system.
+    double systemOffsetX[3] = {};
+    double systemOffsetY[3] = {};
+    double systemShiftX[3] = {};         // systemOffsetX · pxPerUnitX
+    double systemShiftY[3] = {};         // systemOffsetY · pxPerUnitY
+    double systemOffsetTable[7][2][3][2] = {};  // [show][T on][system][x, y], units
+    double gridPanX = 0;                 // pixels: where the plane's picture is panned to
+    double gridPanY = 0;
+    double showGridPan[7][2] = {};       // the default pan of each show, pixels
 
     // ---- wave profiles ----------------------------------------------------
     // 0..23 the two groups of waves, 24 zero, 25..38 second components,

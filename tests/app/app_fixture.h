@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "gfx/gfx.h"
 #include "gfx/gfx_memory.h"
+#include "panel/panel.h"
 #include "state/state.h"
 
 class AppTest : public ::testing::Test {
@@ -29,6 +30,15 @@ protected:
         for (int i = 0; i < count; ++i)
             if (!runPass()) return false;
         return true;
+    }
+
+    // The program as it was started, as in a new process.
+    static void restartProgram() {
+        gfx::destroyContext(sim.offscreen);
+        destroyPanelContexts();
+        sim = SimState{};
+        gfx::memory::reset();
+        startProgram();
     }
 
     static bool queueIsEmpty() {

@@ -136,9 +136,6 @@ TEST_F(LineShow, TheSameInputGivesTheSameFrames) {
         return sums;
     };
     const std::vector<unsigned> first = record();
-    gfx::destroyContext(sim.offscreen);
-    sim = SimState{};
-    gfx::memory::reset();
-    startProgram();
+    restartProgram();
     EXPECT_EQ(record(), first);
 }

@@ -14,7 +14,7 @@ id=$(window_id "KALVOREN 11.7.2b ZEB 800x600")
 sleep 0.5
 expect_pixel "$id" 10 10 "0,0,140"
 expect_pixel "$id" 799 391 "0,0,140"
-expect_pixel "$id" 10 500 "0,0,60"
+expect_pixel "$id" 10 590 "0,0,60"
 
 # Esc: "Exit ? (y/n)", red on black, centred on the animation area at
 # (800/2 - 144, 392/2 - 24); the top bar of its E is red.

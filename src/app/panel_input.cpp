@@ -1,0 +1,125 @@
+// Clicks on the panel: a left click gives a button's key on the press or on
+// the release by its click kind, repeated while held for repeat buttons;
+// a right click on a few buttons gives other codes.
+#include "app/app.h"
+#include "panel/panel.h"
+#include "state/state.h"
+
+namespace {
+
+int kindOf(int button) { return sim.ButtonPanel[button].clickKind; }
+
+bool leftPressed() { return sim.lastEvent.flags & gfx::kLeftPress; }
+bool leftReleased() { return sim.lastEvent.flags & gfx::kLeftRelease; }
+bool leftHeld() { return sim.lastEvent.buttons & gfx::kLeftButton; }
+
+// The mouse left the captured button while it was held.
+int leaveCapturedButton() {
+    const int captured = sim.capturedButton;
+    const int kind = kindOf(captured);
+    if (kind == kClickHold) return -1;
+    if (kind == kClickRelease || kind == kClickRepeat) toggleButton(captured);
+    sim.capturedButton = -1;
+    return -1;
+}
+
+int press(int hit) {
+    sim.capturedButton = hit;
+    switch (kindOf(hit)) {
+        case kClickPlain:
+        case kClickHold:
+            return buttonKeys[hit];
+        case kClickRelease:
+            toggleButton(hit);
+            return -1;
+        case kClickRepeat:
+            toggleButton(hit);
+            sim.repeatStamp = elapsedMicros();
+            sim.repeating = 0;
+            return buttonKeys[hit];
+        default:
+            return -1;
+    }
+}
+
+int hold(int hit) {
+    if (hit != sim.capturedButton) return -1;
+    const int64_t now = elapsedMicros();
+    switch (kindOf(hit)) {
+        case kClickRepeat:
+            if (!sim.repeating && now - sim.repeatStamp >= sim.repeatFirstDelay) {
+                sim.repeating = 1;
+                sim.repeatStamp = elapsedMicros();
+                return buttonKeys[hit];
+            }
+            if (sim.repeating && now - sim.repeatStamp >= sim.repeatInterval) {
+                sim.repeatStamp = elapsedMicros();
+                return buttonKeys[hit];
+            }
+            return -1;
+        case kClickHold:
+            return buttonKeys[hit];
+        default:
+            return -1;
+    }
+}
+
+int release(int hit) {
+    if (hit != sim.capturedButton) {
+        sim.capturedButton = -1;
+        sim.repeating = 0;
+        return -1;
+    }
+    sim.capturedButton = -1;
+    switch (kindOf(hit)) {
+        case kClickRelease:
+            toggleButton(hit);
+            return buttonKeys[hit];
+        case kClickRepeat:
+            toggleButton(hit);
+            sim.repeating = 0;
+            return -1;
+        default:
+            return -1;
+    }
+}
+
+bool over(int button) { return buttonAt(button, button) == button; }
+
+// A right click on the current wave's button marks it with "*", or takes
+// the mark off when the same version of the wave is marked already.
+void markCurrentWave() {
+    const int w = sim.currentWave;
+    const int modified = sim.ProfileTable[w] != sim.builtinProfiles[w];
+    if (sim.markedWave != w || modified != sim.markedWaveModified)
+        sim.markedWave = w;
+    else
+        sim.markedWave = -1;
+    sim.markedWaveModified = modified;
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    const int button = w - sim.setOffset;
+    sim.buttonState[button] = 0;
+    toggleButton(button);
+}
+
+}  // namespace
+
+int readPanel(int first, int last) {
+    const bool captured = sim.capturedButton != -1;
+    const int hit = captured ? buttonAt(sim.capturedButton, sim.capturedButton) : buttonAt(first, last);
+    if (hit == -1) return captured ? leaveCapturedButton() : -1;
+    if (leftPressed()) return press(hit);
+    if (leftHeld()) return hold(hit);
+    if (leftReleased()) return release(hit);
+    return -1;
+}
+
+void mapRightClick() {
+    if (over(sim.currentWave - sim.setOffset)) markCurrentWave();
+    const struct {
+        int button;
+        int code;
+    } alternatives[] = {{75, ':'}, {57, ','}, {58, ';'}, {27, '!'}, {28, '_'}};
+    for (const auto& a : alternatives)
+        if (over(a.button)) sim.currentKey = a.code;
+}

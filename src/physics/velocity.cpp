@@ -1,0 +1,261 @@
+// Velocity and acceleration: every change of a system's velocity is a small
+// Lorentz boost in the system's own frame, pivoting on the red unit (line)
+// or the red cross (plane), so that the event where the red mark is at this
+// instant keeps its coordinates and the wave stays continuous.
+//
+// Two kinds of acceleration: in accelMode 0 every press adds the boost
+// baseStep in the system's frame; in accelMode 1 the boost is baseStep times
+// the system's contraction b, so c is approached much more slowly.
+#include <cmath>
+#include <string>
+
+#include "gfx/gfx.h"
+#include "panel/panel.h"
+#include "physics/physics.h"
+
+namespace {
+
+constexpr double kSpeedLimit = 0.99999;   // fraction of c that no system passes
+
+// ---- the line ---------------------------------------------------------------
+
+// lineStep = dv (units/time) with its contraction and light-cone factors.
+void setLineStep(WaveSystem& w, double dv) {
+    const double c = sim.waveSpeed;
+    w.lineStep = dv;
+    w.lineStepContraction = std::sqrt(1 - dv * dv / sim.waveSpeedSq);
+    w.lineStepKPlus = (1 + dv / c) / w.lineStepContraction;
+    w.lineStepKMinus = (1 - dv / c) / w.lineStepContraction;
+}
+
+// One boost by s·lineStep about the grid event where the red unit is now:
+// the light-cone factors are multiplied by those of the step, and the
+// phases and the origin move so that this event keeps its place and its
+// values of c·t' ∓ x'.
+void boostAboutRedUnit(WaveSystem& w, int s) {
+    const double c = sim.waveSpeed;
+    const double t = sim.gridTime;
+    const double v = w.velocity, b = w.contraction, x0 = w.originOffset;
+    const double X = t * v + x0 + b * sim.markOffset;   // the red unit on the grid, units
+    const double dv = w.lineStep, beta = w.lineStepContraction;
+    const double D = X - (X - s * dv * t) / beta;
+    const double E = c * (t - (t - s * dv * X / sim.waveSpeedSq) / beta);
+    w.phaseMinus = w.kPlus * (E - D) + w.phaseMinus;
+    w.phasePlus = w.kMinus * (D + E) + w.phasePlus;
+    if (s == 1) {
+        w.kPlus = w.kPlus * w.lineStepKPlus;
+        w.kMinus = w.kMinus * w.lineStepKMinus;
+    } else {
+        w.kPlus = w.kPlus * w.lineStepKMinus;
+        w.kMinus = w.kMinus * w.lineStepKPlus;
+    }
+    const double bNew = 2 / (w.kPlus + w.kMinus);
+    const double vNew = c * (w.kPlus * w.kPlus - 1) / (w.kPlus * w.kPlus + 1);
+    w.contraction = bNew;
+    w.velocity = vNew;
+    w.originOffset = sim.markOffset * (b - bNew) + x0 + t * (v - vNew);
+}
+
+// The boost by -v about the red unit that puts the system exactly at rest.
+void stopAtRedUnit(WaveSystem& w) {
+    const double c = sim.waveSpeed;
+    const double t = sim.gridTime;
+    const double v = w.velocity, b = w.contraction;
+    const double X = sim.markOffset * b + v * t + w.originOffset;   // the red unit on the grid, units
+    const double u = -v;
+    const double G = X - (X - u * t) / b;
+    const double H = c * (t - (t - u * X / sim.waveSpeedSq) / b);
+    w.phasePlus = (G + H) * w.kMinus + w.phasePlus;
+    w.phaseMinus = w.kPlus * (H - G) + w.phaseMinus;
+    w.kPlus = 1;
+    w.kMinus = 1;
+    w.contraction = 1;
+    setLineStep(w, sim.baseStep);
+    w.originOffset = sim.markOffset * (b - 1) + w.originOffset + t * v;
+    w.velocity = 0;
+}
+
+// A speed below one step lands on exactly 0, unless the previous press
+// landed there: then the system leaves rest whatever the direction.  "Below
+// one step" keeps the plane's margin of a thousandth (restThreshold): a
+// speed of exactly one step, rounded a hair under it (Down, Down, Up), is a
+// step and not a residue of rest.  Whatever it spares is caught by the next
+// press towards rest.
+void snapToRest(WaveSystem& w) {
+    const double speed = std::fabs(w.velocity);
+    if (0 < speed && speed < sim.baseStep * 999 / 1000 && w.stoppedAtZero == 0) {
+        stopAtRedUnit(w);
+        w.stoppedAtZero = 1;
+    } else {
+        w.stoppedAtZero = 0;
+    }
+}
+
+// ---- the plane --------------------------------------------------------------
+
+// The red cross of a system at the grid time, as a grid event (x, y, t).
+Vec3 redCrossEvent(const WaveSystem& w) {
+    const Vec3& p = w.gridOffset;
+    const Mat3& m = w.toGrid;
+    const double t = sim.gridTime;
+    const double dx = sim.crossX - p.x;
+    const double dy = sim.crossY - p.y;
+    const double tau = (t - dx * m[2][0] - dy * m[2][1]) / m[2][2];
+    return Vec3{dx * m[0][0] + dy * m[0][1] + tau * m[0][2], dx * m[1][0] + dy * m[1][1] + tau * m[1][2], t};
+}
+
+// fromGrid becomes n; gridOffset moves so that the grid event e keeps its
+// system coordinates (local = N·grid + P).
+void pivotFromGrid(WaveSystem& w, const Mat3& n, const Vec3& e) {
+    const Mat3& old = w.fromGrid;
+    double moved[3];
+    for (int r = 0; r < 3; ++r) {
+        moved[r] = (old[r][0] - n[r][0]) * e.x + (old[r][1] - n[r][1]) * e.y + (old[r][2] - n[r][2]) * e.t;
+    }
+    w.gridOffset = Vec3{w.gridOffset.x + moved[0], w.gridOffset.y + moved[1], w.gridOffset.t + moved[2]};
+    w.fromGrid = n;
+}
+
+// One plane step of system i: +planeStep along accelAngle for direction +1
+// (boost), -planeStep for -1 (unboost).  Stops a system that passes through
+// rest, and undoes a step that passes the speed limit.
+void stepPlane(int i, int direction) {
+    WaveSystem& w = sim.systems[i];
+    const Mat3& forward = direction == 1 ? w.boost : w.unboost;
+    const Mat3& backward = direction == 1 ? w.unboost : w.boost;
+    w.accelEvent = redCrossEvent(w);
+    Mat3 n;
+    matMul3(n, forward, w.fromGrid);
+    pivotFromGrid(w, n, w.accelEvent);
+    Mat3 m;
+    matMul3(m, w.toGrid, backward);
+    w.toGrid = m;
+    derivePlaneMotion(i);
+    if (0 < w.speed && w.speed < sim.restThreshold && w.atRest == 0) {
+        planeStop(i);
+        return;
+    }
+    w.atRest = 0;
+    if (w.speed / sim.waveSpeed > kSpeedLimit) {
+        sim.speedLimitHit = 1;
+        stepPlane(i, -direction);
+        return;
+    }
+    if (sim.speedLimitHit == 1) {
+        sim.speedLimitHit = 0;   // this was the undoing step: the step size stays
+    } else if (sim.accelMode == 1) {
+        setPlaneStep(i, sim.planeBaseStep * w.planeContraction);
+    }
+}
+
+// A system too slow to have a direction of its own is first given one
+// step's speed, in accelAngle's direction or opposite to it.
+void giveDirection(int i) {
+    WaveSystem& w = sim.systems[i];
+    w.atRest = 1;
+    planeAccelerate(i);
+    if (w.speed < sim.planeBaseStep) {
+        w.atRest = 1;
+        planeDecelerate(i);
+        w.atRest = 1;
+        planeDecelerate(i);
+    }
+}
+
+// ---- the acceleration-mode caption ------------------------------------------
+
+// The place and size of panel group g, pixels.
+struct GroupBox {
+    int x, y, width, height;
+};
+
+GroupBox panelGroupBox(int g) {
+    const PanelPoint at = buttonPosition(g);
+    return GroupBox{at.x, at.y, sim.ButtonPanel[g].width, sim.ButtonPanel[g].height};
+}
+
+constexpr int kDirectionWindowGroup = 19;   // the direction window's top left is beside it
+constexpr int kDirectionWindowHeightGroup = 20;
+
+// The direction window is twice as high as group 20, plus 3 pixels.
+int directionWindowHeight() { return 2 * panelGroupBox(kDirectionWindowHeightGroup).height + 3; }
+
+void drawSideText(const char* utf8, int x, int y) {
+    const std::string text = gfx::toCodePage437(utf8);
+    gfx::drawString(text.data(), static_cast<int>(text.size()), x, y, sim.styles.sideText);
+}
+
+}  // namespace
+
+// ---- the line ---------------------------------------------------------------
+
+void stepLineVelocity(int i, int s) {
+    WaveSystem& w = sim.systems[i];
+    const double c = sim.waveSpeed;
+    if (s == 1 && w.velocity / c >= kSpeedLimit) return;
+    if (s == -1 && w.velocity / c <= -kSpeedLimit) return;
+    boostAboutRedUnit(w, s);
+    snapToRest(w);
+    if (sim.accelMode == 1) setLineStep(w, sim.baseStep * w.contraction);
+}
+
+// ---- the plane --------------------------------------------------------------
+
+void planeAccelerate(int i) { stepPlane(i, 1); }
+
+void planeDecelerate(int i) { stepPlane(i, -1); }
+
+void planeStop(int i) {
+    WaveSystem& w = sim.systems[i];
+    if (w.atRest == 1) return;
+    if (w.speed < sim.planeBaseStep / 10) giveDirection(i);
+    refreshMotionAngles(i);
+    w.accelEvent = redCrossEvent(w);
+    // The turn that the changes of direction have accumulated: the
+    // system's velocity seen in its own axes against that seen in the grid.
+    const double phi = w.gridVelocityAngle - w.velocityAngle;
+    const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
+    pivotFromGrid(w, Mat3{{{cosPhi, -sinPhi, 0}, {sinPhi, cosPhi, 0}, {0, 0, 1}}}, w.accelEvent);
+    w.toGrid = Mat3{{{cosPhi, sinPhi, 0}, {-sinPhi, cosPhi, 0}, {0, 0, 1}}};
+    w.gridVelX = w.gridVelY = w.speed = w.velX = w.velY = 0;
+    w.planeContraction = 1;
+    w.atRest = 1;
+    if (sim.accelMode == 1) setPlaneStep(i, sim.planeBaseStep);
+}
+
+void refreshMotionAngles(int i) {
+    WaveSystem& w = sim.systems[i];
+    if (w.speed <= 0) return;
+    w.velocityAngle = std::atan2(w.velY, w.velX);
+    w.gridVelocityAngle = std::atan2(w.gridVelY, w.gridVelX);
+}
+
+// ---- the acceleration mode --------------------------------------------------
+
+void drawAccelModeCaption() {
+    if (sim.screenMode != 3 && sim.screenMode != 4) return;
+    const int h = gfx::fontHeight(sim.styles.sideText.font);
+    const GroupBox g = panelGroupBox(kDirectionWindowGroup);
+    const int x0 = g.x + g.width + 2;
+    const int y0 = g.y + directionWindowHeight() + 1 + 4 * h + 10;
+    gfx::setContext(gfx::screen());
+    gfx::setClipBox(x0, y0, sim.screenWidth, y0 + 2 * h + 4);
+    gfx::clearClipBox(sim.colours.veryDarkBlue);
+    gfx::resetClipBox();
+    drawSideText(sim.accelMode == 0 ? "Accél. accélérée /Si" : "Accél. constante /Si", x0, y0);
+    drawSideText("Taper G pour changer.", x0, y0 + h + 2);
+}
+
+void toggleAccelMode() {
+    sim.accelMode = 1 - sim.accelMode;
+    drawAccelModeCaption();
+    for (int i = 0; i < 3; ++i) {
+        WaveSystem& w = sim.systems[i];
+        if (sim.accelMode == 1) {
+            setLineStep(w, sim.baseStep * w.contraction);   // plane steps rescale at their next step
+        } else {
+            setLineStep(w, sim.baseStep);
+            setPlaneStep(i, sim.planeBaseStep);
+        }
+    }
+}

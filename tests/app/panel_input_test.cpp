@@ -1,0 +1,111 @@
+#include "app_fixture.h"
+#include "panel/panel.h"
+
+namespace {
+
+constexpr int kPlusPlus = 27;    // "++", a release button
+constexpr int kMoreDelay = 29;   // "+W", a repeat button
+constexpr int kWave3 = 3;        // a plain button
+constexpr int kHideS0 = 57;      // "s"
+
+// A point well inside button i.
+gfx::Event at(int i, int flags, int buttons) {
+    const PanelPoint p = buttonPosition(i);
+    const Button& b = sim.ButtonPanel[i];
+    return gfx::Event{flags, p.x + b.width / 2, p.y + b.height / 2, buttons, 0, 0, 0};
+}
+
+gfx::Event offEveryButton(int flags, int buttons) { return gfx::Event{flags, 795, 595, buttons, 0, 0, 0}; }
+
+int readWith(const gfx::Event& e) {
+    sim.lastEvent = e;
+    return readPanel(0, sim.lastPanelButton);
+}
+
+}  // namespace
+
+class PanelInput : public AppTest {
+protected:
+    void TearDown() override { releaseElapsedClock(); }
+};
+
+TEST_F(PanelInput, AReleaseButtonActsOnTheReleaseOverItself) {
+    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton)), -1);
+    EXPECT_EQ(sim.buttonState[kPlusPlus], 1);   // looks pressed while held
+    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kMotion, gfx::kLeftButton)), -1);
+    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftRelease, 0)), '+');
+    EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
+    EXPECT_EQ(sim.capturedButton, -1);
+
+    // Pressed, moved off, released: nothing, and the released look again.
+    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton)), -1);
+    EXPECT_EQ(readWith(offEveryButton(gfx::kMotion, gfx::kLeftButton)), -1);
+    EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
+    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftRelease, 0)), -1);
+    EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
+}
+
+TEST_F(PanelInput, ARepeatButtonRepeatsAfterHalfASecondThenEvery25Ms) {
+    const struct {
+        int64_t atMicros;
+        int expected;
+    } holding[] = {
+        {1000000, 'W'},   // the press
+        {1499000, -1}, {1500000, 'W'}, {1524000, -1}, {1525000, 'W'}, {1550000, 'W'}, {1550000, -1},
+    };
+    bool first = true;
+    for (const auto& k : holding) {
+        holdElapsedClock(k.atMicros);
+        const int flags = first ? gfx::kLeftPress : gfx::kMotion;
+        EXPECT_EQ(readWith(at(kMoreDelay, flags, gfx::kLeftButton)), k.expected) << k.atMicros;
+        first = false;
+    }
+    EXPECT_EQ(sim.buttonState[kMoreDelay], 1);
+    // Leaving the button stops the repeats and releases its look.
+    holdElapsedClock(2000000);
+    EXPECT_EQ(readWith(offEveryButton(gfx::kMotion, gfx::kLeftButton)), -1);
+    EXPECT_EQ(sim.buttonState[kMoreDelay], 0);
+    EXPECT_EQ(readWith(at(kMoreDelay, gfx::kMotion, gfx::kLeftButton)), -1);
+}
+
+TEST_F(PanelInput, APlainButtonGivesItsKeyOnThePressOnly) {
+    EXPECT_EQ(readWith(at(kWave3, gfx::kLeftPress, gfx::kLeftButton)), '3');
+    EXPECT_EQ(readWith(at(kWave3, gfx::kMotion, gfx::kLeftButton)), -1);
+    EXPECT_EQ(readWith(at(kWave3, gfx::kLeftRelease, 0)), -1);
+    // A press outside every button, then held over one: nothing.
+    EXPECT_EQ(readWith(offEveryButton(gfx::kLeftPress, gfx::kLeftButton)), -1);
+    EXPECT_EQ(readWith(at(kWave3, gfx::kMotion, gfx::kLeftButton)), -1);
+}
+
+TEST_F(PanelInput, TheThirdSystemsButtonsAnswerOnlyWhileItTakesPart) {
+    for (int i = 72; i <= 75; ++i) EXPECT_EQ(readWith(at(i, gfx::kLeftPress, gfx::kLeftButton)), -1) << i;
+}
+
+TEST_F(PanelInput, AClickOnPlusWThroughTheLoopRaisesTheDelay) {
+    const int dly = sim.dly;
+    const gfx::Event press = at(kMoreDelay, gfx::kLeftPress, gfx::kLeftButton);
+    gfx::memory::injectMouse(press.flags, press.x, press.y, press.buttons);
+    gfx::memory::injectMouse(gfx::kLeftRelease, press.x, press.y, 0);
+    runPasses(2);
+    EXPECT_EQ(sim.dly, dly + 1);
+}
+
+TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
+    auto rightClick = [](int button) {
+        sim.lastEvent = at(button, gfx::kRightPress, gfx::kRightButton);
+        sim.currentKey = -1;
+        mapRightClick();
+        return sim.currentKey;
+    };
+    rightClick(kWave3);
+    EXPECT_EQ(sim.markedWave, 3);
+    EXPECT_EQ(sim.buttonState[kWave3], 1);
+    rightClick(kWave3);
+    EXPECT_EQ(sim.markedWave, -1);
+    rightClick(5);   // another wave: not tested at all
+    EXPECT_EQ(sim.markedWave, -1);
+    const struct {
+        int button, code;
+    } codes[] = {{kHideS0, ','}, {58, ';'}, {kPlusPlus, '!'}, {28, '_'}, {kMoreDelay, -1}};
+    for (const auto& k : codes) EXPECT_EQ(rightClick(k.button), k.code) << k.button;
+}

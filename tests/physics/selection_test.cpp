@@ -1,0 +1,129 @@
+#include <cmath>
+
+#include "../app/app_fixture.h"
+#include "physics/physics.h"
+
+namespace {
+
+constexpr int kUp = 328, kRight = 333, kLeft = 331;
+
+// A system's own time at the red unit: (c·t' + x' + c·t' - x') / 2c there.
+double ownTimeAtRedUnit(int i) {
+    const WaveSystem& s = sim.systems[i];
+    const double markPos = sim.gridTime * s.velocity + s.originOffset + s.contraction * sim.markOffset;
+    const LineVariables v = lineVariables(i, markPos, sim.gridTime);
+    return (v.ctMinusX + v.ctPlusX) / (2 * sim.waveSpeed);
+}
+
+double redUnitOnTheGrid(int i) {
+    const WaveSystem& s = sim.systems[i];
+    return sim.gridTime * s.velocity + s.originOffset + s.contraction * sim.markOffset;
+}
+
+}  // namespace
+
+using Selection = AppTest;
+
+TEST_F(Selection, TheButtonsChooseWhichSystemUpSpeedsUp) {
+    ASSERT_TRUE(typeKeys({kUp}));   // no button on: S1
+    EXPECT_GT(sim.systems[1].velocity, 0);
+    EXPECT_EQ(sim.systems[0].velocity, 0);
+    ASSERT_TRUE(typeKeys({'E', kUp}));   // S0 alone
+    EXPECT_EQ(sim.selectedSystem, 0);
+    EXPECT_GT(sim.systems[0].velocity, 0);
+    EXPECT_EQ(sim.buttonState[66], 1);
+    ASSERT_TRUE(typeKeys({'q'}));   // S0 and S1: S1
+    EXPECT_EQ(sim.selectedSystem, 1);
+    EXPECT_EQ(sim.buttonCombo, 3);
+}
+
+TEST_F(Selection, QActsOnlyWithTheThirdSystemAndNotOnTheSmallScreen) {
+    ASSERT_TRUE(typeKeys({'Q'}));
+    EXPECT_EQ(sim.systemButton[2], 0);
+    ASSERT_TRUE(typeKeys({'T', 'Q'}));
+    EXPECT_EQ(sim.systemButton[2], 1);
+    EXPECT_EQ(sim.selectedSystem, 2);
+    ASSERT_TRUE(typeKeys({'Q'}));
+    sim.screenMode = 0;
+    setupScreen(0);
+    ASSERT_TRUE(typeKeys({'Q'}));
+    EXPECT_EQ(sim.systemButton[2], 0);
+}
+
+TEST_F(Selection, TheFirstTCopiesS1sLineMotionAndLaterOnesKeepS2s) {
+    ASSERT_TRUE(typeKeys({kUp, kUp, kUp}));
+    ASSERT_TRUE(typeKeys({'T'}));
+    EXPECT_EQ(sim.thirdSystemOn, 1);
+    EXPECT_EQ(sim.lastPanelButton, 75);
+    EXPECT_EQ(sim.systems[2].visible, 1);
+    EXPECT_EQ(sim.systems[2].velocity, sim.systems[1].velocity);
+    EXPECT_EQ(sim.systems[2].kPlus, sim.systems[1].kPlus);
+    EXPECT_EQ(sim.systems[2].axisRow, sim.rowsThirdOn[2]);
+    ASSERT_TRUE(typeKeys({'V', 'V', 'T', kUp, 'T'}));   // S2 five steps, S1 four
+    EXPECT_NE(sim.systems[2].velocity, sim.systems[1].velocity);
+    EXPECT_GT(sim.systems[1].velocity, 0);
+    ASSERT_TRUE(typeKeys({'T'}));
+    EXPECT_EQ(sim.thirdSystemOn, 0);
+    EXPECT_EQ(sim.lastPanelButton, 70);
+    EXPECT_EQ(sim.systems[2].visible, 0);
+}
+
+TEST_F(Selection, TheRedUnitStepsByAnEightiethOfThePeriodWithinTheWave) {
+    // Show 1, wave 3: p = 10, two half-periods, so steps of 0.125 up to 10.
+    ASSERT_TRUE(typeKeys({kLeft}));
+    EXPECT_EQ(sim.markOffset, 0);
+    ASSERT_TRUE(typeKeys({kRight}));
+    EXPECT_EQ(sim.markOffset, 0.125);
+    for (int i = 0; i < 85; ++i) gfx::memory::injectKey(kRight);
+    runPasses(85);
+    EXPECT_EQ(sim.markOffset, 10);
+    // Show 2: the red unit goes below 0 and comes back to exactly 0; a
+    // position between steps is first rounded to the nearest step.
+    sim.show = 1;
+    sim.markOffset = 0;
+    ASSERT_TRUE(typeKeys({kLeft}));
+    EXPECT_EQ(sim.markOffset, -0.125);
+    ASSERT_TRUE(typeKeys({kRight}));
+    EXPECT_EQ(sim.markOffset, 0);
+    sim.markOffset = 0.07;
+    ASSERT_TRUE(typeKeys({kLeft}));
+    EXPECT_EQ(sim.markOffset, 0);
+}
+
+TEST_F(Selection, OResetsTimeAndAlignsEveryRedUnit) {
+    ASSERT_TRUE(typeKeys({kUp, kUp, kUp, kUp, kRight, kRight, kRight, 'E', kUp, 'E', 'T', 'V', 'V'}));
+    runPasses(50);
+    const double v1 = sim.systems[1].velocity;
+    ASSERT_TRUE(typeKeys({'o'}));
+    EXPECT_EQ(sim.systems[1].velocity, v1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(ownTimeAtRedUnit(i), 0, 1e-12) << i;
+        EXPECT_NEAR(redUnitOnTheGrid(i), sim.markOffset, 1e-12) << i;
+    }
+}
+
+TEST_F(Selection, MMovesTheLinesApartUntilTheUpperReachesTheTop) {
+    const double s0 = sim.systems[0].axisRow, s1 = sim.systems[1].axisRow;
+    ASSERT_TRUE(typeKeys({'m', 'm'}));
+    EXPECT_EQ(sim.systems[0].axisRow, s0 - 2);
+    EXPECT_EQ(sim.systems[1].axisRow, s1 + 2);
+    for (int i = 0; i < 200; ++i) gfx::memory::injectKey('m');
+    runPasses(200);
+    EXPECT_EQ(sim.systems[0].axisRow, 1);
+    EXPECT_EQ(sim.rowsThirdOff[0], 1);
+    ASSERT_TRUE(typeKeys({'M'}));
+    EXPECT_EQ(sim.systems[0].axisRow, 2);
+}
+
+TEST_F(Selection, IWithTheThirdSystemOnSwitchesItOffReadyForTheNextT) {
+    ASSERT_TRUE(typeKeys({'T', 'm', 'm', kUp, 'i'}));
+    EXPECT_EQ(sim.thirdSystemOn, 0);
+    EXPECT_EQ(sim.systems[2].visible, 0);
+    EXPECT_EQ(sim.systems[1].velocity, 0);
+    EXPECT_EQ(sim.gridTime, 0);
+    ASSERT_TRUE(typeKeys({'T'}));
+    const int h = sim.animHeight;
+    EXPECT_EQ(sim.systems[0].axisRow, h / 2);
+    EXPECT_EQ(sim.systems[1].axisRow, h / 2 + h / 4);
+    EXPECT_EQ(sim.systems[2].axisRow, h / 2 - h / 4);
+}
