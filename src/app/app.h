@@ -33,6 +33,14 @@ void setupScreen(int mode);  // sim.screenMode must already be mode
 void setupTextStyles();
 void buildGreyRamp();        // greyPalette from the palette's free entries
 
+// ---- screen and colour commands
+void chooseScreenMode(int mode);         // F1..F5: mode 0..4, or the next show on the current mode
+void setBackgroundOfFollowingStyles(int colour);   // the six styles that keep the animation background
+void nextBackground();                   // c
+void switchSecondColour();               // C
+void restoreBlackBackground();           // 776
+void restoreBackgroundAfterWideScreen(); // 777
+
 // ---- clocks
 int64_t elapsedMicros();     // steady wall clock since start, ms resolution, in µs
 void holdElapsedClock(int64_t micros);   // tests: the elapsed clock reads this until released

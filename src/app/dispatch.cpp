@@ -3,6 +3,7 @@
 // holds; a handler may hand a new code to the rows below it.
 #include "app/app.h"
 #include "physics/physics.h"
+#include "space/space.h"
 #include "state/state.h"
 
 namespace {
@@ -16,14 +17,23 @@ struct ChainRow {
 bool always() { return true; }
 bool thirdSystemTakesPart() { return sim.thirdSystemOn != 0; }
 bool wideEnoughForThirdSystem() { return sim.screenMode >= 1 && sim.thirdSystemOn; }
+bool previousBackgroundWasBlack() { return sim.previousBackground == sim.colours.black; }
+bool secondGroupShown() { return sim.setOffset == 12; }
+bool spaceShow() { return sim.show >= 2; }
 
 constexpr int kUp = 328, kDown = 336, kRight = 333, kLeft = 331, kEsc = 27;
+constexpr int kF1 = 315, kF2 = 316, kF3 = 317, kF4 = 318, kF5 = 319;
+constexpr int kRestoreBlack = 776, kRestoreAfterWideScreen = 777;   // the automatic show's own codes
 
 const ChainRow kChain[] = {
     {'W', always, increaseDelay},
     {'w', always, decreaseDelay},
     {'D', always, increaseTimeStep},
     {'d', always, decreaseTimeStep},
+    {kRestoreBlack, previousBackgroundWasBlack, restoreBlackBackground},
+    {kRestoreAfterWideScreen, always, restoreBackgroundAfterWideScreen},
+    {'c', always, nextBackground},
+    {'C', always, switchSecondColour},
     {'g', always, toggleFollow},
     {'G', always, toggleAccelMode},
     {kUp, always, accelerateSelected},
@@ -40,9 +50,19 @@ const ChainRow kChain[] = {
     {'R', always, [] { moveHorizontal(+2); }},
     {'m', always, [] { moveVertical(true); }},
     {'M', always, [] { moveVertical(false); }},
+    {kF1, always, [] { chooseScreenMode(0); }},
+    {kF2, always, [] { chooseScreenMode(1); }},
+    {kF3, always, [] { chooseScreenMode(2); }},
+    {kF4, always, [] { chooseScreenMode(3); }},
+    {kF5, always, [] { chooseScreenMode(4); }},
+    {'N', secondGroupShown, [] { sim.currentKey = 'F'; }},
+    {'F', always, toggleWaveGroup},
+    {'B', thirdSystemTakesPart, [] { sim.currentKey = 'T'; }},
     {'T', always, toggleThirdSystem},
     {'=', thirdSystemTakesPart, copyS1ToS2},
     {'H', thirdSystemTakesPart, toggleThirdVisible},
+    {'J', spaceShow, [] { turnDirection(+1); }},
+    {'j', spaceShow, [] { turnDirection(-1); }},
     {'E', always, [] { toggleSystemButton(0); }},
     {'q', always, [] { toggleSystemButton(1); }},
     {'Q', wideEnoughForThirdSystem, [] { toggleSystemButton(2); }},

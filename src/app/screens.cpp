@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/space.h"
 #include "state/state.h"
 
 namespace {
@@ -69,6 +70,7 @@ void destroyScreenContexts() {
     gfx::destroyContext(sim.offscreen);
     sim.offscreen = nullptr;
     destroyPanelContexts();
+    destroyDirectionWindow();
 }
 
 // The named colours in their order, then the grey ramp.
@@ -152,6 +154,7 @@ void setupScreen(int mode) {
     gfx::mouseHideCursor();
     clearButtonStates();
     computeGeometry(mode);
+    computeHalfPeriodsLimits();
     gfx::mouseStop();
     destroyScreenContexts();
     if (!gfx::setMode(info.width, info.height)) std::exit(1);
@@ -166,7 +169,9 @@ void setupScreen(int mode) {
     if (mode != 0) drawReadouts();
     restorePressedButtons(mode);
     sim.offscreen = gfx::createContext(info.width, info.animHeight);
+    createDirectionWindow();
     gfx::setContext(gfx::screen());
     startMouse();
     drawAccelModeCaption();
+    drawDirectionWindow(mode);
 }

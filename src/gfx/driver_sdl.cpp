@@ -2,7 +2,8 @@
 // window, reads its events into the queue and repaints it from a copy of
 // the screen; the program thread only hands over new copies (present) and
 // waits for mode changes.  The copy, its palette and the requests are the
-// only shared data, all under one lock.
+// only shared data, all under one lock.  Only the window thread calls SDL's
+// video functions: it takes the requests every few milliseconds.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -29,6 +30,8 @@ const char* const kCursorShape[] = {
     "X#X X##X   ", "XX  X##X   ", "X    X##X  ", "     X##X  ", "      XX   ",
 };
 
+constexpr Uint32 kRepaintPeriodMs = 5;   // the window thread takes events and requests this often
+
 struct Shared {
     std::mutex lock;
     std::condition_variable changed;
@@ -44,7 +47,6 @@ struct Shared {
     std::vector<uint8_t> frame;   // the last presented screen
     Rgb palette[kPaletteSize];
     unsigned frameVersion = 0;
-    Uint32 wakeEvent = 0;
 };
 
 Shared shared;
@@ -245,6 +247,9 @@ void announceStart(bool ok) {
 
 bool openWindow(WindowView& view, int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The plain framebuffer of the window system: an accelerated one would
+    // make SDL recreate the window for OpenGL once it is already shown.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "graphics: could not open a window: %s\n", SDL_GetError());
         return false;
@@ -263,7 +268,6 @@ bool openWindow(WindowView& view, int width, int height) {
         return false;
     }
     makeIndexedSurface(view, width, height);
-    shared.wakeEvent = SDL_RegisterEvents(1);
     SDL_StartTextInput();
     return true;
 }
@@ -280,11 +284,11 @@ void runWindow(int width, int height) {
     }
     announceStart(true);
     for (;;) {
+        // Polling, not waiting: a thread waiting in SDL is woken through the
+        // window, which is unsafe while the window is being destroyed.
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, 10)) {
-            handleEvent(view, e);
-            while (SDL_PollEvent(&e)) handleEvent(view, e);
-        }
+        while (SDL_PollEvent(&e)) handleEvent(view, e);
+        SDL_Delay(kRepaintPeriodMs);
         {
             std::lock_guard<std::mutex> guard(shared.lock);
             if (shared.quit) break;
@@ -302,19 +306,12 @@ void runWindow(int width, int height) {
     SDL_Quit();
 }
 
-void wakeWindow() {
-    SDL_Event e{};
-    e.type = shared.wakeEvent;
-    SDL_PushEvent(&e);
-}
-
 void stopWindow() {
     {
         std::lock_guard<std::mutex> guard(shared.lock);
         if (!shared.running) return;
         shared.quit = true;
     }
-    wakeWindow();
     shared.thread.join();
 }
 
@@ -334,22 +331,14 @@ bool openSdl(int width, int height) {
         std::atexit(stopWindow);
         return true;
     }
-    guard.unlock();
-    wakeWindow();
-    guard.lock();
     shared.changed.wait(guard, [] { return shared.sizeApplied == shared.sizeRequest; });
     return true;
 }
 
 void setSdlTitle(const char* title) {
-    bool running = false;
-    {
-        std::lock_guard<std::mutex> guard(shared.lock);
-        shared.title = title;
-        shared.titlePending = true;
-        running = shared.running;
-    }
-    if (running) wakeWindow();
+    std::lock_guard<std::mutex> guard(shared.lock);
+    shared.title = title;
+    shared.titlePending = true;
 }
 
 void presentSdl(const Context& screen, const Palette& palette) {

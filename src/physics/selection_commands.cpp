@@ -6,6 +6,7 @@
 
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/space.h"
 #include "state/pixel_math.h"
 
 namespace {
@@ -190,6 +191,8 @@ void updateSelection() {
     sim.selectedSystem = b[2] ? 2 : b[1] ? 1 : b[0] ? 0 : -1;
     sim.buttonCombo = b[0] + 2 * b[1] + 4 * b[2] + 8 * sim.thirdSystemOn;
     const int alone = sim.buttonCombo & 7;
+    const bool greyFrameShown = sim.greyStep != 0;
+    if (greyFrameShown && alone == 3) sim.turnGreyAxes = !sim.turnGreyAxes;
     sim.crossReadoutMode = sim.show <= 1 ? 0 : alone == 1 ? 1 : alone == 2 ? 2 : 0;
     showPosition();
 }
@@ -198,6 +201,7 @@ void toggleSystemButton(int i) {
     sim.systemButton[i] = !sim.systemButton[i];
     toggleButton(kButtonFirstSystem + 2 * i);
     updateSelection();
+    drawDirectionWindow(sim.screenMode);
     showVelocityLines();
 }
 
@@ -207,6 +211,7 @@ void toggleThirdSystem() {
     else
         switchThirdSystemOn();
     updateSelection();
+    drawDirectionWindow(sim.screenMode);
 }
 
 void toggleThirdVisible() {
@@ -241,6 +246,7 @@ void copyS1ToS2() {
     s2.velocityAngle = s1.velocityAngle;
     s2.gridVelocityAngle = s1.gridVelocityAngle;
     showThirdVelocity();
+    drawDirectionWindow(sim.screenMode);
 }
 
 void resetTimeAndAlign() {
@@ -285,6 +291,7 @@ void reinitialise() {
         if (sim.thirdSystemOn) showThirdVelocity();
     }
     updateSelection();
+    drawDirectionWindow(sim.screenMode);
     if (sim.thirdSystemOn) sim.currentKey = 'T';
 }
 

@@ -1,6 +1,7 @@
 // The velocity keys: Up and Down for the selected system, V and v for S2.
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/space.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void stepVelocity(int i, int s) {
         planeDecelerate(i);
     }
     refreshMotionAngles(i);
+    drawDirectionWindow(sim.screenMode);
 }
 
 void stepSelected(int s) {

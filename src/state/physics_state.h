@@ -162,6 +162,7 @@ struct PhysicsState {
     int profileWave = 3;         // wave whose drawn samples and period the drawn profiles read, 0..23
     int markedWave = -1;         // wave marked with a star by a right click, -1 for none
     ProfileSlots profileSlots;
+    int componentMode = 2;       // 0 outgoing part only (>), 1 incoming only (<), 2 both: the standing wave (&)
     // Drawn samples of each wave, one per horizontal pixel over one period
     // plus a closing sample, units; empty until the drawing tool fills them.
     std::vector<double> drawnSamplesY[24];

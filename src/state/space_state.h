@@ -1,16 +1,66 @@
 // Fields of the waves' shape and medium, shared by the line shows and the
-// space shows: how much of the wave is shown, its amplitudes, the medium.
+// space shows: how much of the wave is shown, its amplitudes, the medium;
+// the show's view, the direction window and the angles j and J turn.
 #pragma once
+
+#include <array>
+#include <cmath>
+
+#include "gfx/gfx.h"
+
+// The per-configuration tables: 7 shows, 5 slots (the subshow, or the
+// dispersive plane wave), 2 halves (the medium; the line shows always 1).
+constexpr int kConfigCount = 70;
+constexpr int kPlaneConfigSlot = 4;
+constexpr int configIndex(int show, int slot, int half) { return show + 7 * slot + 35 * half; }
+using ConfigValues = std::array<double, kConfigCount>;
+using ConfigCounts = std::array<int, kConfigCount>;
+// Amplitude scales by [kind][show][wave], kind 0 central waves, 1 the plane wave.
+using AmplitudeScales = std::array<std::array<std::array<double, 24>, 7>, 2>;
+
+// Start values of those tables, for the medium at start (c = 5, D = -1).
+ConfigValues startConfigWaveNumbers();
+ConfigValues startConfigAmplitudes();
+ConfigCounts startConfigOuterNodes();
+// Kind 0 is 1 but for wave 0, which is firstWaveScale; kind 1 is 0.2.
+AmplitudeScales startAmplitudeScales(double firstWaveScale);
 
 struct SpaceState {
     int halfPeriods = 2;         // np: the waves' outer limit, in half-periods of the profile (wave 3: 2)
     int innerHalfPeriods = 0;    // inner limit of the spherical profile wave, half-periods
+    int halfPeriodsLimit[24] = {};  // most half-periods of each wave that fit the width; set by every screen set-up
+    int extentFactor = 1;        // 1 in show 1, 2 in the others: how many times np spans the width
     double amplitudeX = 0.5;     // amplitude of the horizontal component: baseAmplitudeX times the wave's scale
     double amplitudeY = 0.5;     // amplitude of the vertical component: baseAmplitudeY times the wave's scale
+    double planeAmplitudeX = 0.1;   // the same for the plane wave (plane scale 0.2)
+    double planeAmplitudeY = 0.1;
     int dispersiveOn = 0;        // the medium is dispersive
     double dispersionCoef = -1;  // D of the dispersive medium, 1/units²
     double profileOuterRadius = 0;  // length of the wave from the origin, units; per frame
     double profileInnerRadius = 0;  // inner limit of the spherical wave, units; per frame
+
+    // ---- the wave of shows 3-7
+    int subshow = 0;             // .0 spherical, .1 rotating 2 poles, .2 pulsating dipole, .3 rotating 4 poles
+    int planeWaveOn = 0;         // .4: the systems show the plane wave
+    double waveAmplitude = 1.0;  // A of the analytic central waves; neutral until the configurations are loaded
+    int outerNode = 2;           // NodalRadiusTable entry of the analytic waves' outer limit
+    int innerNode = 0;           // and of their inner limit
+    int nodeRow = 0;             // NodalRadiusTable row in use: the subshow in show 4, else 2 for .3, else 0
+    double dipoleAngleDeg = 45;  // α, direction of the dipole, degrees
+    double dipoleCos = std::cos(3.141592653589793 / 4);   // cos α
+    double dipoleSin = std::sin(3.141592653589793 / 4);   // sin α
+    double planeWaveAngle = -3.141592653589793 / 6;       // β, direction of the plane wave, rad
+    double planeCos = std::cos(-3.141592653589793 / 6);   // cos β
+    double planeSin = std::sin(-3.141592653589793 / 6);   // sin β
+
+    // ---- the values remembered per configuration, and the amplitude scales
+    ConfigValues configWaveNumber = startConfigWaveNumbers();  // k, 1/units
+    ConfigValues configAmplitude = startConfigAmplitudes();    // A
+    ConfigCounts configOuterNode = startConfigOuterNodes();    // outerNode (dispersive profile waves: np)
+    AmplitudeScales amplitudeScaleX = startAmplitudeScales(0.4);  // built-in profiles, second component
+    AmplitudeScales amplitudeScaleY = startAmplitudeScales(0.4);  // built-in profiles, first component
+    AmplitudeScales drawnAmplitudeScaleX = startAmplitudeScales(1.0);  // drawn profiles
+    AmplitudeScales drawnAmplitudeScaleY = startAmplitudeScales(1.0);
 
     // The wrapped plane of shows 3-7, sized from the screen: a torus of
     // wrapWidth x wrapHeight pixels centred on the animation area.
@@ -28,4 +78,21 @@ struct SpaceState {
     double planeBoxHalfY = 0;    // half height, units
     double viewCentreX = 0;      // centre of the oblique and grey views, pixels
     double viewCentreY = 0;
+
+    // ---- the views of shows 5-7
+    double topViewAngle = 3.141592653589793 / 2;   // viewing angle of shows 6 and 7, rad
+    double viewAngle = 3.141592653589793 / 3;      // viewing angle of the show in force, rad
+    double viewCos = std::cos(3.141592653589793 / 3);   // cos viewAngle; exactly 0 when it is π/2
+    double viewSin = std::sin(3.141592653589793 / 3);   // sin viewAngle; exactly 1 when it is π/2
+    double viewScale = 0.8;      // scale of the plane: 0.8, or 0.4 in shows 6 and 7
+
+    // ---- j and J
+    int turnGreyAxes = 0;        // with S0 and S1 alone and a frame shown, j and J turn the grey axes, not Θ
+
+    // ---- the direction window (screen modes 3 and 4)
+    gfx::Context* directionWindow = nullptr;   // made by every wide-screen set-up
+
+    // The automatic show is running.  The automatic show sets it when it
+    // starts; until it is built, nothing does.
+    int demoRunning = 0;
 };

@@ -10,6 +10,7 @@
 #include "gfx/gfx.h"
 #include "gfx/gfx_memory.h"
 #include "panel/panel.h"
+#include "space/space.h"
 #include "state/state.h"
 
 class AppTest : public ::testing::Test {
@@ -36,6 +37,7 @@ protected:
     static void restartProgram() {
         gfx::destroyContext(sim.offscreen);
         destroyPanelContexts();
+        destroyDirectionWindow();
         sim = SimState{};
         gfx::memory::reset();
         startProgram();

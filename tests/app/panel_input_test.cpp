@@ -108,4 +108,10 @@ TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
         int button, code;
     } codes[] = {{kHideS0, ','}, {58, ';'}, {kPlusPlus, '!'}, {28, '_'}, {kMoreDelay, -1}};
     for (const auto& k : codes) EXPECT_EQ(rightClick(k.button), k.code) << k.button;
+    // On the active F button the previous show; on another F button nothing.
+    rightClick(kButtonFirstScreen + 3);
+    EXPECT_EQ(sim.show, 0);
+    rightClick(kButtonFirstScreen + 4);
+    EXPECT_EQ(sim.show, 6);
+    EXPECT_EQ(sim.screenMode, 4);
 }

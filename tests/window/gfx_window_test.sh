@@ -25,8 +25,7 @@ id=$(window_id "Probe 800x600")
 [ "$(window_size "$id")" = "800x600" ] || fail "window size $(window_size "$id")"
 [ "$(window_title "$id")" = "Probe 800x600" ] || fail "title $(window_title "$id")"
 
-sleep 0.3
-expect_pixel "$id" 5 5 "0,0,140"
+wait_for_pixel "$id" 5 5 "0,0,140"
 expect_pixel "$id" 150 120 "255,0,0"
 expect_pixel "$id" 310 110 "0,200,0"
 expect_pixel "$id" 321 110 "0,0,140"
@@ -36,19 +35,19 @@ expect_pixel "$id" 256 176 "0,0,0"
 # The mouse is confined below row 404; the cursor is drawn there in yellow
 # with a black outline, and never beyond the limits.
 xdotool mousemove --window "$id" 400 100
-sleep 0.3
+wait_for_pixel "$id" 401 406 "255,200,0"
 expect_pixel "$id" 400 404 "0,0,0"
 expect_pixel "$id" 401 406 "255,200,0"
 expect_pixel "$id" 401 102 "0,0,140"
 xdotool click 1
 wait_for_line "$work/out" '^press 400 404$'
 
-xdotool windowfocus --sync "$id"
+timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
 for k in a shift+a Escape F5 Up Next space; do
     xdotool key --delay 50 "$k"
 done
 expected="key 97 key 65 key 27 key 319 key 328 key 337 key 32"
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     got=$(grep '^key' "$work/out" | tr '\n' ' ' | sed 's/ $//')
     [ "$got" = "$expected" ] && break
     sleep 0.1

@@ -11,16 +11,15 @@ start_xvfb
 pid=$!
 id=$(window_id "KALVOREN 11.7.2b ZEB 800x600")
 [ "$(window_size "$id")" = "800x600" ] || fail "window size $(window_size "$id")"
-sleep 0.5
-expect_pixel "$id" 10 10 "0,0,140"
+wait_for_pixel "$id" 10 10 "0,0,140"
 expect_pixel "$id" 799 391 "0,0,140"
 expect_pixel "$id" 10 590 "0,0,60"
 
 # Esc: "Exit ? (y/n)", red on black, centred on the animation area at
 # (800/2 - 144, 392/2 - 24); the top bar of its E is red.
-xdotool windowfocus --sync "$id"
+timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
 xdotool key Escape
-sleep 0.5
+wait_for_pixel "$id" 260 179 "255,0,0"
 expect_pixel "$id" 256 172 "0,0,0"
 expect_pixel "$id" 260 179 "255,0,0"
 expect_pixel "$id" 255 179 "0,0,140"
@@ -32,7 +31,8 @@ wait_exit $pid
 "$program" >"$work/out" 2>"$work/err" &
 pid=$!
 id=$(window_id "KALVOREN 11.7.2b ZEB 800x600")
-sleep 0.5
+wait_for_pixel "$id" 10 10 "0,0,140"   # the first pass has drawn, and asks next
+sleep 0.2
 "$send_close" "$id"
 wait_exit $pid
 [ "$status" = "0" ] || fail "a close request gave status $status"

@@ -7,6 +7,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${work:-}" ] && [ -s "$work/err" ]; then
+        echo "--- the program's error stream:" >&2
+        head -n 60 "$work/err" >&2
+    fi
     exit 1
 }
 
@@ -35,7 +39,7 @@ wait_for_line() {
 
 # The id of the window titled exactly TITLE.
 window_id() {
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
         [ -n "$id" ] && echo "$id" && return 0
         sleep 0.1
@@ -57,6 +61,25 @@ pixel_at() {
     convert "$work/shot.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
+# Runs the shell condition COND until it holds (20 seconds at most), or
+# fails with MESSAGE.
+eventually() {
+    for _ in $(seq 100); do
+        eval "$1" && return 0
+        sleep 0.2
+    done
+    fail "$2"
+}
+
+# Waits (20 seconds at most) until the window's pixel (X, Y) is "r,g,b".
+wait_for_pixel() {
+    for _ in $(seq 100); do
+        [ "$(pixel_at "$1" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.2
+    done
+    fail "pixel ($2, $3) never became $4"
+}
+
 expect_pixel() {
     got=$(pixel_at "$1" "$2" "$3")
     [ "$got" = "$4" ] || fail "pixel ($2, $3) is $got, expected $4"
@@ -68,4 +91,17 @@ expect_pixel() {
 wait_exit() {
     wait "$1"
     status=$?
+}
+
+# A signature of the window's rectangle W x H at (X, Y), from a screenshot.
+region_signature() {
+    import -window "$1" "$work/shot.png" 2>/dev/null || fail "no screenshot"
+    convert "$work/shot.png" -crop "$4x$5+$2+$3" +repage -format "%#" info:
+}
+
+# How many pixels of colour "r,g,b" the rectangle W x H at (X, Y) holds.
+count_colour() {
+    import -window "$1" "$work/shot.png" 2>/dev/null || fail "no screenshot"
+    convert "$work/shot.png" -crop "$4x$5+$2+$3" +repage -format %c histogram:info: |
+        awk -v want="($6)" '{ gsub(/ /, ""); if (index($0, want) > 0) { split($0, a, ":"); n += a[1] } } END { print n + 0 }'
 }

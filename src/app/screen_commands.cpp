@@ -1,0 +1,121 @@
+// The screen and colour commands: F1 to F5 choose the screen mode (the
+// current mode's key goes to the next show), c cycles the background, C
+// switches the second drawing colour, and the automatic show's codes 776
+// and 777 restore a background that a screen change has reset.
+#include "app/app.h"
+#include "panel/panel.h"
+#include "physics/physics.h"
+#include "space/space.h"
+#include "state/state.h"
+
+namespace {
+
+constexpr int kButtonThirdSystem = 70;      // S2
+constexpr int kButtonFirstComponent = 41;   // >, <, & are 41, 42, 43
+
+void rescaleTimeSteps(int mode) {
+    const double factor = screenModeInfo(mode).timeFactor / screenModeInfo(sim.screenMode).timeFactor;
+    sim.timeStep *= factor;
+    sim.timeStepSetting *= factor;
+    sim.lineTimeStep *= factor;
+    sim.spaceTimeStep *= factor;
+}
+
+void hideThirdSystem() {
+    sim.thirdSystemOn = 0;
+    sim.systems[2].visible = 0;
+    sim.lastPanelButton = 70;
+}
+
+// What the new screen keeps of S2: nothing on the small screens; on the
+// wide ones the T handler later in this pass switches it on again.
+void leaveThirdSystemFor(int mode) {
+    if (mode == 0) {
+        hideThirdSystem();
+        return;
+    }
+    if (!sim.thirdSystemOn) return;
+    if (mode <= 2) {
+        if (sim.systemButton[2]) {
+            sim.systemButton[2] = 0;
+            toggleButton(kButtonThirdSystem);
+        }
+        hideThirdSystem();
+        updateSelection();
+        return;
+    }
+    sim.currentKey = 'T';
+    hideThirdSystem();
+}
+
+}  // namespace
+
+void chooseScreenMode(int mode) {
+    if (sim.screenMode == mode) {
+        changeShow(mode, +1);
+        return;
+    }
+    rescaleTimeSteps(mode);
+    if (mode <= 2 && !sim.systems[1].visible) sim.systems[0].visible = 1;
+    leaveThirdSystemFor(mode);
+    sim.screenMode = mode;
+    setupScreen(mode);
+    toggleButton(sim.currentWave - sim.setOffset);
+    toggleButton(kButtonFirstComponent + sim.componentMode);
+    sim.innerHalfPeriods = 0;
+    if (mode >= 3) changeShow(mode, 0);
+}
+
+void setBackgroundOfFollowingStyles(gfx::Colour colour) {
+    TextStyles& s = sim.styles;
+    for (gfx::TextStyle* style : {&s.lineLabelText, &s.systemLabelText, &s.clockTexts[0], &s.clockTexts[1],
+                                  &s.coordTexts[0], &s.coordTexts[1]})
+        style->background = colour;
+}
+
+// c: dark blue, black, white, dark blue; on white the drawing colours turn
+// dark and come back when leaving it.
+void nextBackground() {
+    const NamedColours& c = sim.colours;
+    if (sim.background == c.black) {
+        sim.savedDrawColourA = sim.drawColourA;
+        sim.savedDrawColourB = sim.drawColourB;
+        sim.background = c.white;
+        if (sim.drawColourB != sim.drawColourA) {
+            sim.drawColourA = c.black;
+            sim.drawColourB = c.darkBlue;
+        } else {
+            sim.drawColourA = sim.drawColourB = c.black;
+        }
+    } else if (sim.background == c.white) {
+        sim.background = c.darkBlue;
+        sim.drawColourA = sim.savedDrawColourA;
+        sim.drawColourB = sim.savedDrawColourB;
+    } else if (sim.background == c.darkBlue) {
+        sim.background = c.black;
+    }
+    setBackgroundOfFollowingStyles(sim.background);
+}
+
+// C: the second drawing colour between the first one and an accent.
+void switchSecondColour() {
+    const NamedColours& c = sim.colours;
+    const bool same = sim.drawColourB == sim.drawColourA;
+    if (sim.background == c.white)
+        sim.drawColourB = same ? c.darkBlue : c.black;
+    else
+        sim.drawColourB = same ? c.yellow : sim.drawColourA;
+}
+
+// 776: a black background that the screen change reset comes back (dark
+// blue, then c turns it black).
+void restoreBlackBackground() {
+    sim.background = sim.colours.darkBlue;
+    sim.currentKey = 'c';
+}
+
+// 777: a black background turns dark blue through white, any other black.
+void restoreBackgroundAfterWideScreen() {
+    if (sim.previousBackground == sim.colours.black) sim.background = sim.colours.white;
+    sim.currentKey = 'c';
+}

@@ -1,0 +1,159 @@
+// The show change: what each show keeps of its own (scroll, time step) and
+// what is reloaded for it (extent, amplitudes, configuration values, view).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "gfx/gfx.h"
+#include "panel/panel.h"
+#include "physics/physics.h"
+#include "space/space.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr int kShows = 7;
+constexpr int kButtonPlaneWave = 65;    // n
+constexpr int kButtonClockTimes = 51;   // h: highlighted while the times are hidden
+constexpr int kButtonClockCoords = 48;  // u: highlighted while the coordinates are hidden
+
+bool lineShow(int show) { return show <= 1; }
+
+void leaveShow() {
+    sim.showScroll[sim.show] = sim.scrollPx;
+    (lineShow(sim.show) ? sim.lineTimeStep : sim.spaceTimeStep) = sim.timeStepSetting;
+}
+
+void enterShow(int show) {
+    sim.scrollPx = sim.showScroll[show];
+    sim.show = show;
+    sim.extentFactor = show == 0 ? 1 : 2;
+    sim.halfPeriods = std::min(sim.halfPeriods, sim.halfPeriodsLimit[sim.currentWave] / sim.extentFactor);
+}
+
+void loadTimeStep(int drawFlag) {
+    sim.timeStepSetting = lineShow(sim.show) ? sim.lineTimeStep : sim.spaceTimeStep;
+    if (sim.timeStep != 0.0) sim.timeStep = sim.timeStepSetting;
+    if (drawFlag) drawTimeStepReadout();
+}
+
+void loadNodeLimits() {
+    sim.nodeRow = sim.show == 3 ? sim.subshow : sim.subshow == 3 ? 2 : 0;
+    sim.innerNode = 0;
+    sim.innerHalfPeriods = 0;
+}
+
+void showClockTexts(int& shown, int button) {
+    if (shown) return;
+    shown = 1;
+    toggleButton(button);
+}
+
+// Crossing to the other group of shows, the clocks of the group left give
+// way to a group without clocks: their texts are shown again.
+void resetClockDisplay(bool fromLineShow) {
+    const bool toLineShow = lineShow(sim.show);
+    if (fromLineShow == toLineShow) return;
+    const int leftClocks = fromLineShow ? sim.clockCount : sim.spaceClockCount;
+    const int enteredClocks = toLineShow ? sim.clockCount : sim.spaceClockCount;
+    if (leftClocks == 0 || enteredClocks != 0) return;
+    showClockTexts(sim.clockTimesShown, kButtonClockTimes);
+    showClockTexts(sim.clockCoordsShown, kButtonClockCoords);
+}
+
+// The amplitudes from the scales of the current wave's version in use.
+void loadAmplitudes() {
+    const int w = sim.currentWave, show = sim.show;
+    const bool drawn = sim.ProfileTable[w] != sim.builtinProfiles[w];
+    const AmplitudeScales& x = drawn ? sim.drawnAmplitudeScaleX : sim.amplitudeScaleX;
+    const AmplitudeScales& y = drawn ? sim.drawnAmplitudeScaleY : sim.amplitudeScaleY;
+    sim.amplitudeX = sim.baseAmplitudeX * x[0][show][w];
+    sim.amplitudeY = sim.baseAmplitudeY * y[0][show][w];
+    sim.planeAmplitudeX = sim.baseAmplitudeX * x[1][show][w];
+    sim.planeAmplitudeY = sim.baseAmplitudeY * y[1][show][w];
+}
+
+// In the dispersive medium every wave is a cosine of the configuration's
+// k, as long as its outer count and as strong as its spherical slot.
+void loadDispersiveAmplitudes() {
+    const double k = sim.waveNumber;
+    sim.halfPeriods = sim.outerNode;
+    const double a0 = sim.configAmplitude[configIndex(sim.show, 0, 1)];
+    sim.amplitudeY = (sim.show == 0 ? k * k : k) * a0;
+    sim.amplitudeX = sim.amplitudeY;
+    if (!sim.planeWaveOn) return;
+    const double ap = sim.configAmplitude[configIndex(sim.show, kPlaneConfigSlot, 1)];
+    sim.planeAmplitudeY = k * k * sim.baseAmplitudeY * ap;
+    sim.planeAmplitudeX = k * k * sim.baseAmplitudeX * ap;
+}
+
+// The line shows keep their values in the dispersive half in both media.
+void loadConfiguration() {
+    const bool line = lineShow(sim.show);
+    const int slot = line ? 0 : sim.subshow;
+    const int half = line ? 1 : sim.dispersiveOn;
+    const int cfg = configIndex(sim.show, slot, half);
+    sim.waveAmplitude = sim.configAmplitude[cfg];
+    sim.waveNumber = sim.configWaveNumber[cfg];
+    sim.outerNode = sim.configOuterNode[cfg];
+    if (sim.dispersiveOn) loadDispersiveAmplitudes();
+}
+
+// Shows 6 and 7 look from straight above at a fine lattice.
+void loadView() {
+    const bool topView = sim.show >= 5;
+    sim.columnSpacing = sim.rowSpacing = topView ? 5 : 25;
+    sim.columnStep = sim.rowStep = 5;
+    sim.viewAngle = topView ? sim.topViewAngle : kPi / 3;
+    sim.viewScale = topView ? 0.4 : 0.8;
+    const bool vertical = sim.viewAngle == kPi / 2;
+    sim.viewCos = vertical ? 0 : std::cos(sim.viewAngle);
+    sim.viewSin = vertical ? 1 : std::sin(sim.viewAngle);
+}
+
+// With the grey frame shown, S0 and S1 alone choose between Θ and the grey axes.
+void drawSideText(const char* utf8, int x, int y) {
+    const std::string text = gfx::toCodePage437(utf8);
+    gfx::drawString(text.data(), static_cast<int>(text.size()), x, y, sim.styles.sideText);
+}
+
+// Screen mode 3: the names of the three rows of angles under the window.
+void drawAngleRowLabels() {
+    const WindowPlace w = directionWindowPlace();
+    const int h = gfx::fontHeight(sim.styles.sideText.font);
+    const int x = w.x + w.width + 1, y = w.y + w.height;
+    gfx::setContext(gfx::screen());
+    gfx::setClipBox(x, y, sim.screenWidth, y + 3 * (h + 1) - 1);
+    gfx::clearClipBox(sim.colours.veryDarkBlue);
+    gfx::resetClipBox();
+    if (lineShow(sim.show)) return;
+    drawSideText(" agl acc./Si", x, y);
+    drawSideText(" agl vit./Si", x, y + h + 1);
+    drawSideText(" agl vit./grille", x, y + 2 * (h + 1));
+}
+
+}  // namespace
+
+void changeShow(int drawFlag, int delta) {
+    const bool fromLineShow = lineShow(sim.show);
+    leaveShow();
+    enterShow(((sim.show + delta) % kShows + kShows) % kShows);
+    loadTimeStep(drawFlag);
+    if (lineShow(sim.show) && sim.planeWaveOn) {
+        sim.planeWaveOn = 0;
+        toggleButton(kButtonPlaneWave);
+    }
+    loadNodeLimits();
+    resetClockDisplay(fromLineShow);
+    loadAmplitudes();
+    loadConfiguration();
+    loadView();
+    // The selection first, so that the window shows what j and J now turn.
+    updateSelection();
+    drawDirectionWindow(drawFlag);
+    if (drawFlag) {
+        showVelocity();
+        if (sim.thirdSystemOn) showThirdVelocity();
+    }
+    if (drawFlag && sim.screenMode == 3) drawAngleRowLabels();
+}

@@ -1,0 +1,37 @@
+// The space shows 3-7, their views, wave commands and medium; the show
+// change and the direction window.
+#pragma once
+
+#include "state/state.h"
+
+// Moves to the show delta away (+1 next, -1 previous, 0 the current one
+// again), wrapping over the seven shows, and reloads what depends on the
+// show; drawFlag is the caller's screenMode, or 0 to draw nothing.
+void changeShow(int drawFlag, int delta);
+
+// halfPeriodsLimit of the 24 waves for the screen width, from the period
+// of the version of each wave in use.
+void computeHalfPeriodsLimits();
+
+// ---- the direction window (screen modes 3 and 4)
+
+// Where the window sits on the screen: right of panel group 19, as high as
+// groups 19 and 20 together; pixels.
+struct WindowPlace {
+    int x, y, width, height;
+};
+WindowPlace directionWindowPlace();
+
+// Makes the window's context in screen modes 3 and 4 (the panel must be
+// laid out), and destroys it.
+void createDirectionWindow();
+void destroyDirectionWindow();
+
+// Redraws the direction window and its readouts (screen modes 3 and 4).
+void drawDirectionWindow(int drawFlag);
+
+// J (+1) and j (-1): turn by a degree what the S0, S1, S2 buttons choose.
+void turnDirection(int degrees);
+// S0 and S1 alone are active with a frame shown: j and J turn the red
+// cross's angle or the grey axes, not an acceleration.
+bool turnsCrossOrGreyAxes();

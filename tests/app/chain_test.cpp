@@ -1,0 +1,46 @@
+#include "app_fixture.h"
+#include "panel/panel.h"
+
+using Chain = AppTest;
+
+TEST_F(Chain, NHandsOverToFOnlyFromTheSecondGroup) {
+    ASSERT_TRUE(typeKeys({'N'}));
+    EXPECT_EQ(sim.setOffset, 0);
+    EXPECT_EQ(sim.currentWave, 3);
+    ASSERT_TRUE(typeKeys({'F'}));
+    EXPECT_EQ(sim.setOffset, 12);
+    EXPECT_EQ(sim.currentWave, 15);
+    EXPECT_EQ(sim.profileSlots.yOut, 15);
+    EXPECT_EQ(sim.profileSlots.xOut, sim.pairProfile[15]);
+    EXPECT_EQ(sim.buttonState[3], 1);
+    ASSERT_TRUE(typeKeys({'N'}));
+    EXPECT_EQ(sim.setOffset, 0);
+    EXPECT_EQ(sim.currentWave, 3);
+    EXPECT_EQ(sim.profileSlots.yOut, 3);
+}
+
+TEST_F(Chain, BHandsOverToTOnlyWhileTheThirdSystemTakesPart) {
+    ASSERT_TRUE(typeKeys({'B'}));
+    EXPECT_EQ(sim.thirdSystemOn, 0);
+    ASSERT_TRUE(typeKeys({'T'}));
+    EXPECT_EQ(sim.thirdSystemOn, 1);
+    ASSERT_TRUE(typeKeys({'B'}));
+    EXPECT_EQ(sim.thirdSystemOn, 0);
+}
+
+TEST_F(Chain, PlaneCommandsDoNothingInTheLineShows) {
+    const double angle = sim.systems[1].accelAngle;
+    ASSERT_TRUE(typeKeys({'q', 'J', 'j', 'j'}));
+    EXPECT_EQ(sim.systems[1].accelAngle, angle);
+    EXPECT_EQ(sim.systems[1].accelAngleDeg, 0);
+}
+
+TEST_F(Chain, CodesNoRowKnowsChangeNothing) {
+    const SimState before = sim;
+    ASSERT_TRUE(typeKeys({'%', '~', 400, 1000, 'Z' + 1}));
+    EXPECT_EQ(sim.dly, before.dly);
+    EXPECT_EQ(sim.timeStepSetting, before.timeStepSetting);
+    EXPECT_EQ(sim.screenMode, before.screenMode);
+    EXPECT_EQ(sim.show, before.show);
+    EXPECT_EQ(sim.background, before.background);
+}

@@ -1,0 +1,109 @@
+#include "app_fixture.h"
+#include "gfx/gfx_memory.h"
+
+namespace {
+
+constexpr int kF1 = 315, kF2 = 316, kF4 = 318, kF5 = 319;
+
+}  // namespace
+
+using ScreenCommands = AppTest;
+
+TEST_F(ScreenCommands, TheCurrentModesKeyGoesToTheNextShow) {
+    ASSERT_TRUE(typeKeys({kF5}));
+    EXPECT_EQ(sim.screenMode, 4);
+    EXPECT_EQ(sim.show, 1);
+    EXPECT_EQ(gfx::memory::windowTitle(), "KALVOREN 11.7.2b ZEB 800x600");
+}
+
+TEST_F(ScreenCommands, AnotherModeRebuildsTheScreenAndRescalesTheTimeSteps) {
+    const struct {
+        int key, mode;
+        double factor;   // from the 800 x 600 screen
+        const char* title;
+    } cases[] = {
+        {kF1, 0, 0.5, "KALVOREN 11.7.2b ZEB 320x200"},
+        {kF2, 1, 2.0 / 3.0, "KALVOREN 11.7.2b ZEB 640x480-0"},
+        {kF4, 3, 1.0, "KALVOREN 11.7.2b ZEB 1024x768"},
+    };
+    for (const auto& k : cases) {
+        restartProgram();
+        ASSERT_TRUE(typeKeys({'c'}));
+        ASSERT_TRUE(typeKeys({k.key}));
+        EXPECT_EQ(sim.screenMode, k.mode);
+        EXPECT_EQ(gfx::memory::windowTitle(), k.title);
+        EXPECT_DOUBLE_EQ(sim.timeStep, 0.01 * k.factor);
+        EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.01 * k.factor);
+        EXPECT_DOUBLE_EQ(sim.lineTimeStep, 0.01 * k.factor);
+        EXPECT_DOUBLE_EQ(sim.spaceTimeStep, 0.03 * k.factor);
+        EXPECT_EQ(sim.background, sim.colours.darkBlue);   // a new screen resets it
+        EXPECT_EQ(sim.buttonState[sim.currentWave - sim.setOffset], 1);
+        EXPECT_EQ(sim.buttonState[43], 1);
+        EXPECT_EQ(sim.buttonState[35 + k.mode], 1);
+    }
+}
+
+TEST_F(ScreenCommands, TheThirdSystemSurvivesOnlyTheWideScreens) {
+    ASSERT_TRUE(typeKeys({'T', 'Q', kF2}));
+    EXPECT_EQ(sim.thirdSystemOn, 0);
+    EXPECT_EQ(sim.systems[2].visible, 0);
+    EXPECT_EQ(sim.systemButton[2], 0);
+    EXPECT_EQ(sim.lastPanelButton, 70);
+    ASSERT_TRUE(typeKeys({kF5, 'T', kF4}));
+    EXPECT_EQ(sim.screenMode, 3);
+    EXPECT_EQ(sim.thirdSystemOn, 1);
+    EXPECT_EQ(sim.systems[2].visible, 1);
+    EXPECT_EQ(sim.lastPanelButton, 75);
+    const int h = sim.animHeight;
+    EXPECT_EQ(sim.systems[2].axisRow, h / 2 - h / 4);
+}
+
+TEST_F(ScreenCommands, CCyclesTheBackgroundAndTheDrawingColoursFollow) {
+    const NamedColours& c = sim.colours;
+    ASSERT_TRUE(typeKeys({'c'}));
+    EXPECT_EQ(sim.background, c.black);
+    EXPECT_EQ(sim.styles.lineLabelText.background, c.black);
+    runPasses(1);
+    EXPECT_EQ(gfx::pixel(5, 5), c.black);
+    ASSERT_TRUE(typeKeys({'c'}));
+    EXPECT_EQ(sim.background, c.white);
+    EXPECT_EQ(sim.drawColourA, c.black);
+    EXPECT_EQ(sim.drawColourB, c.black);
+    ASSERT_TRUE(typeKeys({'c'}));
+    EXPECT_EQ(sim.background, c.darkBlue);
+    EXPECT_EQ(sim.drawColourA, c.white);
+    EXPECT_EQ(sim.drawColourB, c.white);
+    EXPECT_EQ(sim.styles.coordTexts[1].background, c.darkBlue);
+}
+
+TEST_F(ScreenCommands, CSwitchesTheSecondColourBetweenTheFirstAndAnAccent) {
+    const NamedColours& c = sim.colours;
+    ASSERT_TRUE(typeKeys({'C'}));
+    EXPECT_EQ(sim.drawColourB, c.yellow);
+    ASSERT_TRUE(typeKeys({'C'}));
+    EXPECT_EQ(sim.drawColourB, c.white);
+    // On white: dark blue when equal, else black; leaving white restores both.
+    ASSERT_TRUE(typeKeys({'C', 'c', 'c'}));
+    EXPECT_EQ(sim.drawColourA, c.black);
+    EXPECT_EQ(sim.drawColourB, c.darkBlue);
+    ASSERT_TRUE(typeKeys({'C'}));
+    EXPECT_EQ(sim.drawColourB, c.black);
+    ASSERT_TRUE(typeKeys({'c'}));
+    EXPECT_EQ(sim.drawColourA, c.white);
+    EXPECT_EQ(sim.drawColourB, c.yellow);
+}
+
+TEST_F(ScreenCommands, TheShowsCodesRestoreABlackBackgroundAfterAScreenChange) {
+    const NamedColours& c = sim.colours;
+    // 776 with a previous background that was not black: nothing at all.
+    ASSERT_TRUE(typeKeys({kF4, 776}));
+    EXPECT_EQ(sim.background, c.darkBlue);
+    // Black, then a new screen: 776 brings black back.
+    ASSERT_TRUE(typeKeys({'c', kF5, 776}));
+    EXPECT_EQ(sim.background, c.black);
+    // 777: a black one turns dark blue through white, any other black.
+    ASSERT_TRUE(typeKeys({kF4, 777}));
+    EXPECT_EQ(sim.background, c.darkBlue);
+    ASSERT_TRUE(typeKeys({kF5, 777}));
+    EXPECT_EQ(sim.background, c.black);
+}

@@ -1,0 +1,240 @@
+#include <cmath>
+
+#include "physics/physics.h"
+#include "space_fixture.h"
+
+namespace {
+
+constexpr int kButtonPlaneWave = 65;
+constexpr int kButtonClockTimes = 51;
+constexpr int kButtonClockCoords = 48;
+
+}  // namespace
+
+using ShowChange = SpaceTest;
+
+TEST_F(ShowChange, WrapsOverTheSevenShows) {
+    const struct {
+        int from, delta, to, extentFactor;
+    } cases[] = {{6, +1, 0, 1}, {0, -1, 6, 2}, {0, +1, 1, 2}, {1, -1, 0, 1}, {3, 0, 3, 2}};
+    for (const auto& c : cases) {
+        sim.show = c.from;
+        changeShow(0, c.delta);
+        EXPECT_EQ(sim.show, c.to) << c.from << " " << c.delta;
+        EXPECT_EQ(sim.extentFactor, c.extentFactor) << c.from << " " << c.delta;
+    }
+}
+
+TEST_F(ShowChange, EnteringALineShowSwitchesThePlaneWaveOff) {
+    sim.show = 5;
+    sim.planeWaveOn = 1;
+    toggleButton(kButtonPlaneWave);
+    changeShow(4, +1);
+    EXPECT_EQ(sim.planeWaveOn, 1);
+    changeShow(4, +1);
+    EXPECT_EQ(sim.show, 0);
+    EXPECT_EQ(sim.planeWaveOn, 0);
+    EXPECT_EQ(sim.buttonState[kButtonPlaneWave], 0);
+}
+
+TEST_F(ShowChange, EachGroupOfShowsKeepsItsTimeStep) {
+    sim.timeStepSetting = sim.timeStep = 0.02;   // as D would in show 1
+    changeShow(4, +1);                           // show 2: still a line show
+    EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.02);
+    changeShow(4, +1);                           // show 3
+    EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.03);
+    EXPECT_DOUBLE_EQ(sim.timeStep, 0.03);
+    EXPECT_DOUBLE_EQ(sim.lineTimeStep, 0.02);
+
+    sim.timeStep = 0;                            // frozen: the setting changes, the picture stays still
+    changeShow(4, -1);
+    EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.02);
+    EXPECT_EQ(sim.timeStep, 0);
+    EXPECT_TRUE(PanelTest::showsText(gfx::screen(), timeStepReadoutText(0.02),
+                                     buttonPosition(14).x + sim.ButtonPanel[14].lines[0].x,
+                                     buttonPosition(14).y + sim.ButtonPanel[14].lines[0].y, sim.styles.mainText));
+}
+
+TEST_F(ShowChange, ARoundOfTheShowsKeepsEverySetting) {
+    ASSERT_TRUE(typeKeys({kUp, kRight, kRight, 'R'}));   // show 1: S1 moves, the red unit and the scroll too
+    const double velocity = sim.systems[1].velocity, mark = sim.markOffset, scroll = sim.scrollPx;
+    ASSERT_NE(velocity, 0);
+    ASSERT_NE(mark, 0);
+    ASSERT_TRUE(typeKeys({kF5, kF5, kF5, 'q', kUp, 'J', 'J', 'R'}));   // show 4: S1 accelerates and turns
+    const WaveSystem s1 = sim.systems[1];
+    ASSERT_NE(s1.velX, 0);
+    ASSERT_EQ(s1.accelAngleDeg, 2);
+    const double shift = sim.systemShiftX[1] + sim.gridPanX;
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(typeKeys({kF5}));
+    EXPECT_EQ(sim.show, 3);
+    EXPECT_EQ(sim.systems[1].velX, s1.velX);
+    EXPECT_EQ(sim.systems[1].accelAngleDeg, s1.accelAngleDeg);
+    EXPECT_EQ(sim.systemShiftX[1] + sim.gridPanX, shift);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(typeKeys({kF5}));
+    EXPECT_EQ(sim.show, 0);
+    EXPECT_EQ(sim.systems[1].velocity, velocity);
+    EXPECT_EQ(sim.markOffset, mark);
+    EXPECT_EQ(sim.scrollPx, scroll);
+}
+
+TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
+    for (int i = 0; i < kConfigCount; ++i) {
+        sim.configAmplitude[i] = 100 + i;
+        sim.configWaveNumber[i] = 1 + i / 100.0;
+        sim.configOuterNode[i] = i;
+    }
+    const struct {
+        int show, subshow, dispersive, plane, config;
+    } cases[] = {
+        {0, 2, 0, 0, 35},   // the line shows use the dispersive half, slot 0, in both media
+        {1, 0, 0, 0, 36},
+        {2, 1, 0, 0, 9},
+        {3, 3, 1, 0, 59},
+        {6, 0, 1, 0, 41},
+        {4, 2, 1, 1, 53},   // the dispersive plane wave keeps its subshow's slot here
+    };
+    for (const auto& c : cases) {
+        sim.show = (c.show + 6) % 7;
+        sim.subshow = c.subshow;
+        sim.dispersiveOn = c.dispersive;
+        sim.planeWaveOn = c.plane;
+        changeShow(0, +1);
+        EXPECT_EQ(sim.waveAmplitude, 100 + c.config) << c.show;
+        EXPECT_EQ(sim.waveNumber, 1 + c.config / 100.0) << c.show;
+        EXPECT_EQ(sim.outerNode, c.config) << c.show;
+    }
+}
+
+TEST_F(ShowChange, TheDispersiveMediumTakesItsAmplitudesFromTheSphericalAndPlaneSlots) {
+    sim.dispersiveOn = 1;
+    sim.planeWaveOn = 1;
+    sim.show = 3;
+    changeShow(0, +1);   // show 5
+    const double k = sim.configWaveNumber[4 + 35];
+    EXPECT_EQ(sim.halfPeriods, sim.configOuterNode[4 + 35]);
+    EXPECT_DOUBLE_EQ(sim.amplitudeY, k * sim.configAmplitude[4 + 35]);
+    EXPECT_DOUBLE_EQ(sim.amplitudeX, sim.amplitudeY);
+    EXPECT_DOUBLE_EQ(sim.planeAmplitudeY, k * k * 0.5 * sim.configAmplitude[4 + 28 + 35]);
+
+    sim.show = 6;
+    changeShow(0, +1);   // show 1 squares k
+    EXPECT_DOUBLE_EQ(sim.amplitudeY, k * k * sim.configAmplitude[35]);
+}
+
+TEST_F(ShowChange, TheConfigurationTablesStartAsDesigned) {
+    const double kd = std::sqrt(kPi * kPi / 25 + 1);
+    const double keep = std::pow(1.5 * kPi / 4 / kd, 2);   // dispersive amplitudes keep k·k·A
+    EXPECT_DOUBLE_EQ(sim.configWaveNumber[0], 1.5 * kPi / 4);
+    EXPECT_NEAR(sim.configWaveNumber[35], 1.1810098, 1e-7);
+    const struct {
+        int index;
+        double amplitude;
+        int outer;
+    } cases[] = {
+        {2, 0.625, 1}, {2 + 21, 1.625, 1}, {3 + 14, 0.8, 2}, {4 + 7, 1.0, 2}, {5 + 21, 5.0, 2}, {6 + 7, 5.0, 2},
+        {0, 2.0, 2}, {6 + 35, 2.5 * keep, 2}, {3 + 28 + 35, keep, 2}, {1 + 35, keep, 2}, {2 + 7 + 35, 0.625 * keep, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(sim.configAmplitude[c.index], c.amplitude) << c.index;
+        EXPECT_EQ(sim.configOuterNode[c.index], c.outer) << c.index;
+    }
+    EXPECT_EQ(sim.amplitudeScaleX[0][3][0], 0.4);
+    EXPECT_EQ(sim.drawnAmplitudeScaleX[0][3][0], 1.0);
+    EXPECT_EQ(sim.amplitudeScaleY[1][6][5], 0.2);
+}
+
+TEST_F(ShowChange, TakesTheAmplitudesOfTheWavesVersionInUse) {
+    sim.amplitudeScaleX[0][2][3] = 2.0;
+    sim.amplitudeScaleY[1][2][3] = 3.0;
+    sim.drawnAmplitudeScaleY[0][2][3] = 1.5;
+    sim.show = 1;
+    changeShow(0, +1);
+    EXPECT_DOUBLE_EQ(sim.amplitudeX, 0.5 * 2.0);
+    EXPECT_DOUBLE_EQ(sim.planeAmplitudeY, 0.5 * 3.0);
+    sim.ProfileTable[3] = drawnProfileY;
+    changeShow(0, 0);
+    EXPECT_DOUBLE_EQ(sim.amplitudeY, 0.5 * 1.5);
+    EXPECT_DOUBLE_EQ(sim.amplitudeX, 0.5);
+}
+
+TEST_F(ShowChange, LowersTheHalfPeriodsToWhatTheShowCanHold) {
+    ASSERT_EQ(sim.halfPeriodsLimit[3], 6);   // wave 3: a period of 10 units, 125 pixels a half
+    EXPECT_EQ(sim.halfPeriodsLimit[0], 31);
+    sim.halfPeriods = 6;
+    changeShow(0, +1);   // show 2 spans 2·np
+    EXPECT_EQ(sim.halfPeriods, 3);
+    changeShow(0, -1);
+    EXPECT_EQ(sim.halfPeriods, 3);
+}
+
+TEST_F(ShowChange, TheNodeRowFollowsTheSubshow) {
+    const struct {
+        int show, subshow, row;
+    } cases[] = {{3, 1, 1}, {3, 3, 3}, {2, 3, 2}, {4, 1, 0}, {6, 2, 0}, {0, 3, 2}};
+    for (const auto& c : cases) {
+        sim.show = c.show;
+        sim.subshow = c.subshow;
+        sim.innerNode = sim.innerHalfPeriods = 1;
+        changeShow(0, 0);
+        EXPECT_EQ(sim.nodeRow, c.row) << c.show << "." << c.subshow;
+        EXPECT_EQ(sim.innerNode, 0);
+        EXPECT_EQ(sim.innerHalfPeriods, 0);
+    }
+}
+
+TEST_F(ShowChange, ShowsSixAndSevenLookFromAboveAtAFineLattice) {
+    const struct {
+        int show, spacing;
+        double scale, cosine, sine;
+    } cases[] = {
+        {5, 5, 0.4, 0, 1}, {6, 5, 0.4, 0, 1}, {4, 25, 0.8, std::cos(kPi / 3), std::sin(kPi / 3)},
+        {0, 25, 0.8, std::cos(kPi / 3), std::sin(kPi / 3)},
+    };
+    for (const auto& c : cases) {
+        sim.show = c.show;
+        changeShow(0, 0);
+        EXPECT_EQ(sim.columnSpacing, c.spacing) << c.show;
+        EXPECT_EQ(sim.rowSpacing, c.spacing) << c.show;
+        EXPECT_EQ(sim.columnStep, 5);
+        EXPECT_EQ(sim.rowStep, 5);
+        EXPECT_EQ(sim.viewScale, c.scale) << c.show;
+        EXPECT_EQ(sim.viewCos, c.cosine) << c.show;
+        EXPECT_EQ(sim.viewSin, c.sine) << c.show;
+    }
+}
+
+TEST_F(ShowChange, ClockTextsComeBackWhenTheGroupEnteredHasNoClocks) {
+    const struct {
+        int from, delta, lineClocks, spaceClocks;
+        bool shownAgain;
+    } cases[] = {
+        {1, +1, 2, 0, true}, {2, -1, 0, 3, true}, {1, +1, 2, 1, false}, {0, +1, 2, 0, false}, {1, +1, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        sim.show = c.from;
+        sim.clockCount = c.lineClocks;
+        sim.spaceClockCount = c.spaceClocks;
+        sim.clockTimesShown = sim.clockCoordsShown = 0;
+        sim.buttonState[kButtonClockTimes] = sim.buttonState[kButtonClockCoords] = 1;
+        changeShow(4, c.delta);
+        EXPECT_EQ(sim.clockTimesShown, c.shownAgain) << c.from << " " << c.delta;
+        EXPECT_EQ(sim.clockCoordsShown, c.shownAgain) << c.from << " " << c.delta;
+        EXPECT_EQ(sim.buttonState[kButtonClockTimes], !c.shownAgain);
+        EXPECT_EQ(sim.buttonState[kButtonClockCoords], !c.shownAgain);
+    }
+}
+
+TEST_F(ShowChange, RecomputesTheSelectionForTheNewShow) {
+    ASSERT_TRUE(typeKeys({'E'}));   // S0 alone
+    EXPECT_EQ(sim.crossReadoutMode, 0);
+    changeShow(4, +2);
+    EXPECT_EQ(sim.selectedSystem, 0);
+    EXPECT_EQ(sim.crossReadoutMode, 1);
+
+    // With the grey frame shown and S0, S1 alone, j and J go over to the other angle.
+    ASSERT_TRUE(typeKeys({'q'}));
+    sim.greyStep = 1;
+    changeShow(4, 0);
+    EXPECT_EQ(sim.turnGreyAxes, 1);
+    EXPECT_EQ(sim.crossReadoutMode, 0);
+}
