@@ -45,7 +45,6 @@ void restoreBackgroundAfterWideScreen(); // 777
 int64_t elapsedMicros();     // steady wall clock since start, ms resolution, in µs
 void holdElapsedClock(int64_t micros);   // tests: the elapsed clock reads this until released
 void releaseElapsedClock();
-long long calendarSeconds(); // calendar time, whole seconds
 
 // ---- the commands of timing and exit
 void increaseDelay();        // W

@@ -1,7 +1,5 @@
-// The two time bases: an elapsed-time clock for pacing and auto-repeat, and
-// the calendar clock for the automatic show's waits.
+// The elapsed-time clock of pacing and auto-repeat.
 #include <chrono>
-#include <ctime>
 
 #include "app/app.h"
 
@@ -26,5 +24,3 @@ void holdElapsedClock(int64_t micros) {
 }
 
 void releaseElapsedClock() { clockHeld = false; }
-
-long long calendarSeconds() { return static_cast<long long>(std::time(nullptr)); }

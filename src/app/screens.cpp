@@ -154,7 +154,7 @@ void setupScreen(int mode) {
     gfx::mouseHideCursor();
     clearButtonStates();
     computeGeometry(mode);
-    computeHalfPeriodsLimits();
+    fitToScreen();
     gfx::mouseStop();
     destroyScreenContexts();
     if (!gfx::setMode(info.width, info.height)) std::exit(1);

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/space.h"
 #include "state/state.h"
 
 namespace {
@@ -28,6 +29,7 @@ void startProgram() {
     toggleButton(kButtonCurrentWave);
     toggleButton(kButtonBothComponents);
     initSystems(sim.baseStep, sim.waveSpeed, 0.0);
+    applyWaveChoice(sim.currentWave, sim.componentMode, 0);
     sim.lastAdvanceMicros = static_cast<uint32_t>(elapsedMicros());
 }
 

@@ -65,9 +65,6 @@ double drawnProfileX(double u);
 
 // currentWave = setOffset + k, k = 0..11 from the keys 0 to 9, a, b.
 void chooseWave(int k);
-// The profile slots of wave w for component mode `mode` (0 outgoing, 1
-// incoming, 2 both) and its half-periods shown.
-void assignProfileSlots(int w, int mode);
 // F: the other group of twelve waves, at the same key position.
 void toggleWaveGroup();
 

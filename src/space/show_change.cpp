@@ -61,8 +61,9 @@ void resetClockDisplay(bool fromLineShow) {
     showClockTexts(sim.clockCoordsShown, kButtonClockCoords);
 }
 
-// The amplitudes from the scales of the current wave's version in use.
-void loadAmplitudes() {
+}  // namespace
+
+void loadWaveAmplitudes() {
     const int w = sim.currentWave, show = sim.show;
     const bool drawn = sim.ProfileTable[w] != sim.builtinProfiles[w];
     const AmplitudeScales& x = drawn ? sim.drawnAmplitudeScaleX : sim.amplitudeScaleX;
@@ -72,6 +73,8 @@ void loadAmplitudes() {
     sim.planeAmplitudeX = sim.baseAmplitudeX * x[1][show][w];
     sim.planeAmplitudeY = sim.baseAmplitudeY * y[1][show][w];
 }
+
+namespace {
 
 // In the dispersive medium every wave is a cosine of the configuration's
 // k, as long as its outer count and as strong as its spherical slot.
@@ -87,8 +90,9 @@ void loadDispersiveAmplitudes() {
     sim.planeAmplitudeX = k * k * sim.baseAmplitudeX * ap;
 }
 
-// The line shows keep their values in the dispersive half in both media.
-void loadConfiguration() {
+}  // namespace
+
+void loadWaveConfiguration() {
     const bool line = lineShow(sim.show);
     const int slot = line ? 0 : sim.subshow;
     const int half = line ? 1 : sim.dispersiveOn;
@@ -98,6 +102,8 @@ void loadConfiguration() {
     sim.outerNode = sim.configOuterNode[cfg];
     if (sim.dispersiveOn) loadDispersiveAmplitudes();
 }
+
+namespace {
 
 // Shows 6 and 7 look from straight above at a fine lattice.
 void loadView() {
@@ -111,7 +117,6 @@ void loadView() {
     sim.viewSin = vertical ? 1 : std::sin(sim.viewAngle);
 }
 
-// With the grey frame shown, S0 and S1 alone choose between Θ and the grey axes.
 void drawSideText(const char* utf8, int x, int y) {
     const std::string text = gfx::toCodePage437(utf8);
     gfx::drawString(text.data(), static_cast<int>(text.size()), x, y, sim.styles.sideText);
@@ -145,8 +150,8 @@ void changeShow(int drawFlag, int delta) {
     }
     loadNodeLimits();
     resetClockDisplay(fromLineShow);
-    loadAmplitudes();
-    loadConfiguration();
+    loadWaveAmplitudes();
+    loadWaveConfiguration();
     loadView();
     // The selection first, so that the window shows what j and J now turn.
     updateSelection();

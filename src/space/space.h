@@ -12,6 +12,9 @@ void changeShow(int drawFlag, int delta);
 // halfPeriodsLimit of the 24 waves for the screen width, from the period
 // of the version of each wave in use.
 void computeHalfPeriodsLimits();
+// After the screen set-up's base amplitudes: the amplitudes, the limits and
+// the half-periods shown within them; the inner counts start again at 0.
+void fitToScreen();
 
 // ---- the direction window (screen modes 3 and 4)
 
@@ -26,6 +29,20 @@ WindowPlace directionWindowPlace();
 // laid out), and destroys it.
 void createDirectionWindow();
 void destroyDirectionWindow();
+
+// The current wave's amplitudes from the scales of its version in use, for
+// the current show.
+void loadWaveAmplitudes();
+// k, A and the outer node count of the current configuration (the line
+// shows keep theirs in the dispersive half in both media).
+void loadWaveConfiguration();
+
+// Wave w in component mode `mode` (0 outgoing, 1 incoming, 2 both): its
+// profile slots, amplitudes, half-periods and configuration values;
+// drawFlag is the caller's screenMode, or 0 to draw nothing.
+void applyWaveChoice(int w, int mode, int drawFlag);
+// The keys 0 to 9, a, b: wave 0..11 of the group on the wave buttons.
+void chooseWaveByKey();
 
 // Redraws the direction window and its readouts (screen modes 3 and 4).
 void drawDirectionWindow(int drawFlag);

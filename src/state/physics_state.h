@@ -163,6 +163,7 @@ struct PhysicsState {
     int markedWave = -1;         // wave marked with a star by a right click, -1 for none
     ProfileSlots profileSlots;
     int componentMode = 2;       // 0 outgoing part only (>), 1 incoming only (<), 2 both: the standing wave (&)
+    int lastWaveKey = -1;        // key of the last wave choice (0-9, a, b), -1 none
     // Drawn samples of each wave, one per horizontal pixel over one period
     // plus a closing sample, units; empty until the drawing tool fills them.
     std::vector<double> drawnSamplesY[24];

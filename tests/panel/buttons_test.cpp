@@ -83,13 +83,7 @@ TEST_F(PanelButtons, TheSmallScreenHasNoLabelsTextsOrTinyButtons) {
     EXPECT_EQ(screenArea(first.x, first.y, wavesWidth, wavesHeight), waves);
     // Nor any readout.
     const std::vector<gfx::Colour> panel = screenArea(0, sim.animHeight, 320, 200 - sim.animHeight);
-    showVelocity();
-    showSpeed();
-    showThirdVelocity();
-    showThirdSpeed();
-    showPosition();
-    drawTimeStepReadout();
-    drawDelayReadout();
+    drawAllReadouts();
     toggleButton(47);
     EXPECT_EQ(screenArea(0, sim.animHeight, 320, 200 - sim.animHeight), panel);
 }

@@ -39,6 +39,17 @@ public:
     }
 
     // The pixels of a rectangle of the screen, row by row.
+    // Every readout of the panel, over its previous value.
+    static void drawAllReadouts() {
+        showVelocity();
+        showSpeed();
+        showThirdVelocity();
+        showThirdSpeed();
+        showPosition();
+        drawTimeStepReadout();
+        drawDelayReadout();
+    }
+
     static std::vector<gfx::Colour> screenArea(int x, int y, int width, int height) {
         std::vector<gfx::Colour> area;
         for (int r = 0; r < height; ++r)

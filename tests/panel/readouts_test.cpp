@@ -23,15 +23,6 @@ void setValues() {
     sim.dly = 7;
 }
 
-void drawAllReadouts() {
-    showVelocity();
-    showSpeed();
-    showThirdVelocity();
-    showThirdSpeed();
-    showPosition();
-    drawTimeStepReadout();
-    drawDelayReadout();
-}
 
 }  // namespace
 

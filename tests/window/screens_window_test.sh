@@ -7,11 +7,7 @@ program=$1
 . "$(dirname "$0")/xvfb_lib.sh"
 start_xvfb
 
-"$program" >"$work/out" 2>"$work/err" &
-pid=$!
-trap 'kill $pid 2>/dev/null; kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
-id=$(window_id "KALVOREN 11.7.2b ZEB 800x600")
-wait_for_pixel "$id" 10 10 "0,0,140"
+start_program "KALVOREN 11.7.2b ZEB 800x600" "$program"
 timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
 sleep 0.3
 

@@ -61,6 +61,18 @@ pixel_at() {
     convert "$work/shot.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
+# Starts the program under test (its arguments after the title), sets pid
+# and id, and waits until the window titled TITLE shows its first frame.
+start_program() {
+    title=$1
+    shift
+    "$@" >"$work/out" 2>"$work/err" &
+    pid=$!
+    trap 'kill $pid 2>/dev/null; kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+    id=$(window_id "$title")
+    wait_for_pixel "$id" 10 10 "0,0,140"
+}
+
 # Runs the shell condition COND until it holds (20 seconds at most), or
 # fails with MESSAGE.
 eventually() {

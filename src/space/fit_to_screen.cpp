@@ -1,0 +1,20 @@
+// What follows the width of the screen: how many half-periods of each wave
+// fit, and the amplitudes of the screen's base amplitudes.
+#include <algorithm>
+
+#include "space/space.h"
+
+void computeHalfPeriodsLimits() {
+    for (int w = 0; w < 24; ++w) {
+        const double halfPeriodPx = sim.pxPerUnitX * sim.wavePeriod[w] / 2;
+        sim.halfPeriodsLimit[w] = static_cast<int>((sim.screenWidth - 1) / halfPeriodPx);
+    }
+}
+
+void fitToScreen() {
+    loadWaveAmplitudes();
+    computeHalfPeriodsLimits();
+    sim.halfPeriods = std::min(sim.halfPeriods, sim.halfPeriodsLimit[sim.currentWave] / sim.extentFactor);
+    sim.innerHalfPeriods = 0;
+    sim.innerNode = 0;
+}

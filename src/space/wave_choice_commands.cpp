@@ -1,0 +1,52 @@
+// The choice of the wave the systems carry: its profile slots, amplitudes
+// and configuration values, and the wave keys 0 to 9, a, b.
+#include <algorithm>
+#include <cmath>
+
+#include "panel/panel.h"
+#include "physics/physics.h"
+#include "space/space.h"
+
+namespace {
+
+constexpr int kZeroProfile = 24;
+constexpr int kDispersiveCosine = 40;
+constexpr int kDispersiveSine = 41;
+
+// The four slots: the outgoing profile on c·t' - x', the incoming one on
+// c·t' + x'; a mode keeps one part (0 outgoing, 1 incoming) or both (2).
+ProfileSlots slotsFor(int first, int second, int mode) {
+    return ProfileSlots{mode == 1 ? kZeroProfile : first, mode == 0 ? kZeroProfile : first,
+                        mode == 1 ? kZeroProfile : second, mode == 0 ? kZeroProfile : second};
+}
+
+// In the dispersive medium the wave plays no part: a cosine, with a sine
+// as second component in show 3 only.
+ProfileSlots dispersiveSlots(int mode) {
+    return slotsFor(kDispersiveCosine, sim.show == 2 ? kDispersiveSine : kZeroProfile, mode);
+}
+
+}  // namespace
+
+void applyWaveChoice(int w, int mode, int drawFlag) {
+    sim.profileWave = w;
+    loadWaveAmplitudes();
+    sim.halfPeriods = std::min(sim.defaultHalfPeriods[w], sim.halfPeriodsLimit[w] / sim.extentFactor);
+    sim.profileSlots = sim.dispersiveOn ? dispersiveSlots(mode) : slotsFor(w, sim.pairProfile[w], mode);
+    loadWaveConfiguration();
+    const double k = sim.waveNumber;
+    sim.phaseSpeed = sim.dispersiveOn ? sim.waveSpeed * std::sqrt(sim.dispersionCoef / (k * k) + 1) : sim.waveSpeed;
+    drawDirectionWindow(drawFlag);
+}
+
+void chooseWaveByKey() {
+    const int key = sim.currentKey;
+    const int n = key <= '9' ? key - '0' : key - 'a' + 10;
+    toggleButton(sim.currentWave - sim.setOffset);
+    if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
+    chooseWave(n);
+    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    toggleButton(sim.currentWave - sim.setOffset);
+    if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
+    sim.lastWaveKey = key;
+}
