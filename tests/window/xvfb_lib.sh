@@ -26,6 +26,11 @@ start_xvfb() {
     [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "Xvfb does not answer on $DISPLAY"
 }
 
 # Waits until FILE holds a line matching PATTERN (about 10 seconds at most).
