@@ -139,3 +139,30 @@ TEST_F(LineShow, TheSameInputGivesTheSameFrames) {
     restartProgram();
     EXPECT_EQ(record(), first);
 }
+
+TEST_F(LineShow, ClocksShowTheSystemsOwnTimeAtTheirPlace) {
+    sim.clockCount = 1;
+    sim.clockPos[0] = 2;   // 2 units from the origin: 50 pixels
+    drawAlone(0, 0.5);
+    const int column = static_cast<int>(sim.scrollPx) + 50;
+    for (int dy = -sim.markHalfHeight; dy <= sim.markHalfHeight; ++dy) {
+        if (dy != 0) {
+            EXPECT_EQ(gfx::pixel(column, axis(0) + dy), sim.colours.grey) << dy;
+        }
+    }
+    // Its time, upward above the line, and its coordinate below, in brown and grey.
+    int brown = 0, grey = 0;
+    for (int y = axis(0) - 60; y < axis(0) - 10; ++y)
+        for (int x = column - 4; x <= column + 4; ++x) brown += gfx::pixel(x, y) == sim.colours.brown;
+    for (int y = axis(0) + 10; y < axis(0) + 18; ++y)
+        for (int x = column - 4; x < column + 40; ++x) grey += gfx::pixel(x, y) == sim.colours.grey;
+    EXPECT_GT(brown, 20);
+    EXPECT_GT(grey, 20);
+    sim.clockTimesShown = 0;
+    sim.clockCoordsShown = 0;
+    drawAlone(0, 0.5);
+    brown = 0;
+    for (int y = axis(0) - 60; y < axis(0) - 10; ++y)
+        for (int x = column - 4; x <= column + 4; ++x) brown += gfx::pixel(x, y) == sim.colours.brown;
+    EXPECT_EQ(brown, 0);
+}

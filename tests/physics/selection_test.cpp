@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "../app/app_fixture.h"
+#include "panel/panel.h"
 #include "physics/physics.h"
 
 namespace {
@@ -126,4 +127,35 @@ TEST_F(Selection, IWithTheThirdSystemOnSwitchesItOffReadyForTheNextT) {
     EXPECT_EQ(sim.systems[0].axisRow, h / 2);
     EXPECT_EQ(sim.systems[1].axisRow, h / 2 + h / 4);
     EXPECT_EQ(sim.systems[2].axisRow, h / 2 - h / 4);
+}
+
+TEST_F(Selection, FollowingASystemKeepsItsRedUnitStillOnTheScreen) {
+    ASSERT_TRUE(typeKeys({'q', kUp, kUp, kUp, kUp, kUp, 'g'}));
+    EXPECT_EQ(sim.followedSystem, 1);
+    EXPECT_EQ(sim.buttonState[52], 1);
+    sim.timeStep = 0.1;
+    runPasses(1);
+    const double column = sim.systems[1].markPx + sim.scrollPx;
+    runPasses(200);
+    EXPECT_GT(sim.systems[1].markPx, 20);   // it moved on the grid...
+    EXPECT_NEAR(sim.systems[1].markPx + sim.scrollPx, column, 1);   // ...but not on the screen
+    ASSERT_TRUE(typeKeys({'g'}));
+    EXPECT_EQ(sim.followOn, 0);
+    EXPECT_EQ(sim.followedSystem, -1);
+}
+
+TEST_F(Selection, TheThirdSystemsGroupIsShownWhileItTakesPart) {
+    const PanelPoint at = buttonPosition(kThirdSystemGroup);
+    auto group = [&] {
+        std::vector<gfx::Colour> pixels;
+        for (int y = at.y; y < at.y + 40; ++y)
+            for (int x = at.x; x < at.x + 80; ++x) pixels.push_back(gfx::pixel(x, y));
+        return pixels;
+    };
+    const std::vector<gfx::Colour> inactive = group();
+    ASSERT_TRUE(typeKeys({'T'}));
+    EXPECT_NE(group(), inactive);
+    EXPECT_EQ(gfx::pixel(at.x, at.y), sim.colours.teal);   // the group's frame
+    ASSERT_TRUE(typeKeys({'T'}));
+    EXPECT_EQ(group(), inactive);   // "S2 is inactivated" again
 }
