@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kButtonThirdSystem = 70;      // S2
-constexpr int kButtonFirstComponent = 41;   // >, <, & are 41, 42, 43
-
 void rescaleTimeSteps(int mode) {
     const double factor = screenModeInfo(mode).timeFactor / screenModeInfo(sim.screenMode).timeFactor;
     sim.timeStep *= factor;
@@ -38,7 +35,7 @@ void leaveThirdSystemFor(int mode) {
     if (mode <= 2) {
         if (sim.systemButton[2]) {
             sim.systemButton[2] = 0;
-            toggleButton(kButtonThirdSystem);
+            toggleButton(kButtonFirstSystem + 4);
         }
         hideThirdSystem();
         updateSelection();

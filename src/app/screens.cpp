@@ -118,8 +118,11 @@ void restorePressedButtons(int mode) {
     toggleButton(sim.timeStep != 0.0 ? kButtonAnimate : kButtonFreeze);
     toggleButton(kButtonFirstScreen + mode);
     if (mode != 0) {
+        if (!sim.clockCoordsShown) toggleButton(kButtonClockCoords);
+        if (!sim.clockTimesShown) toggleButton(kButtonClockTimes);
         if (!sim.systems[0].visible) toggleButton(kButtonHideFirst);
         if (!sim.systems[1].visible) toggleButton(kButtonHideSecond);
+        if (sim.planeWaveOn) toggleButton(kButtonPlaneWave);
     }
     for (int i = 0; i < 3; ++i)
         if (sim.systemButton[i]) toggleButton(kButtonFirstSystem + 2 * i);

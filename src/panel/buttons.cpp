@@ -77,3 +77,9 @@ void toggleButton(int i) {
         drawButton(i, p.x, p.y);
     }
 }
+
+void setToggledState(int& state, int value, int button) {
+    if (state == value) return;
+    state = value;
+    toggleButton(button);
+}

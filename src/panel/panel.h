@@ -7,9 +7,15 @@
 constexpr int kButtonFreeze = 31;         // p
 constexpr int kButtonAnimate = 32;        // P
 constexpr int kButtonFirstScreen = 35;    // F1; F1..F5 are 35..39
+constexpr int kButtonFirstComponent = 41; // >, <, & are 41, 42, 43
+constexpr int kButtonClockCoords = 48;    // u: the clocks' coordinates hidden
+constexpr int kButtonClockTimes = 51;     // h: the clocks' times hidden
+constexpr int kButtonFollow = 52;         // g: the observer follows a system
 constexpr int kButtonHideFirst = 57;      // s: S0's wave hidden
 constexpr int kButtonHideSecond = 58;     // S: S1's wave hidden
+constexpr int kButtonPlaneWave = 65;      // n: the plane wave on
 constexpr int kButtonFirstSystem = 66;    // S0; system i is 66 + 2·i
+constexpr int kButtonShowThird = 75;      // H: S2 visible
 constexpr int kThirdSystemGroup = 71;     // the S2 group, kept off the screen while S2 takes no part
 constexpr int kDrawingGroup = 80;         // the drawing tool's panel, shown in place of groups 12..20
 
@@ -40,6 +46,10 @@ void drawButton(int i, int absX, int absY);
 // Flips the highlight of button i and redraws it: the one way a highlight
 // changes.
 void toggleButton(int i);
+
+// Sets a state that button i shows, toggling the button only when the
+// state changes, so that its highlight keeps mirroring the state.
+void setToggledState(int& state, int value, int button);
 
 // ---- wave buttons
 

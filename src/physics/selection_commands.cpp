@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr int kButtonFollow = 52;       // g
-constexpr int kButtonHideS0 = 57;       // s: highlighted while S0 is hidden
-constexpr int kButtonHideS1 = 58;       // S
-constexpr int kButtonClockCoords = 48;  // u: highlighted while the coordinates are hidden
-constexpr int kButtonClockTimes = 51;   // h: highlighted while the times are hidden
-constexpr int kButtonShowThird = 75;    // H: highlighted while S2 is visible
 constexpr double kPi = 3.141592653589793;
 
 bool wideScreen() { return sim.screenMode == 3 || sim.screenMode == 4; }
@@ -31,20 +25,8 @@ void showVelocityLines() {
 void keepOneLineSystemVisible() {
     if (!sim.systems[0].visible && !sim.systems[1].visible) {
         sim.systems[0].visible = 1;
-        toggleButton(kButtonHideS0);
+        toggleButton(kButtonHideFirst);
     }
-}
-
-void setVisible(int system, int button, int visible) {
-    if (sim.systems[system].visible == visible) return;
-    sim.systems[system].visible = visible;
-    toggleButton(button);
-}
-
-void setClockSwitch(int& value, int button) {
-    if (value) return;
-    value = 1;
-    toggleButton(button);
 }
 
 void stopFollowing() {
@@ -79,7 +61,7 @@ void switchThirdSystemOff() {
     sim.systems[1].axisRow = sim.rowsThirdOff[1];
     for (int i = 0; i < 3; ++i) storeSystemOffsets(i, true);
     for (int i = 0; i < 2; ++i) loadSystemOffsets(i, false);
-    if (!sim.systems[0].visible && !sim.systems[1].visible) setVisible(0, kButtonHideS0, 1);
+    if (!sim.systems[0].visible && !sim.systems[1].visible) setToggledState(sim.systems[0].visible, 1, kButtonHideFirst);
     if (sim.systemButton[2]) {
         sim.systemButton[2] = 0;
         toggleButton(kButtonFirstSystem + 4);
@@ -280,10 +262,10 @@ void reinitialise() {
     sim.showScroll[0] = sim.screenWidth / 4;
     sim.scrollPx = sim.showScroll[sim.show];
     stopFollowing();
-    setClockSwitch(sim.clockTimesShown, kButtonClockTimes);
-    setClockSwitch(sim.clockCoordsShown, kButtonClockCoords);
-    setVisible(0, kButtonHideS0, 1);
-    setVisible(1, kButtonHideS1, 1);
+    setToggledState(sim.clockTimesShown, 1, kButtonClockTimes);
+    setToggledState(sim.clockCoordsShown, 1, kButtonClockCoords);
+    setToggledState(sim.systems[0].visible, 1, kButtonHideFirst);
+    setToggledState(sim.systems[1].visible, 1, kButtonHideSecond);
     layoutSystems();
     initSystems(sim.baseStep, sim.waveSpeed, 0);
     if (sim.screenMode != 0) {

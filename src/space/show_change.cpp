@@ -13,9 +13,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr int kShows = 7;
-constexpr int kButtonPlaneWave = 65;    // n
-constexpr int kButtonClockTimes = 51;   // h: highlighted while the times are hidden
-constexpr int kButtonClockCoords = 48;  // u: highlighted while the coordinates are hidden
 
 bool lineShow(int show) { return show <= 1; }
 
@@ -43,12 +40,6 @@ void loadNodeLimits() {
     sim.innerHalfPeriods = 0;
 }
 
-void showClockTexts(int& shown, int button) {
-    if (shown) return;
-    shown = 1;
-    toggleButton(button);
-}
-
 // Crossing to the other group of shows, the clocks of the group left give
 // way to a group without clocks: their texts are shown again.
 void resetClockDisplay(bool fromLineShow) {
@@ -57,8 +48,8 @@ void resetClockDisplay(bool fromLineShow) {
     const int leftClocks = fromLineShow ? sim.clockCount : sim.spaceClockCount;
     const int enteredClocks = toLineShow ? sim.clockCount : sim.spaceClockCount;
     if (leftClocks == 0 || enteredClocks != 0) return;
-    showClockTexts(sim.clockTimesShown, kButtonClockTimes);
-    showClockTexts(sim.clockCoordsShown, kButtonClockCoords);
+    setToggledState(sim.clockTimesShown, 1, kButtonClockTimes);
+    setToggledState(sim.clockCoordsShown, 1, kButtonClockCoords);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "app_fixture.h"
 #include "gfx/gfx_memory.h"
 
@@ -40,6 +43,17 @@ TEST_F(ScreenCommands, AnotherModeRebuildsTheScreenAndRescalesTheTimeSteps) {
         EXPECT_EQ(sim.buttonState[sim.currentWave - sim.setOffset], 1);
         EXPECT_EQ(sim.buttonState[43], 1);
         EXPECT_EQ(sim.buttonState[35 + k.mode], 1);
+    }
+}
+
+TEST_F(ScreenCommands, ANewScreenHighlightsTheStatesThatAreOn) {
+    sim.clockTimesShown = 0;
+    sim.systems[1].visible = 0;
+    ASSERT_TRUE(typeKeys({'q', 'p', kF4}));
+    const int pressed[] = {51, 58, 68, 31, 38, 3, 43};   // h, S, S1, p, F4, wave 3, &
+    for (int i = 0; i < kButtonCount; ++i) {
+        const bool on = std::find(std::begin(pressed), std::end(pressed), i) != std::end(pressed);
+        EXPECT_EQ(sim.buttonState[i], on ? 1 : 0) << "button " << i;
     }
 }
 

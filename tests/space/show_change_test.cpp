@@ -3,14 +3,6 @@
 #include "physics/physics.h"
 #include "space_fixture.h"
 
-namespace {
-
-constexpr int kButtonPlaneWave = 65;
-constexpr int kButtonClockTimes = 51;
-constexpr int kButtonClockCoords = 48;
-
-}  // namespace
-
 using ShowChange = SpaceTest;
 
 TEST_F(ShowChange, WrapsOverTheSevenShows) {
