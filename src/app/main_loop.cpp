@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "physics/physics.h"
+#include "space/space.h"
 #include "state/state.h"
 
 namespace {
@@ -36,7 +37,12 @@ void drawFrame() {
     gfx::setContext(sim.offscreen);
     gfx::clearContext(sim.background);
     computeFrameWaveQuantities();
-    if (sim.show <= 1) drawLineShow();
+    if (sim.show <= 1) {
+        drawLineShow();
+    } else {
+        prepareSpaceFrame();
+        if (sim.show <= 3) drawGridView();
+    }
     gfx::setContext(gfx::screen());
     gfx::blockCopy(gfx::screen(), 0, 0, sim.offscreen, 0, 0, sim.screenWidth - 1, sim.animHeight - 1);
     paceAndAdvance();

@@ -19,6 +19,7 @@ void startProgram() {
     initProfileTables();
     sim.gridTime = 0.0;
     sim.setupRunning = 0;
+    buildNodalRadiusTable();
     sim.timeStep = sim.timeStepSetting = sim.lineTimeStep = 0.01;
     sim.spaceTimeStep = 0.03;
     sim.baseStep = 0.02;

@@ -52,3 +52,54 @@ void turnDirection(int degrees);
 // S0 and S1 alone are active with a frame shown: j and J turn the red
 // cross's angle or the grey axes, not an acceleration.
 bool turnsCrossOrGreyAxes();
+
+// ---- the wave field of shows 3-7
+
+// Fills NodalRadiusTable; once, at start-up.
+void buildNodalRadiusTable();
+
+// The values of this frame the views read: the follow mode's pan, the
+// reduced pans, the systems' centres, the node radii and the radius window.
+// Once per frame of shows 3-7, after computeFrameWaveQuantities.
+void prepareSpaceFrame();
+
+// The grid abscissa of torus column px on the copy nearest to system i's
+// centre, with the products of the system's N by it; the ordinate of torus
+// row py the same.  Grid coordinates in units, x to the right, y upward.
+struct TorusColumn {
+    double X;
+    double toOwnX, toOwnY, toOwnT;   // N[0][0]·X, N[1][0]·X, N[2][0]·X
+};
+struct TorusRow {
+    double Y;
+    double toOwnX, toOwnY, toOwnT;   // N[0][1]·Y, N[1][1]·Y, N[2][1]·Y
+};
+TorusColumn torusColumn(int i, double px);
+TorusRow torusRow(int i, double py);
+// The products of system i's N by grid abscissa X, or by ordinate Y.
+TorusColumn gridColumn(int i, double X);
+TorusRow gridRow(int i, double Y);
+
+struct GridPoint {
+    double X, Y;   // units
+};
+// Both halves at once: the copy of torus pixel (px, py) within half a
+// torus period of system i's centre.
+GridPoint torusToGrid(int i, double px, double py);
+
+// A displacement: units, x to the right and y upward; or whole pixels,
+// y downward.
+struct Displacement {
+    double dx, dy;
+};
+// The displacement system i's wave gives to grid point (X, Y) at gridTime;
+// (0, 0) where the wave is absent.
+Displacement waveDisplacement(int i, double X, double Y);
+// The same from the two halves of torusToGrid, as the views sample.
+Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow& row);
+// The displacement in whole pixels, rounded half away from zero.
+Displacement pixelOffsets(double dx, double dy);
+
+// Shows 3 and 4: the dotted grid displaced by the visible systems' waves,
+// into the current context.
+void drawGridView();

@@ -52,6 +52,36 @@ struct SpaceState {
     double planeWaveAngle = -3.141592653589793 / 6;       // β, direction of the plane wave, rad
     double planeCos = std::cos(-3.141592653589793 / 6);   // cos β
     double planeSin = std::sin(-3.141592653589793 / 6);   // sin β
+    int centralInPlane[3] = {};  // while planeWaveOn, this system shows its central wave instead
+
+    // Radii where the analytic central waves are cut, times k: 0, then the
+    // zeros of the spherical Bessel function j1 (row 0), j2 (rows 1 and 2)
+    // and j3 (row 3).  Built once at start-up.
+    double NodalRadiusTable[4][100] = {};
+
+    // ---- the space shows' per-frame values, recomputed by prepareSpaceFrame
+    double centreX[3] = {};      // grid position of each system's origin, units
+    double centreY[3] = {};
+    double centreTime[3] = {};   // the origin's own time, time units
+    double centrePxX[3] = {};    // wrapCentreX + u·centreX: torus pixels, before pan and shift
+    double centrePxY[3] = {};    // wrapCentreY - v·centreY
+    double centreImageX[3] = {}; // u·centreX + gridPanX + systemShiftX: the centre on the torus, pixels
+    double centreImageY[3] = {}; // gridPanY - v·centreY - systemShiftY
+    double timeTermX[3] = {};    // N·(0, 0, gridTime) of each system: the time's share of x, y, t'
+    double timeTermY[3] = {};
+    double timeTermT[3] = {};
+    double reducedPanX = 0;      // gridPanX wound into [0, wrapWidth), pixels
+    double reducedPanY = 0;      // gridPanY wound into [0, wrapHeight)
+    double nodeInnerRadius = 0;  // NodalRadiusTable[nodeRow][innerNode] / k, units
+    double nodeOuterRadius = 0;  // NodalRadiusTable[nodeRow][outerNode] / k
+    double nodeInnerRadiusPx = 0;   // u·nodeInnerRadius, pixels
+    double nodeOuterRadiusPx = 0;   // u·nodeOuterRadius
+    double windowInnerRadius = 0;   // the radius window in force: the node radii, or the profile radii
+    double windowOuterRadius = 0;   // in spherical profile waves outside show 4; units
+    double poleCos = 1;          // direction of the central waves' poles this frame: α, or 0 for
+    double poleSin = 0;          // the rotating waves of the compression show
+    double followLastX = 0;      // u·X of the followed red cross at the previous frame, pixels
+    double followLastY = 0;      // v·Y
 
     // ---- the values remembered per configuration, and the amplitude scales
     ConfigValues configWaveNumber = startConfigWaveNumbers();  // k, 1/units

@@ -21,7 +21,7 @@ start_xvfb
 "$probe" >"$work/out" 2>"$work/err" &
 pid=$!
 wait_for_line "$work/out" '^ready'
-id=$(window_id "Probe 800x600")
+window_id "Probe 800x600"
 [ "$(window_size "$id")" = "800x600" ] || fail "window size $(window_size "$id")"
 [ "$(window_title "$id")" = "Probe 800x600" ] || fail "title $(window_title "$id")"
 
@@ -63,7 +63,7 @@ wait_exit $pid
 "$probe" ask >"$work/out" 2>"$work/err" &
 pid=$!
 wait_for_line "$work/out" '^ready'
-id=$(window_id "Probe 800x600")
+window_id "Probe 800x600"
 "$send_close" "$id"
 wait_for_line "$work/out" '^close 27 27$'
 wait_exit $pid

@@ -14,7 +14,7 @@ start_program "KALVOREN 11.7.2b ZEB 800x600" "$program"
 # with its grey plot.
 expect_pixel "$id" 94 443 "120,100,100"
 expect_pixel "$id" 3 443 "0,50,20"
-[ "$(count_colour "$id" 1 405 88 40 "128,128,128")" -gt 20 ] || fail "no plot on the first wave button"
+eventually '[ "$(count_colour "$id" 1 405 88 40 "128,128,128")" -gt 20 ]' "no plot on the first wave button"
 [ "$(count_colour "$id" 92 405 88 40 "0,200,0")" -gt 20 ] || fail "no green plot on the highlighted wave button"
 # "&" (group 20, second column, top) is highlighted: grey background.
 [ "$(count_colour "$id" 582 496 18 15 "128,128,128")" -gt 100 ] || fail "& is not highlighted"

@@ -14,11 +14,20 @@ fail() {
     exit 1
 }
 
+# Stops the program under test and the X server.  Only the test's own shell
+# does: a subshell that inherits the exit trap must not.
+cleanup() {
+    [ "$BASHPID" = "$$" ] || return 0
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+
 start_xvfb() {
     work=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+    trap cleanup EXIT
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
         sleep 0.1
@@ -42,11 +51,11 @@ wait_for_line() {
     fail "no line '$2' in $1: $(cat "$1")"
 }
 
-# The id of the window titled exactly TITLE.
+# Sets id to the window titled exactly TITLE (20 seconds at most).
 window_id() {
     for _ in $(seq 200); do
         id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$id" ] && echo "$id" && return 0
+        [ -n "$id" ] && return 0
         sleep 0.1
     done
     fail "no window titled '$1'"
@@ -60,9 +69,19 @@ window_title() {
     xprop -id "$1" WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//'
 }
 
+# A screenshot of window ID into $work/shot.png; a busy X server can refuse
+# one, so it is tried a few times.
+screenshot() {
+    for _ in 1 2 3 4 5; do
+        import -window "$1" "$work/shot.png" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # The colour of the window's pixel (X, Y) as "r,g,b", from a screenshot.
 pixel_at() {
-    import -window "$1" "$work/shot.png" 2>/dev/null || fail "no screenshot"
+    screenshot "$1" || return 0
     convert "$work/shot.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
@@ -73,8 +92,7 @@ start_program() {
     shift
     "$@" >"$work/out" 2>"$work/err" &
     pid=$!
-    trap 'kill $pid 2>/dev/null; kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
-    id=$(window_id "$title")
+    window_id "$title"
     wait_for_pixel "$id" 10 10 "0,0,140"
 }
 
@@ -102,23 +120,31 @@ expect_pixel() {
     [ "$got" = "$4" ] || fail "pixel ($2, $3) is $got, expected $4"
 }
 
-# Waits for process PID, a child of this shell, and sets status to its exit
-# status.  The programs under test end by themselves; the test's time limit
-# guards the rest.
+# Waits (30 seconds at most) for process PID, a child of this shell, and
+# sets status to its exit status; a program that does not end is killed
+# and reported.  The watchdog keeps no output open, so it never holds up
+# the test runner.
 wait_exit() {
+    # A shell of its own, not a subshell: a subshell would run this
+    # script's exit trap (stopping the X server) when it is killed.
+    bash -c "sleep 30; kill -9 $1" >/dev/null 2>&1 &
+    watchdog=$!
     wait "$1"
     status=$?
+    kill "$watchdog" 2>/dev/null
+    [ "$status" = "137" ] && fail "the program did not end"
+    return 0
 }
 
 # A signature of the window's rectangle W x H at (X, Y), from a screenshot.
 region_signature() {
-    import -window "$1" "$work/shot.png" 2>/dev/null || fail "no screenshot"
+    screenshot "$1" || return 0
     convert "$work/shot.png" -crop "$4x$5+$2+$3" +repage -format "%#" info:
 }
 
 # How many pixels of colour "r,g,b" the rectangle W x H at (X, Y) holds.
 count_colour() {
-    import -window "$1" "$work/shot.png" 2>/dev/null || fail "no screenshot"
+    screenshot "$1" || { echo 0; return 0; }
     convert "$work/shot.png" -crop "$4x$5+$2+$3" +repage -format %c histogram:info: |
         awk -v want="($6)" '{ gsub(/ /, ""); if (index($0, want) > 0) { split($0, a, ":"); n += a[1] } } END { print n + 0 }'
 }

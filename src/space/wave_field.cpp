@@ -1,0 +1,205 @@
+// The displacement one system's wave gives to a point of the grid, in the
+// system's own coordinates (x, y, t'): the central waves around its origin
+// and the plane wave, transverse in shows 3 and 5-7, longitudinal in show 4.
+#include <cmath>
+
+#include "physics/physics.h"
+#include "space/space.h"
+#include "state/pixel_math.h"
+
+namespace {
+
+constexpr double kOriginRadius = 0.05;   // units: the origin itself is evaluated this far out
+constexpr int kCompressionShow = 3;      // show 4
+constexpr int kGridShow = 2;             // show 3
+
+// The analytic waves' travelling parts: cos and sin of k·a (outgoing,
+// a = τ - r) and of k·b (incoming, b = τ + r); the part the component
+// mode leaves out is 0.
+struct Phases {
+    double Ca, Sa, Cb, Sb;
+};
+
+Phases phasesOf(double a, double b) {
+    const double k = sim.waveNumber;
+    Phases p{0, 0, 0, 0};
+    if (sim.componentMode != 1) {
+        p.Ca = std::cos(k * a);
+        p.Sa = std::sin(k * a);
+    }
+    if (sim.componentMode != 0) {
+        p.Cb = std::cos(k * b);
+        p.Sb = std::sin(k * b);
+    }
+    return p;
+}
+
+// A point at distance r (r2 = r²) from the centre, with its coordinates
+// along the poles' direction e (P) and across it (Q).
+struct Place {
+    double x, y, r, r2, P, Q;
+};
+
+// ---- the transverse shows: the scalar fields
+
+// The radial factors of the dipolar terms: g multiplies P / r², h Q / r².
+double dipoleFactorG(const Phases& w, double r) {
+    return (w.Ca - w.Cb) / r - sim.waveNumber * (w.Sa + w.Sb);
+}
+double dipoleFactorH(const Phases& w, double r) {
+    return (w.Sa - w.Sb) / r + sim.waveNumber * (w.Ca + w.Cb);
+}
+
+double rotatingTwoPoles(const Phases& w, const Place& p) {
+    return dipoleFactorG(w, p.r) * p.P / p.r2 + dipoleFactorH(w, p.r) * p.Q / p.r2;
+}
+
+double pulsatingDipole(const Phases& w, const Place& p) { return dipoleFactorG(w, p.r) * p.P / p.r2; }
+
+// The radial factors of the quadrupole: m multiplies P·Q, n -(P² - Q²)/2.
+double quadrupoleFactorM(const Phases& w, double r, double r2) {
+    const double k = sim.waveNumber;
+    return (w.Ca - w.Cb) * (3 / r2 - k * k) - (w.Sa + w.Sb) * 3 * k / r;
+}
+double quadrupoleFactorN(const Phases& w, double r, double r2) {
+    const double k = sim.waveNumber;
+    return (w.Sa - w.Sb) * (3 / r2 - k * k) + (w.Ca + w.Cb) * 3 * k / r;
+}
+
+double rotatingFourPoles(const Phases& w, const Place& p) {
+    const double m = quadrupoleFactorM(w, p.r, p.r2), n = quadrupoleFactorN(w, p.r, p.r2);
+    return (m * p.P * p.Q - 0.5 * (p.P * p.P - p.Q * p.Q) * n) / (p.r * p.r2);
+}
+
+double centralScalar(const Phases& w, const Place& p) {
+    if (sim.subshow == 1) return rotatingTwoPoles(w, p);
+    if (sim.subshow == 2) return pulsatingDipole(w, p);
+    return rotatingFourPoles(w, p);
+}
+
+// The spherical profile wave: each component's outgoing minus incoming
+// profile, falling off as 1/r.
+Displacement sphericalProfileWave(double a, double b, double r) {
+    const ProfileSlots& f = sim.profileSlots;
+    return Displacement{sim.amplitudeX * (evaluateProfile(f.xOut, a) - evaluateProfile(f.xIn, b)) / r,
+                        sim.amplitudeY * (evaluateProfile(f.yOut, a) - evaluateProfile(f.yIn, b)) / r};
+}
+
+// ---- the compression show: the gradients of the potentials, in closed form
+
+// The gradient of f(r)·L where L is linear with gradient (lx, ly):
+// f'·L·(x, y)/r + f·(lx, ly).
+Displacement gradientOf(const Place& p, double f, double fPrime, double L, double lx, double ly) {
+    return Displacement{fPrime * L * p.x / p.r + f * lx, fPrime * L * p.y / p.r + f * ly};
+}
+
+Displacement sum(const Displacement& a, const Displacement& b) { return Displacement{a.dx + b.dx, a.dy + b.dy}; }
+Displacement scaled(double s, const Displacement& d) { return Displacement{s * d.dx, s * d.dy}; }
+
+// d/dr of the dipolar factors g and h.
+double dipoleFactorGPrime(const Phases& w, const Place& p) {
+    const double k = sim.waveNumber;
+    return k * (w.Sa + w.Sb) / p.r - (w.Ca - w.Cb) / p.r2 + k * k * (w.Ca - w.Cb);
+}
+double dipoleFactorHPrime(const Phases& w, const Place& p) {
+    const double k = sim.waveNumber;
+    return -k * (w.Ca + w.Cb) / p.r - (w.Sa - w.Sb) / p.r2 + k * k * (w.Sa - w.Sb);
+}
+
+// grad(g·P / r²): the poles' direction e = (poleCos, poleSin) is grad P.
+Displacement pulsatingDipoleGradient(const Phases& w, const Place& p) {
+    const double g = dipoleFactorG(w, p.r), r3 = p.r2 * p.r;
+    const double f = g / p.r2, fPrime = dipoleFactorGPrime(w, p) / p.r2 - 2 * g / r3;
+    return gradientOf(p, f, fPrime, p.P, sim.poleCos, sim.poleSin);
+}
+
+// grad(h·Q / r²), grad Q = (-poleSin, poleCos), added to the dipole's.
+Displacement rotatingTwoPolesGradient(const Phases& w, const Place& p) {
+    const double h = dipoleFactorH(w, p.r), r3 = p.r2 * p.r;
+    const double f = h / p.r2, fPrime = dipoleFactorHPrime(w, p) / p.r2 - 2 * h / r3;
+    return sum(pulsatingDipoleGradient(w, p), gradientOf(p, f, fPrime, p.Q, -sim.poleSin, sim.poleCos));
+}
+
+// ψ3 = M·P·Q - N·(P² - Q²)/2 with M = m / r³ and N = n / r³.
+Displacement rotatingFourPolesGradient(const Phases& w, const Place& p) {
+    const double k = sim.waveNumber, r = p.r, r2 = p.r2, r3 = r2 * r;
+    const double t = 3 / r2 - k * k, Dc = w.Ca - w.Cb, Sp = w.Sa + w.Sb, Sd = w.Sa - w.Sb, Cp = w.Ca + w.Cb;
+    const double m = quadrupoleFactorM(w, r, r2), n = quadrupoleFactorN(w, r, r2);
+    const double mPrime = k * Sp * t - 6 * Dc / r3 + 3 * k * k * Dc / r + 3 * k * Sp / r2;
+    const double nPrime = -k * Cp * t - 6 * Sd / r3 + 3 * k * k * Sd / r - 3 * k * Cp / r2;
+    const double M = m / r3, N = n / r3;
+    const double radial = (mPrime / r3 - 3 * m / (r3 * r)) * p.P * p.Q - 0.5 * (nPrime / r3 - 3 * n / (r3 * r)) * (p.P * p.P - p.Q * p.Q);
+    const double c = sim.poleCos, s = sim.poleSin;
+    // grad(P·Q) = Q·e + P·e⊥ and grad((P² - Q²)/2) = P·e - Q·e⊥, e⊥ = (-s, c).
+    const double along = M * p.Q - N * p.P, across = M * p.P + N * p.Q;
+    return Displacement{radial * p.x / r + along * c - across * s, radial * p.y / r + along * s + across * c};
+}
+
+Displacement compressionWave(const Phases& w, const Place& p) {
+    const double A = sim.waveAmplitude, k = sim.waveNumber;
+    switch (sim.subshow) {
+        case 0: {   // -A·grad((Ca - Cb)/r)
+            const double e = (w.Ca - w.Cb) / p.r2 - k * (w.Sa + w.Sb) / p.r;
+            return Displacement{A * e * (p.x / p.r), A * e * (p.y / p.r)};
+        }
+        case 1: return scaled(A, rotatingTwoPolesGradient(w, p));
+        case 2: return scaled(A, pulsatingDipoleGradient(w, p));
+        default: return scaled(-2 * A, rotatingFourPolesGradient(w, p));
+    }
+}
+
+// ---- the two kinds of wave
+
+Displacement centralWave(double x, double y, double tau) {
+    double r2 = x * x + y * y, r = std::sqrt(r2);
+    if (r > sim.windowOuterRadius || r < sim.windowInnerRadius) return Displacement{0, 0};
+    if (r == 0) {
+        r = kOriginRadius;
+        r2 = kOriginRadius * kOriginRadius;
+    }
+    const double a = tau - r, b = tau + r;
+    if (sim.show != kCompressionShow && sim.subshow == 0) return sphericalProfileWave(a, b, r);
+    const Phases w = phasesOf(a, b);
+    const double c = sim.poleCos, s = sim.poleSin;
+    const Place p{x, y, r, r2, x * c + y * s, y * c - x * s};
+    if (sim.show == kCompressionShow) return compressionWave(w, p);
+    const double value = sim.waveAmplitude * centralScalar(w, p);
+    // The grid show moves the point equally right and up; the plane views
+    // take the value as a height.
+    return Displacement{value, sim.show == kGridShow ? value : 0};
+}
+
+// A band of half-width profileOuterRadius across the direction β, inside
+// the system's box of the plane.
+Displacement planeWave(int i, double X, double Y, double x, double y, double tau) {
+    const double sigma = x * sim.planeCos + y * sim.planeSin;
+    if (std::fabs(sigma) > sim.profileOuterRadius) return Displacement{0, 0};
+    if (std::fabs(X - sim.centreX[i]) > sim.planeBoxHalfX || std::fabs(Y - sim.centreY[i]) > sim.planeBoxHalfY)
+        return Displacement{0, 0};
+    const ProfileSlots& f = sim.profileSlots;
+    const double dx = sim.planeAmplitudeX * (evaluateProfile(f.xOut, tau - sigma) - evaluateProfile(f.xIn, tau + sigma));
+    const double dy = sim.planeAmplitudeY * (evaluateProfile(f.yOut, tau - sigma) - evaluateProfile(f.yIn, tau + sigma));
+    if (sim.show != kCompressionShow) return Displacement{dx, dy};
+    const double e = dx + dy;   // longitudinal: along the direction of propagation
+    return Displacement{e * sim.planeCos, e * sim.planeSin};
+}
+
+}  // namespace
+
+Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow& row) {
+    const Vec3& P = sim.systems[i].gridOffset;
+    const double x = column.toOwnX + row.toOwnX + sim.timeTermX[i] + P.x;
+    const double y = column.toOwnY + row.toOwnY + sim.timeTermY[i] + P.y;
+    const double t = column.toOwnT + row.toOwnT + sim.timeTermT[i] + P.t;
+    const double tau = sim.phaseSpeed * t;
+    if (sim.planeWaveOn && !sim.centralInPlane[i]) return planeWave(i, column.X, row.Y, x, y, tau);
+    return centralWave(x, y, tau);
+}
+
+Displacement waveDisplacement(int i, double X, double Y) {
+    return waveDisplacementAt(i, gridColumn(i, X), gridRow(i, Y));
+}
+
+Displacement pixelOffsets(double dx, double dy) {
+    return Displacement{pixelDisplacement(dx * sim.pxPerUnitX), -pixelDisplacement(dy * sim.pxPerUnitY)};
+}

@@ -1,0 +1,235 @@
+#include <cmath>
+
+#include "physics/physics.h"
+#include "space_fixture.h"
+
+// The field of shows 3-7 evaluated directly, systems at rest at the grid's
+// origin unless a test moves them.
+class WaveField : public SpaceTest {
+protected:
+    void SetUp() override {
+        SpaceTest::SetUp();
+        sim.gridTime = 0.37;
+    }
+
+    // Show index `show` with subshow `subshow` and the configuration values
+    // they load, then this frame's values.
+    static void useShow(int show, int subshow) {
+        sim.subshow = subshow;
+        goToShow(show);
+        changeShow(0, 0);
+        computeFrameWaveQuantities();
+        prepareSpaceFrame();
+    }
+
+    // The scalar of the transverse show 3 at (X, Y): both components of its
+    // displacement.
+    static double gridShowScalar(double X, double Y) { return waveDisplacement(0, X, Y).dx; }
+};
+
+TEST_F(WaveField, TheNodalRadiiAreTheZerosOfTheSphericalBesselFunctions) {
+    const struct {
+        int row;
+        double roots[5];
+    } cases[] = {{0, {0, 4.4934, 7.7253, 10.9041, 14.0662}},
+                 {1, {0, 5.7635, 9.0950, 12.3229, 15.5146}},
+                 {3, {0, 6.9879, 10.4171, 13.6980, 16.9236}}};
+    for (const auto& c : cases)
+        for (int n = 0; n < 5; ++n) EXPECT_NEAR(sim.NodalRadiusTable[c.row][n], c.roots[n], 5e-5) << c.row << " " << n;
+    for (int n = 0; n < 100; ++n) EXPECT_EQ(sim.NodalRadiusTable[1][n], sim.NodalRadiusTable[2][n]) << n;
+    EXPECT_GT(sim.NodalRadiusTable[0][99], 311.0);   // about 99.5 π
+    for (int row = 1; row < 4; ++row) EXPECT_EQ(sim.NodalRadiusTable[row][99], 0) << row;
+    for (int row = 0; row < 4; ++row)   // each entry a root of its own equation, in order
+        for (int n = 2; n < 99; ++n) EXPECT_GT(sim.NodalRadiusTable[row][n], sim.NodalRadiusTable[row][n - 1] + 3.0);
+}
+
+TEST_F(WaveField, HalfATorusAwayFromACentreStaysOnItsRightAndBelowIt) {
+    useShow(2, 0);
+    sim.wrapWidth = 800;
+    sim.wrapCentreX = 400;
+    sim.wrapHeight = 550;
+    sim.wrapCentreY = 275;
+    prepareSpaceFrame();
+    const double cx = sim.centreImageX[1], cy = sim.centreImageY[1];
+    const double X0 = sim.centreX[1], Y0 = sim.centreY[1];
+    const struct {
+        double px, py, X, Y;
+    } cases[] = {{cx + 400, cy, X0 + 16, Y0},   {cx - 400, cy, X0 + 16, Y0},       {cx + 399, cy, X0 + 15.96, Y0},
+                 {cx - 399, cy, X0 - 15.96, Y0}, {cx, cy + 275, X0, Y0 - 11},      {cx, cy - 275, X0, Y0 - 11},
+                 {cx, cy - 274, X0, Y0 + 10.96}, {cx + 1200, cy + 825, X0 + 16, Y0 - 11}};
+    for (const auto& c : cases) {
+        const GridPoint g = torusToGrid(1, c.px, c.py);
+        EXPECT_NEAR(g.X, c.X, 1e-9) << c.px - cx << " " << c.py - cy;
+        EXPECT_NEAR(g.Y, c.Y, 1e-9) << c.px - cx << " " << c.py - cy;
+    }
+}
+
+TEST_F(WaveField, TheWaveIsAbsentOutsideItsRadiusWindow) {
+    const struct {
+        int show, subshow, innerNode;
+    } cases[] = {{2, 0, 0}, {2, 1, 0}, {3, 0, 0}, {3, 3, 0}, {3, 2, 1}, {2, 2, 1}};
+    for (const auto& c : cases) {
+        useShow(c.show, c.subshow);
+        sim.innerNode = c.innerNode;
+        if (c.innerNode) sim.outerNode = 3;
+        prepareSpaceFrame();
+        const double rIn = sim.windowInnerRadius, rOut = sim.windowOuterRadius;
+        ASSERT_GT(rOut, 1.0);
+        const double inside = c.innerNode ? 0.5 * rIn : rOut + 0.01;
+        const Displacement absent = waveDisplacement(0, inside * 0.6, inside * 0.8);
+        EXPECT_EQ(absent.dx, 0) << c.show << "." << c.subshow;
+        EXPECT_EQ(absent.dy, 0) << c.show << "." << c.subshow;
+        const double r = rOut - 0.3;
+        const Displacement present = waveDisplacement(0, r * 0.6, r * 0.8);
+        EXPECT_NE(std::fabs(present.dx) + std::fabs(present.dy), 0) << c.show << "." << c.subshow;
+    }
+}
+
+TEST_F(WaveField, TheOriginIsEvaluatedAtTheSubstituteRadius) {
+    useShow(2, 0);
+    ASSERT_EQ(sim.windowInnerRadius, 0);
+    const double tau = sim.phaseSpeed * sim.gridTime;
+    const ProfileSlots& f = sim.profileSlots;
+    const Displacement d = waveDisplacement(0, 0, 0);
+    const double a = tau - 0.05, b = tau + 0.05;
+    EXPECT_DOUBLE_EQ(d.dx, sim.amplitudeX * (evaluateProfile(f.xOut, a) - evaluateProfile(f.xIn, b)) / 0.05);
+    EXPECT_DOUBLE_EQ(d.dy, sim.amplitudeY * (evaluateProfile(f.yOut, a) - evaluateProfile(f.yIn, b)) / 0.05);
+    EXPECT_TRUE(std::isfinite(d.dx) && std::isfinite(d.dy));
+    useShow(3, 0);   // the compression wave is radial: nothing at the origin
+    EXPECT_EQ(waveDisplacement(0, 0, 0).dx, 0);
+}
+
+TEST_F(WaveField, TheAnalyticWavesMoveAlongTheDiagonalInShow3AndUpInThePlaneViews) {
+    for (int show : {2, 4, 5, 6})
+        for (int subshow : {1, 2, 3}) {
+            useShow(show, subshow);
+            const Displacement d = waveDisplacement(0, 1.1, -0.7);
+            ASSERT_NE(d.dx, 0) << show << "." << subshow;
+            EXPECT_EQ(d.dy, show == 2 ? d.dx : 0) << show << "." << subshow;
+        }
+}
+
+// Show 4 moves the grid along the gradient of show 3's scalar: +A grad ψ1,
+// +A grad ψ2, -2A grad ψ3, the rotating waves from the x axis.
+TEST_F(WaveField, TheCompressionShowMovesAlongTheGradient) {
+    const struct {
+        int subshow;
+        double factor;
+    } cases[] = {{1, 1}, {2, 1}, {3, -2}};
+    const double points[][2] = {{1.1, -0.7}, {-2.3, 1.9}, {0.4, 3.1}};
+    sim.dipoleAngleDeg = 0;
+    sim.dipoleCos = 1;
+    sim.dipoleSin = 0;
+    for (const auto& c : cases)
+        for (const auto& p : points) {
+            useShow(2, c.subshow);
+            const double h = 1e-6;
+            const double gx = (gridShowScalar(p[0] + h, p[1]) - gridShowScalar(p[0] - h, p[1])) / (2 * h);
+            const double gy = (gridShowScalar(p[0], p[1] + h) - gridShowScalar(p[0], p[1] - h)) / (2 * h);
+            const double A3 = sim.waveAmplitude, k3 = sim.waveNumber;
+            useShow(3, c.subshow);
+            sim.waveAmplitude = A3;
+            sim.waveNumber = k3;
+            sim.outerNode = 5;
+            prepareSpaceFrame();
+            const Displacement d = waveDisplacement(0, p[0], p[1]);
+            const double scale = std::fabs(gx) + std::fabs(gy);
+            EXPECT_NEAR(d.dx, c.factor * gx, 1e-6 * scale + 1e-9) << c.subshow << " " << p[0];
+            EXPECT_NEAR(d.dy, c.factor * gy, 1e-6 * scale + 1e-9) << c.subshow << " " << p[0];
+        }
+}
+
+// ψ2 is minus the derivative along α of (Ca - Cb)/r, whose -A grad is
+// the compression show's spherical wave.
+TEST_F(WaveField, ThePulsatingDipoleIsTheSphericalWaveDifferentiatedAlongAlpha) {
+    useShow(3, 0);
+    const double A = sim.waveAmplitude, k = sim.waveNumber;
+    sim.outerNode = 5;
+    prepareSpaceFrame();
+    const Displacement radial = waveDisplacement(0, 1.3, 0.8);
+    EXPECT_NEAR(radial.dx * 0.8, radial.dy * 1.3, 1e-12);   // along (x, y)
+    useShow(2, 2);
+    sim.waveAmplitude = A;
+    sim.waveNumber = k;
+    sim.outerNode = 5;
+    prepareSpaceFrame();
+    EXPECT_NEAR(waveDisplacement(0, 1.3, 0.8).dx, radial.dx * sim.dipoleCos + radial.dy * sim.dipoleSin, 1e-12);
+}
+
+TEST_F(WaveField, InShow4OnlyThePulsatingDipoleFollowsTheDipoleAngle) {
+    for (int subshow : {1, 2, 3}) {
+        sim.dipoleCos = sim.dipoleSin = std::sqrt(0.5);
+        useShow(3, subshow);
+        const Displacement before = waveDisplacement(0, 1.1, -0.7);
+        sim.dipoleAngleDeg = 100;
+        sim.dipoleCos = std::cos(100 * kPi / 180);
+        sim.dipoleSin = std::sin(100 * kPi / 180);
+        prepareSpaceFrame();
+        const Displacement after = waveDisplacement(0, 1.1, -0.7);
+        EXPECT_EQ(before.dx == after.dx && before.dy == after.dy, subshow != 2) << subshow;
+    }
+}
+
+TEST_F(WaveField, AnOutgoingOnlyWaveDropsTheIncomingPart) {
+    useShow(3, 0);
+    const double x = 1.3, y = 0.8, r = std::hypot(x, y), k = sim.waveNumber, A = sim.waveAmplitude;
+    const double a = sim.phaseSpeed * sim.gridTime - r;
+    sim.componentMode = 0;
+    const double e = std::cos(k * a) / (r * r) - k * std::sin(k * a) / r;
+    EXPECT_NEAR(waveDisplacement(0, x, y).dx, A * e * x / r, 1e-12);
+}
+
+TEST_F(WaveField, WithThePlaneWaveS0CanKeepItsCentralWave) {
+    useShow(2, 0);
+    const Displacement central = waveDisplacement(0, 0.6, 0.2);
+    sim.planeWaveOn = 1;
+    sim.centralInPlane[0] = 1;
+    prepareSpaceFrame();
+    const Displacement s0 = waveDisplacement(0, 0.6, 0.2);
+    EXPECT_EQ(s0.dx, central.dx);
+    EXPECT_EQ(s0.dy, central.dy);
+    const double X = sim.centreX[1] + 0.6, Y = sim.centreY[1] + 0.2;
+    const double sigma = 0.6 * sim.planeCos + 0.2 * sim.planeSin, tau = sim.phaseSpeed * sim.gridTime;
+    const ProfileSlots& f = sim.profileSlots;
+    const Displacement s1 = waveDisplacement(1, X, Y);
+    EXPECT_DOUBLE_EQ(s1.dx, sim.planeAmplitudeX * (evaluateProfile(f.xOut, tau - sigma) - evaluateProfile(f.xIn, tau + sigma)));
+    EXPECT_DOUBLE_EQ(s1.dy, sim.planeAmplitudeY * (evaluateProfile(f.yOut, tau - sigma) - evaluateProfile(f.yIn, tau + sigma)));
+    // Outside its box the plane wave is absent, even inside its band.
+    const double along = sim.planeBoxHalfX + 0.5;
+    EXPECT_EQ(waveDisplacement(1, sim.centreX[1] + along, sim.centreY[1] + along * std::tan(kPi / 3)).dx, 0);
+}
+
+TEST_F(WaveField, ThePlaneWaveOfShow4IsLongitudinal) {
+    useShow(3, 0);
+    sim.planeWaveOn = 1;
+    prepareSpaceFrame();
+    const Displacement d = waveDisplacement(0, 0.6, 0.2);
+    ASSERT_NE(d.dx, 0);
+    EXPECT_NEAR(d.dx * sim.planeSin, d.dy * sim.planeCos, 1e-12);
+}
+
+TEST_F(WaveField, PixelOffsetsRoundHalvesAwayFromZeroAndPointDown) {
+    const struct {
+        double dx, dy, px, py;
+    } cases[] = {{0.02, 0.02, 1, -1}, {-0.02, -0.02, -1, 1}, {0.0199, 0.0601, 0, -2}, {-0.0601, 0, -2, 0}, {1, -1, 25, 25}};
+    for (const auto& c : cases) {
+        const Displacement o = pixelOffsets(c.dx, c.dy);
+        EXPECT_EQ(o.dx, c.px) << c.dx;
+        EXPECT_EQ(o.dy, c.py) << c.dy;
+    }
+}
+
+TEST_F(WaveField, TheFollowedRedCrossStaysOnItsPixel) {
+    goToShow(2);
+    for (int n = 0; n < 30; ++n) planeAccelerate(1);
+    ASSERT_TRUE(typeKeys({'q', 'g'}));
+    ASSERT_EQ(sim.followedSystem, 1);
+    const double pan0 = sim.gridPanX;
+    double screenX[2];
+    for (double& x : screenX) {
+        ASSERT_TRUE(runPasses(5));
+        x = sim.followLastX + sim.gridPanX;   // u·Xr + gridPanX: the cross's torus column
+    }
+    EXPECT_NEAR(screenX[0], screenX[1], 1e-9);
+    EXPECT_LT(sim.gridPanX, pan0 - 2);   // the grid moves back as S1 moves on
+}
