@@ -42,6 +42,7 @@ void drawFrame() {
     } else {
         prepareSpaceFrame();
         if (sim.show <= 3) drawGridView();
+        else drawPlaneView();
     }
     gfx::setContext(gfx::screen());
     gfx::blockCopy(gfx::screen(), 0, 0, sim.offscreen, 0, 0, sim.screenWidth - 1, sim.animHeight - 1);

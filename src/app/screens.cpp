@@ -58,8 +58,10 @@ void computeGeometry(int mode) {
     sim.followedSystem = -1;
     sizeWrappedPlane(mode);
     layoutSystemOffsets();
-    sim.viewCentreX = sim.wrapCentreX - 1e-13;
-    sim.viewCentreY = sim.wrapCentreY - 1e-13;
+    // Exactly the torus centre: the lattice then projects onto whole pixels,
+    // evenly on both sides of it.
+    sim.viewCentreX = sim.wrapCentreX;
+    sim.viewCentreY = sim.wrapCentreY;
     for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
     sim.showScroll[0] = sim.screenWidth / 4;
     sim.scrollPx = sim.showScroll[sim.show];

@@ -1,67 +1,20 @@
 // Shows 3 and 4: the grid of the plane drawn as dotted lines, each dot
 // moved by the sum of the visible systems' waves, each system's share
 // rounded to whole pixels on its own.
-#include <array>
 #include <cmath>
-#include <vector>
 
 #include "gfx/gfx.h"
 #include "space/space.h"
 
 namespace {
 
-// Positions first, first + step, ... on a torus side of `period` pixels:
-// through the pan, from the first one in [0, step) to the last one not
-// beyond the period.
-struct Lattice {
-    double first, step;
-    int count;
-    double at(int j) const { return first + j * step; }
-};
-
-Lattice latticeOf(double pan, int period, int step) {
-    const double before = std::floor(pan / step), after = std::floor((period - pan) / step);
-    return Lattice{pan - before * step, static_cast<double>(step), static_cast<int>(before + after) + 1};
-}
-
-struct VisibleSystems {
-    int index[3];
-    int count;
-};
-
-VisibleSystems visibleSystems() {
-    VisibleSystems v{{0, 0, 0}, 0};
-    for (int i = 0; i < 3; ++i)
-        if (sim.systems[i].visible) v.index[v.count++] = i;
-    return v;
-}
-
-// The grid halves of one torus position for each visible system, in the
-// order of VisibleSystems.
-using ColumnHalves = std::array<TorusColumn, 3>;
-using RowHalves = std::array<TorusRow, 3>;
-
-ColumnHalves columnHalves(const VisibleSystems& v, double px) {
-    ColumnHalves h{};
-    for (int n = 0; n < v.count; ++n) h[n] = torusColumn(v.index[n], px);
-    return h;
-}
-
-RowHalves rowHalves(const VisibleSystems& v, double py) {
-    RowHalves h{};
-    for (int n = 0; n < v.count; ++n) h[n] = torusRow(v.index[n], py);
-    return h;
-}
-
 // The dot of torus pixel (px, py), moved by the waves, wound back onto the
 // torus and put on the screen, whose area is the torus less its margins.
-void drawDot(const VisibleSystems& v, double px, double py, const ColumnHalves& columns, const RowHalves& rows) {
+void drawMovedDot(double px, double py, const DotShares& shares) {
     double a = px, b = py;
-    for (int n = 0; n < v.count; ++n) {
-        const Displacement d = waveDisplacementAt(v.index[n], columns[n], rows[n]);
-        const Displacement o = pixelOffsets(d.dx, d.dy);
-        a += o.dx;
-        b += o.dy;
+    for (int n = 0; n < shares.count; ++n) {
+        a += shares.offset[n].dx;
+        b += shares.offset[n].dy;
     }
     const double W = sim.wrapWidth, H = sim.wrapHeight;
     a = a - std::floor(a / W) * W - sim.wrapMarginX;
@@ -69,34 +22,9 @@ void drawDot(const VisibleSystems& v, double px, double py, const ColumnHalves& 
     gfx::plot(static_cast<int>(std::trunc(a)), static_cast<int>(std::trunc(b)), sim.drawColourA);
 }
 
-// The rows from top to bottom, each dot from left to right.
-void drawRows(const VisibleSystems& v) {
-    const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
-    const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
-    std::vector<ColumnHalves> along(dots.count);
-    for (int m = 0; m < dots.count; ++m) along[m] = columnHalves(v, dots.at(m));
-    for (int j = 0; j < rows.count; ++j) {
-        const RowHalves row = rowHalves(v, rows.at(j));
-        for (int m = 0; m < dots.count; ++m) drawDot(v, dots.at(m), rows.at(j), along[m], row);
-    }
-}
-
-// The columns from left to right, each dot from top to bottom.
-void drawColumns(const VisibleSystems& v) {
-    const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
-    const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
-    std::vector<RowHalves> along(dots.count);
-    for (int m = 0; m < dots.count; ++m) along[m] = rowHalves(v, dots.at(m));
-    for (int j = 0; j < columns.count; ++j) {
-        const ColumnHalves column = columnHalves(v, columns.at(j));
-        for (int m = 0; m < dots.count; ++m) drawDot(v, columns.at(j), dots.at(m), column, along[m]);
-    }
-}
-
 }  // namespace
 
 void drawGridView() {
-    const VisibleSystems v = visibleSystems();
-    drawRows(v);
-    drawColumns(v);
+    sampleRows(drawMovedDot);
+    sampleColumns(drawMovedDot);
 }

@@ -100,6 +100,28 @@ Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow
 // The displacement in whole pixels, rounded half away from zero.
 Displacement pixelOffsets(double dx, double dy);
 
+// The pixel offsets of a lattice dot: one share for each visible system,
+// in the order S0, S1, S2, each rounded on its own.
+struct DotShares {
+    Displacement offset[3];
+    int count;
+};
+using DotDrawer = void (*)(double px, double py, const DotShares& shares);
+// The lattice of the views, over the whole torus through the reduced pans,
+// each dot of torus pixel (px, py) handed to `draw`.  The rows, spaced by
+// rowSpacing from top to bottom, each dot every rowStep from left to right;
+// the columns, spaced by columnSpacing from left to right, each dot every
+// columnStep from top to bottom.
+void sampleRows(DotDrawer draw);
+void sampleColumns(DotDrawer draw);
+
 // Shows 3 and 4: the dotted grid displaced by the visible systems' waves,
 // into the current context.
 void drawGridView();
+// Shows 5-7: the plane as a height field, the sum of each dot's horizontal
+// and upward pixel offsets: the oblique view lifted by it, the top view
+// lifted by it, the grey image in its grey level; into the current context.
+void drawPlaneView();
+// The grey level of height z in the grey image: 128 for the flat plane,
+// one level a pixel, 0 and 255 beyond the ramp.
+int greyLevel(double z);

@@ -1,0 +1,88 @@
+// The sampling lattice of the views of shows 3-7: dotted rows and columns
+// through the pan, each dot given the visible systems' pixel offsets there.
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "space/space.h"
+
+namespace {
+
+// Positions first, first + step, ... on a torus side of `period` pixels:
+// through the pan, from the first one in [0, step) to the last one not
+// beyond the period.
+struct Lattice {
+    double first, step;
+    int count;
+    double at(int j) const { return first + j * step; }
+};
+
+Lattice latticeOf(double pan, int period, int step) {
+    const double before = std::floor(pan / step), after = std::floor((period - pan) / step);
+    return Lattice{pan - before * step, static_cast<double>(step), static_cast<int>(before + after) + 1};
+}
+
+struct VisibleSystems {
+    int index[3];
+    int count;
+};
+
+VisibleSystems visibleSystems() {
+    VisibleSystems v{{0, 0, 0}, 0};
+    for (int i = 0; i < 3; ++i)
+        if (sim.systems[i].visible) v.index[v.count++] = i;
+    return v;
+}
+
+// The grid halves of one torus position for each visible system, in the
+// order of VisibleSystems.
+using ColumnHalves = std::array<TorusColumn, 3>;
+using RowHalves = std::array<TorusRow, 3>;
+
+ColumnHalves columnHalves(const VisibleSystems& v, double px) {
+    ColumnHalves h{};
+    for (int n = 0; n < v.count; ++n) h[n] = torusColumn(v.index[n], px);
+    return h;
+}
+
+RowHalves rowHalves(const VisibleSystems& v, double py) {
+    RowHalves h{};
+    for (int n = 0; n < v.count; ++n) h[n] = torusRow(v.index[n], py);
+    return h;
+}
+
+void drawDot(const VisibleSystems& v, double px, double py, const ColumnHalves& columns, const RowHalves& rows,
+             DotDrawer draw) {
+    DotShares shares{{}, v.count};
+    for (int n = 0; n < v.count; ++n) {
+        const Displacement d = waveDisplacementAt(v.index[n], columns[n], rows[n]);
+        shares.offset[n] = pixelOffsets(d.dx, d.dy);
+    }
+    draw(px, py, shares);
+}
+
+}  // namespace
+
+void sampleRows(DotDrawer draw) {
+    const VisibleSystems v = visibleSystems();
+    const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
+    const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
+    std::vector<ColumnHalves> along(dots.count);
+    for (int m = 0; m < dots.count; ++m) along[m] = columnHalves(v, dots.at(m));
+    for (int j = 0; j < rows.count; ++j) {
+        const RowHalves row = rowHalves(v, rows.at(j));
+        for (int m = 0; m < dots.count; ++m) drawDot(v, dots.at(m), rows.at(j), along[m], row, draw);
+    }
+}
+
+void sampleColumns(DotDrawer draw) {
+    const VisibleSystems v = visibleSystems();
+    const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
+    const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
+    std::vector<RowHalves> along(dots.count);
+    for (int m = 0; m < dots.count; ++m) along[m] = rowHalves(v, dots.at(m));
+    for (int j = 0; j < columns.count; ++j) {
+        const ColumnHalves column = columnHalves(v, columns.at(j));
+        for (int m = 0; m < dots.count; ++m) drawDot(v, columns.at(j), dots.at(m), column, along[m], draw);
+    }
+}

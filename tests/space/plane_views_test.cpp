@@ -1,0 +1,185 @@
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "space_fixture.h"
+
+namespace {
+
+using Pixel = std::pair<int, int>;   // (x, y)
+
+// The pixels of the animation area on the screen that are not background.
+std::set<Pixel> litPixels() {
+    gfx::setContext(gfx::screen());
+    std::set<Pixel> lit;
+    for (int y = 0; y < sim.animHeight; ++y)
+        for (int x = 0; x < sim.screenWidth; ++x)
+            if (gfx::pixel(x, y) != sim.background) lit.insert({x, y});
+    return lit;
+}
+
+std::vector<int> sorted(const std::set<int>& values) { return std::vector<int>(values.begin(), values.end()); }
+
+void hideAllSystems() {
+    for (WaveSystem& s : sim.systems) s.visible = 0;
+}
+
+}  // namespace
+
+class PlaneView : public SpaceTest {
+protected:
+    // Draws the frame of time t in the current show.
+    static bool drawAt(double t) {
+        sim.gridTime = t;
+        return runPasses(1);
+    }
+};
+
+TEST(GreyLevel, HeightsAreLevelsAbout128CutToTheRamp) {
+    const struct {
+        double z;
+        int level;
+    } cases[] = {{0, 128},   {0.9, 128},   {-0.9, 128}, {-1, 127},  {1, 129},    {126, 254},
+                 {127, 255}, {127.5, 255}, {400, 255},  {-127, 1},  {-128, 0},   {-129, 0},
+                 {-1e9, 0},  {1e300, 255}, {-1e300, 0}, {-127.5, 1}, {127.9, 255}};
+    for (const auto& c : cases) EXPECT_EQ(greyLevel(c.z), c.level) << c.z;
+}
+
+// A flat field is seen from above as a rectangle of dots 2 pixels apart,
+// 0.4 of the torus wide and high around its centre, in the grey of level
+// 128 in show 7 and in the dots' colour in show 6.
+TEST_F(PlaneView, AFlatFieldFromAboveIsARectangleOfDotsTwoPixelsApart) {
+    for (int mode = 0; mode < 5; ++mode)
+        for (int show : {5, 6}) {
+            useScreenMode(mode);
+            goToShow(show);
+            hideAllSystems();
+            ASSERT_TRUE(runPasses(1));
+            const std::set<Pixel> lit = litPixels();
+            ASSERT_FALSE(lit.empty());
+            std::set<int> xs, ys;
+            const gfx::Colour expected = show == 6 ? sim.greyPalette[128] : sim.drawColourA;
+            int wrongColour = 0;
+            for (const auto& [x, y] : lit) {
+                xs.insert(x);
+                ys.insert(y);
+                if (gfx::pixel(x, y) != expected) ++wrongColour;
+            }
+            EXPECT_EQ(wrongColour, 0) << "mode " << mode << " show " << show;
+            EXPECT_EQ(lit.size(), xs.size() * ys.size()) << "mode " << mode << " show " << show;
+            for (const std::vector<int>& v : {sorted(xs), sorted(ys)})
+                for (size_t n = 1; n < v.size(); ++n)
+                    EXPECT_EQ(v[n] - v[n - 1], 2) << "mode " << mode << " show " << show << " at " << v[n];
+            EXPECT_NEAR(*xs.rbegin() - *xs.begin(), 0.4 * sim.wrapWidth, 4) << "mode " << mode;
+            EXPECT_NEAR(*ys.rbegin() - *ys.begin(), 0.4 * sim.wrapHeight, 4) << "mode " << mode;
+            EXPECT_NEAR((*xs.rbegin() + *xs.begin()) / 2.0, sim.wrapCentreX - sim.wrapMarginX, 2) << "mode " << mode;
+            EXPECT_NEAR((*ys.rbegin() + *ys.begin()) / 2.0, sim.wrapCentreY - sim.wrapMarginY, 2) << "mode " << mode;
+        }
+}
+
+// In show 5 the row through the centre of the torus keeps its height and
+// shrinks to 0.8 of its width: a dot every 4 pixels, and only those.
+TEST_F(PlaneView, TheObliqueCentreRowIsADotEveryFourPixels) {
+    goToShow(4);
+    hideAllSystems();
+    ASSERT_TRUE(runPasses(1));
+    ASSERT_EQ(std::fmod(sim.reducedPanY - sim.wrapCentreY, sim.rowSpacing), 0);
+    ASSERT_EQ(std::fmod(sim.reducedPanX - sim.wrapCentreX, sim.rowStep), 0);
+    const int y = sim.wrapCentreY - sim.wrapMarginY, centre = sim.wrapCentreX - sim.wrapMarginX;
+    gfx::setContext(gfx::screen());
+    int mismatches = 0, dots = 0;
+    for (int x = 0; x < sim.screenWidth; ++x) {
+        const int fromCentre = std::abs(x - centre);
+        const bool onRow = fromCentre % 4 == 0 && fromCentre <= 0.4 * sim.wrapWidth;
+        dots += onRow;
+        if ((gfx::pixel(x, y) == sim.drawColourA) != onRow) ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(dots, 100);
+}
+
+// Show 6 draws the dots of show 7 lifted by their heights: each grey dot
+// of level g, not cut to the ramp, has a dot g - 128 pixels above it.
+TEST_F(PlaneView, TheTopViewLiftsEachDotByTheHeightTheGreyImageShows) {
+    goToShow(6);
+    ASSERT_TRUE(runPasses(20));
+    const double t = sim.gridTime;
+    ASSERT_TRUE(drawAt(t));
+    std::vector<std::pair<Pixel, int>> greys;
+    gfx::setContext(gfx::screen());
+    for (const Pixel& p : litPixels()) {
+        const gfx::Colour c = gfx::pixel(p.first, p.second);
+        for (int g = 2; g < 255; ++g)
+            if (c == sim.greyPalette[g] && c != sim.greyPalette[g - 1] && c != sim.greyPalette[g + 1])
+                greys.push_back({p, g});
+    }
+    int lifted = 0;
+    for (const auto& entry : greys) lifted += entry.second != 128;
+    ASSERT_GT(lifted, 500);   // the wave is there
+    sim.show = 5;             // the same frame, seen as show 6
+    ASSERT_TRUE(drawAt(t));
+    const std::set<Pixel> lit = litPixels();
+    int missing = 0;
+    for (const auto& [p, g] : greys) {
+        const int y = p.second - (g - 128);
+        if (y >= 0 && y < sim.animHeight && !lit.count({p.first, y})) ++missing;
+    }
+    EXPECT_EQ(missing, 0);
+}
+
+// The grey image has no relief: whatever the waves, its dots are where the
+// flat field puts them.  Heights far beyond the frame in show 6 leave their
+// dots out instead of wrapping them back onto it.
+TEST_F(PlaneView, TheGreyImageIsFlatAndHugeHeightsAreClipped) {
+    for (int show : {6, 5}) {
+        goToShow(show);
+        const double t = sim.gridTime;
+        ASSERT_TRUE(drawAt(t));
+        const std::array<int, 3> visible{sim.systems[0].visible, sim.systems[1].visible, sim.systems[2].visible};
+        hideAllSystems();
+        ASSERT_TRUE(drawAt(t));
+        const std::set<Pixel> flat = litPixels();
+        for (int i = 0; i < 3; ++i) sim.systems[i].visible = visible[i];
+        sim.amplitudeX = sim.amplitudeY = 1e200;
+        ASSERT_TRUE(drawAt(t));
+        const std::set<Pixel> waved = litPixels();
+        int outside = 0;
+        for (const Pixel& p : waved) outside += !flat.count(p);
+        EXPECT_EQ(outside, 0) << show;
+        if (show == 6) EXPECT_EQ(waved, flat);
+        else EXPECT_LT(waved.size(), flat.size());
+    }
+}
+
+// The grey of a dot is its height: each visible system's rounded
+// horizontal displacement plus its rounded upward one, in pixels; checked
+// along the row through the centre of the torus.
+TEST_F(PlaneView, TheGreyOfADotIsItsRoundedHorizontalPlusUpwardDisplacement) {
+    goToShow(6);
+    ASSERT_TRUE(runPasses(20));
+    ASSERT_TRUE(drawAt(sim.gridTime));
+    sim.gridTime -= sim.timeStep;   // the time of the frame on the screen
+    ASSERT_EQ(sim.reducedPanX, sim.wrapCentreX);
+    ASSERT_EQ(sim.reducedPanY, sim.wrapCentreY);
+    const double py = sim.wrapCentreY;
+    const int y = sim.wrapCentreY - sim.wrapMarginY, centre = sim.wrapCentreX - sim.wrapMarginX;
+    gfx::setContext(gfx::screen());
+    int checked = 0, lifted = 0;
+    for (int n = -60; n <= 60; ++n) {
+        const double px = sim.wrapCentreX + 5 * n;
+        double z = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (!sim.systems[i].visible) continue;
+            const GridPoint g = torusToGrid(i, px, py);
+            const Displacement d = waveDisplacement(i, g.X, g.Y);
+            const Displacement o = pixelOffsets(d.dx, d.dy);
+            z += o.dx - o.dy;
+        }
+        EXPECT_EQ(gfx::pixel(centre + 2 * n, y), sim.greyPalette[greyLevel(z)]) << "n " << n << " z " << z;
+        ++checked;
+        lifted += z != 0;
+    }
+    EXPECT_GT(lifted, 10);
+    EXPECT_EQ(checked, 121);
+}
