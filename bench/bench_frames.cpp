@@ -1,5 +1,5 @@
 // Whole passes of the main loop on the memory driver (run with
-// GRX20DRV=memory): the frames of the line shows as the program draws them.
+// GRX20DRV=memory): the frames of the shows as the program draws them.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,12 +15,16 @@ void startOnce() {
     if (sim.offscreen == nullptr) startProgram();
 }
 
-void BM_LineShowPass(benchmark::State& state) {
+// One pass of show index 0..6 (shows 1 to 7), entered as the F key does.
+void BM_ShowPass(benchmark::State& state) {
     startOnce();
-    sim.show = static_cast<int>(state.range(0));
+    while (sim.show != state.range(0)) {
+        gfx::memory::injectKey(319);   // F5: the next show
+        runPass();
+    }
     for (auto _ : state) runPass();
 }
-BENCHMARK(BM_LineShowPass)->Arg(0)->Arg(1);
+BENCHMARK(BM_ShowPass)->DenseRange(0, 6);
 
 // Three systems on their lines, one of them moving.
 void BM_ThreeSystemsPass(benchmark::State& state) {
