@@ -20,12 +20,17 @@ bool wideEnoughForThirdSystem() { return sim.screenMode >= 1 && sim.thirdSystemO
 bool previousBackgroundWasBlack() { return sim.previousBackground == sim.colours.black; }
 bool secondGroupShown() { return sim.setOffset == 12; }
 bool spaceShow() { return sim.show >= 2; }
+bool planeWaveShown() { return sim.show >= 2 && sim.planeWaveOn; }
+bool systemSelected() { return sim.selectedSystem != -1; }
 
 constexpr int kUp = 328, kDown = 336, kRight = 333, kLeft = 331, kEsc = 27;
 constexpr int kF1 = 315, kF2 = 316, kF3 = 317, kF4 = 318, kF5 = 319;
 constexpr int kRestoreBlack = 776, kRestoreAfterWideScreen = 777;   // the automatic show's own codes
 
 const ChainRow kChain[] = {
+    {',', planeWaveShown, [] { toggleCentralWave(0); }},
+    {';', planeWaveShown, [] { toggleCentralWave(1); }},
+    {':', planeWaveShown, [] { toggleCentralWave(2); }},
     {'W', always, increaseDelay},
     {'w', always, decreaseDelay},
     {'D', always, increaseTimeStep},
@@ -58,10 +63,19 @@ const ChainRow kChain[] = {
     {'9', always, chooseWaveByKey},
     {'a', always, chooseWaveByKey},
     {'b', always, chooseWaveByKey},
+    {'>', always, [] { chooseComponents(0); }},
+    {'<', always, [] { chooseComponents(1); }},
+    {'&', always, [] { chooseComponents(2); }},
+    {'+', always, showMoreExtent},
+    {'-', always, showLessExtent},
+    {'_', always, raiseInnerLimit},
+    {'!', always, lowerInnerLimit},
     {'r', always, [] { moveHorizontal(-2); }},
     {'R', always, [] { moveHorizontal(+2); }},
     {'m', always, [] { moveVertical(true); }},
     {'M', always, [] { moveVertical(false); }},
+    {'s', always, [] { toggleSystemShown(0); }},
+    {'S', always, [] { toggleSystemShown(1); }},
     {kF1, always, [] { chooseScreenMode(0); }},
     {kF2, always, [] { chooseScreenMode(1); }},
     {kF3, always, [] { chooseScreenMode(2); }},
@@ -73,6 +87,13 @@ const ChainRow kChain[] = {
     {'T', always, toggleThirdSystem},
     {'=', thirdSystemTakesPart, copyS1ToS2},
     {'H', thirdSystemTakesPart, toggleThirdVisible},
+    {'x', always, lowerWaveNumber},
+    {'X', always, raiseWaveNumber},
+    {'y', always, lowerAmplitude},
+    {'Y', always, raiseAmplitude},
+    {'Z', systemSelected, bringSelectedToRest},
+    {'O', always, nextSubshow},
+    {'n', spaceShow, togglePlaneWave},
     {'J', spaceShow, [] { turnDirection(+1); }},
     {'j', spaceShow, [] { turnDirection(-1); }},
     {'E', always, [] { toggleSystemButton(0); }},

@@ -113,6 +113,7 @@ void drawReadouts() {
     showPosition();
     drawTimeStepReadout();
     drawDelayReadout();
+    showExtent();
 }
 
 // The highlights of the states that outlive a change of screen.

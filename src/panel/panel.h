@@ -88,6 +88,12 @@ void showThirdVelocity();
 void showThirdSpeed();
 // The red unit or red cross position, after the "o" of group 13.
 void showPosition();
+// The extent, after the "np=" of group 15: "%d    " of the outer count, or
+// with inner counts "%d-%d   " of outer and inner; 5 characters.
+std::string extentReadoutText(int outer, int inner, bool withInner);
+// halfPeriods in shows 1-2 and with the plane wave; else the node counts of
+// the analytic central waves, or the half-periods of the spherical wave.
+void showExtent();
 
 // "S2 is inactivated" in the S2 group's place, on the wide screens.
 void drawThirdSystemInactive();

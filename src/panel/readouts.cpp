@@ -11,6 +11,7 @@ namespace {
 constexpr int kVelocityGroup = 12;   // "v=", "c=", "b="
 constexpr int kPositionGroup = 13;   // "o"
 constexpr int kTimeStepGroup = 14;   // "dt="
+constexpr int kExtentGroup = 15;     // "np="
 constexpr int kDelayGroup = 16;      // "dly="
 constexpr int kSpeedLine = 1;        // "c=" of groups 12 and 71
 constexpr int kContractionLine = 2;  // "b="
@@ -59,6 +60,15 @@ std::string delayReadoutText(int dly, int dlyStep) {
     char text[32];
     std::snprintf(text, sizeof text, "%d     ", dly / dlyStep);
     return std::string(text).substr(0, 4);
+}
+
+std::string extentReadoutText(int outer, int inner, bool withInner) {
+    char text[32];
+    if (withInner)
+        std::snprintf(text, sizeof text, "%d-%d   ", outer, inner);
+    else
+        std::snprintf(text, sizeof text, "%d    ", outer);
+    return std::string(text).substr(0, 5);
 }
 
 std::string velocityReadoutText(double value) { return formatted("%.6f", value, 6); }
@@ -132,4 +142,14 @@ void showPosition() {
     if (sim.screenMode == 0) return;
     drawReadout(positionReadoutText(sim.crossReadoutMode, sim.markOffset, sim.crossX, sim.crossY),
                 linePlace(kPositionGroup, 0), sim.styles.mainText);
+}
+
+void showExtent() {
+    if (sim.screenMode == 0) return;
+    const bool single = sim.show <= 1 || sim.planeWaveOn;
+    const bool nodes = sim.show == 3 || sim.subshow != 0;
+    const std::string text = single  ? extentReadoutText(sim.halfPeriods, 0, false)
+                             : nodes ? extentReadoutText(sim.outerNode, sim.innerNode, true)
+                                     : extentReadoutText(sim.halfPeriods, sim.innerHalfPeriods, true);
+    drawReadout(text, linePlace(kExtentGroup, 0), sim.styles.mainText);
 }

@@ -93,6 +93,9 @@ void storeSystemOffsets(int system, bool thirdOn);
 // on the red unit; s = +1 speeds up towards +x, -1 towards -x.  Nothing at
 // 0.99999 c in the direction of s.
 void stepLineVelocity(int system, int s);
+// Brings system i to rest on the line about its red unit, with the step
+// baseStep again.
+void lineStop(int system);
 // One plane step of system i, a boost by +planeStep (accelerate) or
 // -planeStep (decelerate) along accelAngle, pivoting on the red cross.
 void planeAccelerate(int system);

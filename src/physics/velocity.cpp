@@ -56,7 +56,8 @@ void boostAboutRedUnit(WaveSystem& w, int s) {
     w.originOffset = sim.markOffset * (b - bNew) + x0 + t * (v - vNew);
 }
 
-// The boost by -v about the red unit that puts the system exactly at rest.
+// The boost by -v about the red unit that puts the system exactly at rest:
+// the red unit's event keeps its place and its values of c·t' ∓ x'.
 void stopAtRedUnit(WaveSystem& w) {
     const double c = sim.waveSpeed;
     const double t = sim.gridTime;
@@ -198,6 +199,8 @@ void stepLineVelocity(int i, int s) {
     snapToRest(w);
     if (sim.accelMode == 1) setLineStep(w, sim.baseStep * w.contraction);
 }
+
+void lineStop(int i) { stopAtRedUnit(sim.systems[i]); }
 
 // ---- the plane --------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // What follows the width of the screen: how many half-periods of each wave
-// fit, and the amplitudes of the screen's base amplitudes.
+// fit, the outer node of the analytic waves, and the amplitudes of the
+// screen's base amplitudes.
 #include <algorithm>
 
 #include "space/space.h"
@@ -11,10 +12,17 @@ void computeHalfPeriodsLimits() {
     }
 }
 
+bool outerNodeFits() {
+    const double radius = sim.NodalRadiusTable[sim.nodeRow][sim.outerNode] / sim.waveNumber;
+    return 2 * sim.pxPerUnitX * radius <= sim.screenWidth - 1;
+}
+
+// The screen is not set yet: the set-up's readouts show the lowered node.
 void fitToScreen() {
     loadWaveAmplitudes();
     computeHalfPeriodsLimits();
     sim.halfPeriods = std::min(sim.halfPeriods, sim.halfPeriodsLimit[sim.currentWave] / sim.extentFactor);
+    while (!outerNodeFits()) --sim.outerNode;
     sim.innerHalfPeriods = 0;
     sim.innerNode = 0;
 }

@@ -34,12 +34,6 @@ void loadTimeStep(int drawFlag) {
     if (drawFlag) drawTimeStepReadout();
 }
 
-void loadNodeLimits() {
-    sim.nodeRow = sim.show == 3 ? sim.subshow : sim.subshow == 3 ? 2 : 0;
-    sim.innerNode = 0;
-    sim.innerHalfPeriods = 0;
-}
-
 // Crossing to the other group of shows, the clocks of the group left give
 // way to a group without clocks: their texts are shown again.
 void resetClockDisplay(bool fromLineShow) {
@@ -53,6 +47,12 @@ void resetClockDisplay(bool fromLineShow) {
 }
 
 }  // namespace
+
+void loadNodeLimits() {
+    sim.nodeRow = sim.show == 3 ? sim.subshow : sim.subshow == 3 ? 2 : 0;
+    sim.innerNode = 0;
+    sim.innerHalfPeriods = 0;
+}
 
 void loadWaveAmplitudes() {
     const int w = sim.currentWave, show = sim.show;
@@ -148,6 +148,7 @@ void changeShow(int drawFlag, int delta) {
     updateSelection();
     drawDirectionWindow(drawFlag);
     if (drawFlag) {
+        showExtent();
         showVelocity();
         if (sim.thirdSystemOn) showThirdVelocity();
     }

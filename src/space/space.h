@@ -15,6 +15,34 @@ void computeHalfPeriodsLimits();
 // After the screen set-up's base amplitudes: the amplitudes, the limits and
 // the half-periods shown within them; the inner counts start again at 0.
 void fitToScreen();
+// The outer nodal circle of the analytic central waves, at outerNode, fits
+// within the screen width (node 0 always does).
+bool outerNodeFits();
+
+// ---- the extent, wave number and amplitude commands
+// A wave is analytic (sized in nodes, scaled by k and A) for the central
+// waves of show 4 and of the subshows .1 to .3, and for every wave of the
+// dispersive medium; the others are profile waves, sized in half-periods
+// and scaled per component.
+
+// k raised or lowered to targetWaveNumber, keeping k*k*A.
+void setWaveNumber();
+// + and -: one half-period (profile waves) or one node (analytic waves)
+// more or fewer shown.
+void showMoreExtent();
+void showLessExtent();
+// _ and !, shows 3-7: the inner limit one node or half-period further from
+// or nearer to the centre.
+void raiseInnerLimit();
+void lowerInnerLimit();
+// x and X: k lowered or raised by pi/360 keeping k*k*A (analytic waves), or
+// the horizontal scale by 0.0125 (profile waves).
+void lowerWaveNumber();
+void raiseWaveNumber();
+// y and Y: k*k*A by 0.025 (analytic waves), or the vertical scale by 0.0125
+// (profile waves).
+void lowerAmplitude();
+void raiseAmplitude();
 
 // ---- the direction window (screen modes 3 and 4)
 
@@ -43,6 +71,28 @@ void loadWaveConfiguration();
 void applyWaveChoice(int w, int mode, int drawFlag);
 // The keys 0 to 9, a, b: wave 0..11 of the group on the wave buttons.
 void chooseWaveByKey();
+
+// ---- the components, the subshow, the plane wave and the systems shown
+// A command that does not apply in the state in force does nothing; its
+// comment says where it applies.
+
+// nodeRow for the show and subshow in force; the inner limits start again at 0.
+void loadNodeLimits();
+// >, <, & (mode 0, 1, 2): the outgoing part, the incoming part or both.
+void chooseComponents(int mode);
+// O, in shows 3-7 outside the plane-wave mode: the next subshow, .0 to .3.
+void nextSubshow();
+// n, in shows 3-7: the plane wave on or off; every system shows it.
+void togglePlaneWave();
+// The comma, ; and : (system 0, 1, 2), in shows 3-7 with the plane wave on:
+// a visible system shows its central wave or the plane wave again, as long
+// as one visible system keeps the plane wave.
+void toggleCentralWave(int system);
+// s and S (system 0 and 1): the system's wave shown or hidden; hiding the
+// last one shown shows the other of S0 and S1.
+void toggleSystemShown(int system);
+// Z: the selected system at rest, about its red unit or its red cross.
+void bringSelectedToRest();
 
 // Redraws the direction window and its readouts (screen modes 3 and 4).
 void drawDirectionWindow(int drawFlag);

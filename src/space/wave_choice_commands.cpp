@@ -36,6 +36,7 @@ void applyWaveChoice(int w, int mode, int drawFlag) {
     loadWaveConfiguration();
     const double k = sim.waveNumber;
     sim.phaseSpeed = sim.dispersiveOn ? sim.waveSpeed * std::sqrt(sim.dispersionCoef / (k * k) + 1) : sim.waveSpeed;
+    if (drawFlag) showExtent();
     drawDirectionWindow(drawFlag);
 }
 

@@ -35,6 +35,7 @@ struct SpaceState {
     double planeAmplitudeX = 0.1;   // the same for the plane wave (plane scale 0.2)
     double planeAmplitudeY = 0.1;
     int dispersiveOn = 0;        // the medium is dispersive
+    double targetWaveNumber = 2 * 3.141592653589793 / 10;  // the smallest wave number x may reach, 1/units
     double dispersionCoef = -1;  // D of the dispersive medium, 1/units²
     double profileOuterRadius = 0;  // length of the wave from the origin, units; per frame
     double profileInnerRadius = 0;  // inner limit of the spherical wave, units; per frame

@@ -44,3 +44,24 @@ TEST_F(Chain, CodesNoRowKnowsChangeNothing) {
     EXPECT_EQ(sim.show, before.show);
     EXPECT_EQ(sim.background, before.background);
 }
+
+TEST_F(Chain, TheWaveAndExtentKeysReachTheirCommands) {
+    const int np = sim.halfPeriods;
+    ASSERT_TRUE(typeKeys({'+'}));
+    EXPECT_EQ(sim.halfPeriods, np + 1);
+    ASSERT_TRUE(typeKeys({'-', '>'}));
+    EXPECT_EQ(sim.halfPeriods, np);
+    EXPECT_EQ(sim.componentMode, 0);
+    EXPECT_EQ(sim.buttonState[41], 1);
+    EXPECT_EQ(sim.buttonState[43], 0);
+    ASSERT_TRUE(typeKeys({'s'}));
+    EXPECT_EQ(sim.systems[0].visible, 0);
+    EXPECT_EQ(sim.buttonState[57], 1);
+    const double scale = sim.amplitudeY;
+    ASSERT_TRUE(typeKeys({'Y'}));
+    EXPECT_GT(sim.amplitudeY, scale);
+    // The plane-wave keys need shows 3-7: nothing in show 1.
+    ASSERT_TRUE(typeKeys({'n', ',', 'O'}));
+    EXPECT_EQ(sim.planeWaveOn, 0);
+    EXPECT_EQ(sim.subshow, 0);
+}

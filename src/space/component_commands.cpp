@@ -1,0 +1,70 @@
+// What of the wave is shown: its travelling components, the subshow of
+// shows 3-7, the plane wave and the central waves within it, the systems
+// whose waves are shown; and the selected system brought to rest.
+#include "panel/panel.h"
+#include "physics/physics.h"
+#include "space/space.h"
+
+namespace {
+
+bool spaceShow() { return sim.show >= 2; }
+
+}  // namespace
+
+void chooseComponents(int mode) {
+    toggleButton(kButtonFirstComponent + sim.componentMode);
+    toggleButton(kButtonFirstComponent + mode);
+    applyWaveChoice(sim.currentWave, mode, sim.screenMode);
+    sim.componentMode = mode;
+}
+
+void nextSubshow() {
+    if (!spaceShow() || sim.planeWaveOn) return;
+    sim.subshow = (sim.subshow + 1) % 4;
+    loadNodeLimits();
+    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+}
+
+void togglePlaneWave() {
+    if (!spaceShow()) return;
+    sim.planeWaveOn = !sim.planeWaveOn;
+    changeShow(sim.screenMode, 0);
+    toggleButton(kButtonPlaneWave);
+    for (int& central : sim.centralInPlane) central = 0;
+}
+
+void toggleCentralWave(int system) {
+    if (!spaceShow() || !sim.planeWaveOn || !sim.systems[system].visible) return;
+    int& central = sim.centralInPlane[system];
+    if (central) {
+        central = 0;
+        return;
+    }
+    for (int j = 0; j < 3; ++j)
+        if (j != system && sim.systems[j].visible && !sim.centralInPlane[j]) central = 1;
+}
+
+void toggleSystemShown(int system) {
+    const int other = 1 - system;
+    const int button[2] = {kButtonHideFirst, kButtonHideSecond};
+    sim.systems[system].visible = !sim.systems[system].visible;
+    toggleButton(button[system]);
+    if (!sim.systems[other].visible && !sim.systems[2].visible) {
+        sim.systems[other].visible = 1;
+        toggleButton(button[other]);
+    }
+}
+
+void bringSelectedToRest() {
+    const int i = sim.selectedSystem;
+    if (i < 0) return;
+    if (spaceShow()) {
+        planeStop(i);
+    } else {
+        lineStop(i);
+    }
+    drawDirectionWindow(sim.screenMode);
+    if (sim.screenMode == 0) return;
+    showVelocity();
+    if (sim.thirdSystemOn) showThirdVelocity();
+}
