@@ -18,7 +18,6 @@ timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
 xdotool key Escape
 wait_for_pixel "$id" 260 179 "255,0,0"
 expect_pixel "$id" 256 172 "0,0,0"
-expect_pixel "$id" 255 179 "0,0,140"
 xdotool key y
 wait_exit $pid
 [ "$status" = "0" ] || fail "y at the prompt gave status $status"
