@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "gfx/gfx.h"
+
 // Buttons named by the commands that highlight them.
 constexpr int kButtonFreeze = 31;         // p
 constexpr int kButtonAnimate = 32;        // P
@@ -50,6 +52,12 @@ void toggleButton(int i);
 // Sets a state that button i shows, toggling the button only when the
 // state changes, so that its highlight keeps mirroring the state.
 void setToggledState(int& state, int value, int button);
+
+// ---- texts
+
+// Draws a text written in UTF-8 in code page 437 at (x, y); returns the
+// column after it.
+int drawText(const std::string& utf8, int x, int y, const gfx::TextStyle& style);
 
 // ---- wave buttons
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "physics/physics.h"
+#include "state/math_constants.h"
 #include "state/pixel_math.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kCentreStep = 0.05;   // units off the centre where show 2 evaluates its centre column
 
 int screenColumn(double x) { return static_cast<int>(wrapColumn(x, sim.screenWidth)); }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+constexpr double pi = kPi;
 
 // The boost by dv along x and its inverse, with β = sqrt(1 - dv²/c²) and
 // c = speed (units/time).

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
+constexpr double pi = kPi;
 
 // Period 10: a linear rise over 1 unit, a plateau of 4 up to 5, a linear
 // fall to 0 at 6, then rest.

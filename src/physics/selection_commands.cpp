@@ -7,11 +7,10 @@
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/space.h"
+#include "state/math_constants.h"
 #include "state/pixel_math.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 bool wideScreen() { return sim.screenMode == 3 || sim.screenMode == 4; }
 

@@ -12,6 +12,7 @@
 #include "gfx/gfx.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/space.h"
 
 namespace {
 
@@ -163,29 +164,6 @@ void giveDirection(int i) {
     }
 }
 
-// ---- the acceleration-mode caption ------------------------------------------
-
-// The place and size of panel group g, pixels.
-struct GroupBox {
-    int x, y, width, height;
-};
-
-GroupBox panelGroupBox(int g) {
-    const PanelPoint at = buttonPosition(g);
-    return GroupBox{at.x, at.y, sim.ButtonPanel[g].width, sim.ButtonPanel[g].height};
-}
-
-constexpr int kDirectionWindowGroup = 19;   // the direction window's top left is beside it
-constexpr int kDirectionWindowHeightGroup = 20;
-
-// The direction window is twice as high as group 20, plus 3 pixels.
-int directionWindowHeight() { return 2 * panelGroupBox(kDirectionWindowHeightGroup).height + 3; }
-
-void drawSideText(const char* utf8, int x, int y) {
-    const std::string text = gfx::toCodePage437(utf8);
-    gfx::drawString(text.data(), static_cast<int>(text.size()), x, y, sim.styles.sideText);
-}
-
 }  // namespace
 
 // ---- the line ---------------------------------------------------------------
@@ -238,15 +216,15 @@ void refreshMotionAngles(int i) {
 void drawAccelModeCaption() {
     if (sim.screenMode != 3 && sim.screenMode != 4) return;
     const int h = gfx::fontHeight(sim.styles.sideText.font);
-    const GroupBox g = panelGroupBox(kDirectionWindowGroup);
-    const int x0 = g.x + g.width + 2;
-    const int y0 = g.y + directionWindowHeight() + 1 + 4 * h + 10;
+    const WindowPlace window = directionWindowPlace();   // the caption sits under its readouts
+    const int x0 = window.x;
+    const int y0 = window.y + window.height + 1 + 4 * h + 10;
     gfx::setContext(gfx::screen());
     gfx::setClipBox(x0, y0, sim.screenWidth, y0 + 2 * h + 4);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
-    drawSideText(sim.accelMode == 0 ? "Accél. accélérée /Si" : "Accél. constante /Si", x0, y0);
-    drawSideText("Taper G pour changer.", x0, y0 + h + 2);
+    drawText(sim.accelMode == 0 ? "Accél. accélérée /Si" : "Accél. constante /Si", x0, y0, sim.styles.sideText);
+    drawText("Taper G pour changer.", x0, y0 + h + 2, sim.styles.sideText);
 }
 
 void toggleAccelMode() {

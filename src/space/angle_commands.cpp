@@ -7,10 +7,9 @@
 
 #include "physics/physics.h"
 #include "space/space.h"
+#include "state/math_constants.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Whole degrees stay in -180..180: 181 becomes -179 and -181 becomes 179.
 int turnedDegrees(int value, int degrees) {

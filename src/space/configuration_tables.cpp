@@ -3,11 +3,11 @@
 // of the amplitude scales of the profile waves.
 #include <cmath>
 
+#include "state/math_constants.h"
 #include "state/space_state.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kStartWaveNumber = 1.5 * kPi / 4;   // k of every non-dispersive configuration, 1/units
 constexpr double kStartWaveSpeed = 5;                // c at start, units/time
 constexpr double kStartDispersion = -1;              // D at start, 1/units²

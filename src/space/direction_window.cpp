@@ -10,11 +10,11 @@
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/space.h"
+#include "state/math_constants.h"
 #include "state/pixel_math.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kBesideGroup = 19;       // the window starts right of it, at its top
 constexpr int kHeightGroup = 20;       // the window is twice as high, plus 3
 constexpr int kZeroProfile = 24;
@@ -53,13 +53,6 @@ gfx::TextStyle styleIn(gfx::TextStyle style, gfx::Colour foreground) {
     return style;
 }
 
-// Draws a UTF-8 text; returns the column after it.
-int drawText(const std::string& utf8, int x, int y, const gfx::TextStyle& style) {
-    const std::string text = gfx::toCodePage437(utf8.c_str());
-    const int length = static_cast<int>(text.size());
-    gfx::drawString(text.data(), length, x, y, style);
-    return x + gfx::stringWidth(style.font, text.data(), length);
-}
 
 void drawRightAligned(const std::string& utf8, int right, int y, const gfx::TextStyle& style) {
     const std::string text = gfx::toCodePage437(utf8.c_str());

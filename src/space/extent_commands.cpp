@@ -6,10 +6,10 @@
 
 #include "panel/panel.h"
 #include "space/space.h"
+#include "state/math_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kWaveNumberStep = kPi / 360;
 constexpr double kLargestWaveNumber = 2 * kPi;
 constexpr double kStrengthStep = 0.025;      // of k*k*A

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "space/space.h"
+#include "state/math_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kIterations = 20;
 constexpr int kRoots = 100;
 

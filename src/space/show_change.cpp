@@ -8,10 +8,10 @@
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/space.h"
+#include "state/math_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kShows = 7;
 
 bool lineShow(int show) { return show <= 1; }
@@ -108,11 +108,6 @@ void loadView() {
     sim.viewSin = vertical ? 1 : std::sin(sim.viewAngle);
 }
 
-void drawSideText(const char* utf8, int x, int y) {
-    const std::string text = gfx::toCodePage437(utf8);
-    gfx::drawString(text.data(), static_cast<int>(text.size()), x, y, sim.styles.sideText);
-}
-
 // Screen mode 3: the names of the three rows of angles under the window.
 void drawAngleRowLabels() {
     const WindowPlace w = directionWindowPlace();
@@ -123,9 +118,9 @@ void drawAngleRowLabels() {
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
     if (lineShow(sim.show)) return;
-    drawSideText(" agl acc./Si", x, y);
-    drawSideText(" agl vit./Si", x, y + h + 1);
-    drawSideText(" agl vit./grille", x, y + 2 * (h + 1));
+    drawText(" agl acc./Si", x, y, sim.styles.sideText);
+    drawText(" agl vit./Si", x, y + h + 1, sim.styles.sideText);
+    drawText(" agl vit./grille", x, y + 2 * (h + 1), sim.styles.sideText);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "state/math_constants.h"
+
 // A 3x3 matrix acting on the column (x, y, t); m[r][k] is row r, column k.
 using Mat3 = std::array<std::array<double, 3>, 3>;
 
@@ -117,7 +119,7 @@ struct PhysicsState {
     int greyAxesAngleDeg = 0;    // greyAxesAngle in whole degrees
     double greyOriginX = 0;      // where the grey frame was placed, units
     double greyOriginY = 0;      // units
-    double angleSnap = 3.141592653589793 / (2 * 180);  // tolerance for snapping an acceleration direction, rad
+    double angleSnap = kPi / (2 * 180);  // tolerance for snapping an acceleration direction, rad
 
     int systemButton[3] = {0, 0, 0};  // the S0, S1, S2 buttons are on
     int thirdSystemOn = 0;       // T is on: S2 takes part

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
+#include "state/math_constants.h"
 
 // The per-configuration tables: 7 shows, 5 slots (the subshow, or the
 // dispersive plane wave), 2 halves (the medium; the line shows always 1).
@@ -35,7 +36,7 @@ struct SpaceState {
     double planeAmplitudeX = 0.1;   // the same for the plane wave (plane scale 0.2)
     double planeAmplitudeY = 0.1;
     int dispersiveOn = 0;        // the medium is dispersive
-    double targetWaveNumber = 2 * 3.141592653589793 / 10;  // the smallest wave number x may reach, 1/units
+    double targetWaveNumber = 2 * kPi / 10;  // the smallest wave number x may reach, 1/units
     double dispersionCoef = -1;  // D of the dispersive medium, 1/units²
     double profileOuterRadius = 0;  // length of the wave from the origin, units; per frame
     double profileInnerRadius = 0;  // inner limit of the spherical wave, units; per frame
@@ -48,11 +49,11 @@ struct SpaceState {
     int innerNode = 0;           // and of their inner limit
     int nodeRow = 0;             // NodalRadiusTable row in use: the subshow in show 4, else 2 for .3, else 0
     double dipoleAngleDeg = 45;  // α, direction of the dipole, degrees
-    double dipoleCos = std::cos(3.141592653589793 / 4);   // cos α
-    double dipoleSin = std::sin(3.141592653589793 / 4);   // sin α
-    double planeWaveAngle = -3.141592653589793 / 6;       // β, direction of the plane wave, rad
-    double planeCos = std::cos(-3.141592653589793 / 6);   // cos β
-    double planeSin = std::sin(-3.141592653589793 / 6);   // sin β
+    double dipoleCos = std::cos(kPi / 4);   // cos α
+    double dipoleSin = std::sin(kPi / 4);   // sin α
+    double planeWaveAngle = -kPi / 6;       // β, direction of the plane wave, rad
+    double planeCos = std::cos(-kPi / 6);   // cos β
+    double planeSin = std::sin(-kPi / 6);   // sin β
     int centralInPlane[3] = {};  // while planeWaveOn, this system shows its central wave instead
 
     // Radii where the analytic central waves are cut, times k: 0, then the
@@ -111,10 +112,10 @@ struct SpaceState {
     double viewCentreY = 0;
 
     // ---- the views of shows 5-7
-    double topViewAngle = 3.141592653589793 / 2;   // viewing angle of shows 6 and 7, rad
-    double viewAngle = 3.141592653589793 / 3;      // viewing angle of the show in force, rad
-    double viewCos = std::cos(3.141592653589793 / 3);   // cos viewAngle; exactly 0 when it is π/2
-    double viewSin = std::sin(3.141592653589793 / 3);   // sin viewAngle; exactly 1 when it is π/2
+    double topViewAngle = kPi / 2;   // viewing angle of shows 6 and 7, rad
+    double viewAngle = kPi / 3;      // viewing angle of the show in force, rad
+    double viewCos = std::cos(kPi / 3);   // cos viewAngle; exactly 0 when it is π/2
+    double viewSin = std::sin(kPi / 3);   // sin viewAngle; exactly 1 when it is π/2
     double viewScale = 0.8;      // scale of the plane: 0.8, or 0.4 in shows 6 and 7
 
     // ---- j and J

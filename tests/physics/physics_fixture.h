@@ -10,7 +10,6 @@ protected:
     void SetUp() override { static_cast<PhysicsState&>(sim) = PhysicsState{}; }
 };
 
-inline constexpr double kPi = 3.141592653589793;
 
 inline Mat3 product(const Mat3& a, const Mat3& b) {
     Mat3 dst{};
