@@ -7,6 +7,10 @@
 // ---- start-up and main loop
 int runProgram();        // start-up, then the main loop; the exit status
 void startProgram();     // the start-up sequence alone, up to the loop
+// Back to the state of a new process, before the start-up sequence: the
+// screens' contexts released, every field at its start value, the elapsed
+// clock running freely again.
+void resetProgram();
 int mainLoop();          // passes until the program ends; its exit status
 bool runPass();          // one pass of the main loop; false when the program ends
 

@@ -34,6 +34,14 @@ void startProgram() {
     sim.lastAdvanceMicros = static_cast<uint32_t>(elapsedMicros());
 }
 
+void resetProgram() {
+    destroyDirectionWindow();
+    destroyPanelContexts();
+    gfx::destroyContext(sim.offscreen);
+    sim = SimState{};
+    releaseElapsedClock();
+}
+
 int runProgram() {
     startProgram();
     return mainLoop();

@@ -12,13 +12,10 @@
 #include "panel/panel.h"
 #include "space/space.h"
 #include "state/state.h"
+#include "../support/program_test.h"
 
-class AppTest : public ::testing::Test {
+class AppTest : public StartedProgramTest {
 protected:
-    void SetUp() override {
-        gfx::memory::reset();
-        startProgram();
-    }
 
     // Queues key presses, then runs passes until the queue is empty; false
     // when the program ended.
@@ -31,16 +28,6 @@ protected:
         for (int i = 0; i < count; ++i)
             if (!runPass()) return false;
         return true;
-    }
-
-    // The program as it was started, as in a new process.
-    static void restartProgram() {
-        gfx::destroyContext(sim.offscreen);
-        destroyPanelContexts();
-        destroyDirectionWindow();
-        sim = SimState{};
-        gfx::memory::reset();
-        startProgram();
     }
 
     static bool queueIsEmpty() {

@@ -12,18 +12,9 @@
 #include "gfx/gfx_memory.h"
 #include "panel/panel.h"
 #include "state/state.h"
+#include "../support/program_test.h"
 
-class PanelTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        destroyPanelContexts();
-        static_cast<PanelState&>(sim) = PanelState{};
-        static_cast<PhysicsState&>(sim) = PhysicsState{};
-        sim.show = 0;
-        gfx::memory::reset();
-        startProgram();
-    }
-
+class PanelTest : public StartedProgramTest {
 public:
     static void useScreenMode(int mode) {
         sim.screenMode = mode;

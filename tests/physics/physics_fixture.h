@@ -1,14 +1,13 @@
-// Every physics test starts from the start values of the physics fields.
+// Every physics test starts from the start values of every field, before
+// the start-up sequence.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "physics/physics.h"
+#include "../support/program_test.h"
 
-class PhysicsTest : public ::testing::Test {
-protected:
-    void SetUp() override { static_cast<PhysicsState&>(sim) = PhysicsState{}; }
-};
+class PhysicsTest : public ProgramTest {};
 
 
 inline Mat3 product(const Mat3& a, const Mat3& b) {

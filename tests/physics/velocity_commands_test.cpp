@@ -18,8 +18,6 @@ constexpr double kHalfTurn = 3.141592653589793;   // rad
 class VelocityCommands : public AppTest {
 protected:
     void SetUp() override {
-        static_cast<PhysicsState&>(sim) = PhysicsState{};
-        sim.show = 0;
         AppTest::SetUp();
         sim.timeStep = 0;   // the time stands still between the presses
     }

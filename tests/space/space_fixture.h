@@ -12,11 +12,6 @@ inline constexpr int kUp = 328, kRight = 333, kF5 = 319;
 
 class SpaceTest : public AppTest {
 protected:
-    void SetUp() override {
-        destroyDirectionWindow();
-        restartProgram();
-    }
-
     static void useScreenMode(int mode) { PanelTest::useScreenMode(mode); }
 
     // Moves show by show, as the current F key does.
