@@ -19,7 +19,7 @@ void startOnce() {
 void BM_ShowPass(benchmark::State& state) {
     startOnce();
     while (sim.show != state.range(0)) {
-        gfx::memory::injectKey(319);   // F5: the next show
+        gfx::memory::injectKey(key::kF5);   // the next show
         runPass();
     }
     for (auto _ : state) runPass();
@@ -30,8 +30,8 @@ BENCHMARK(BM_ShowPass)->DenseRange(0, 6);
 void BM_ThreeSystemsPass(benchmark::State& state) {
     startOnce();
     sim.show = 0;
-    for (int key : {int{'T'}, 328, 328, 328}) {
-        gfx::memory::injectKey(key);
+    for (KeyCode code : {KeyCode{'T'}, key::kUp, key::kUp, key::kUp}) {
+        gfx::memory::injectKey(code);
         runPass();
     }
     for (auto _ : state) runPass();

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "state/key_code.h"
+
 // ---- start-up and main loop
 int runProgram();        // start-up, then the main loop; the exit status
 void startProgram();     // the start-up sequence alone, up to the loop
@@ -25,20 +27,14 @@ void mapRightClick();
 void dispatchKey();      // runs sim.currentKey through the chain of handlers
 
 // ---- screens
-struct ScreenModeInfo {
-    int width, height;       // pixels of the window's client area
-    int animHeight;          // rows of the animation area
-    int buttonWidth, buttonHeight;   // a wave button of the panel, pixels
-    double timeFactor;       // time steps scale with it across a mode change
-    const char* title;
-};
-const ScreenModeInfo& screenModeInfo(int mode);
 void setupScreen(int mode);  // sim.screenMode must already be mode
 void setupTextStyles();
 void buildGreyRamp();        // greyPalette from the palette's free entries
 
 // ---- screen and colour commands
-void chooseScreenMode(int mode);         // F1..F5: mode 0..4, or the next show on the current mode
+// F1..F5: mode 0..4, or the next show on the current mode; true when S2
+// took part on a wide screen and T is to switch it on again.
+bool chooseScreenMode(int mode);
 void setBackgroundOfFollowingStyles(int colour);   // the six styles that keep the animation background
 void nextBackground();                   // c
 void switchSecondColour();               // C
@@ -57,4 +53,4 @@ void increaseTimeStep();     // D
 void decreaseTimeStep();     // d
 void freezeOrStep();         // p
 void animate();              // P
-void confirmExit();          // Esc
+KeyCode confirmExit();       // Esc: Esc again when the user confirms, else no command

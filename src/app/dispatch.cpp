@@ -1,17 +1,21 @@
 // The command chain: every code runs through these rows in order.  A row's
-// handler runs when the current key equals its code and its condition
-// holds; a handler may hand a new code to the rows below it.
+// handler runs when the code equals the row's and its condition holds; it
+// returns the code the rows below it see, so a hand-over to a later
+// command is the `return` of the row that makes it.
 #include "app/app.h"
 #include "physics/physics.h"
 #include "space/space.h"
+#include "state/key_code.h"
 #include "state/state.h"
 
 namespace {
 
+using Handler = KeyCode (*)(KeyCode);
+
 struct ChainRow {
-    int code;
+    KeyCode code;
     bool (*condition)();
-    void (*handler)();
+    Handler handler;
 };
 
 bool always() { return true; }
@@ -19,92 +23,103 @@ bool thirdSystemTakesPart() { return sim.thirdSystemOn != 0; }
 bool wideEnoughForThirdSystem() { return sim.screenMode >= 1 && sim.thirdSystemOn; }
 bool previousBackgroundWasBlack() { return sim.previousBackground == sim.colours.black; }
 bool secondGroupShown() { return sim.setOffset == 12; }
-bool spaceShow() { return sim.show >= 2; }
-bool planeWaveShown() { return sim.show >= 2 && sim.planeWaveOn; }
+bool planeWaveShown() { return isSpaceShow() && sim.planeWaveOn; }
 bool systemSelected() { return sim.selectedSystem != -1; }
+bool inSpaceShow() { return isSpaceShow(); }
 
-constexpr int kUp = 328, kDown = 336, kRight = 333, kLeft = 331, kEsc = 27;
-constexpr int kF1 = 315, kF2 = 316, kF3 = 317, kF4 = 318, kF5 = 319;
-constexpr int kRestoreBlack = 776, kRestoreAfterWideScreen = 777;   // the automatic show's own codes
+// A row whose command hands nothing over.
+template <void (*command)()>
+KeyCode run(KeyCode code) {
+    command();
+    return code;
+}
+
+// F1..F5: a wide screen that S2 took part in hands over to T, which
+// switches it on again.
+template <int mode>
+KeyCode chooseScreen(KeyCode code) {
+    return chooseScreenMode(mode) ? KeyCode{'T'} : code;
+}
 
 const ChainRow kChain[] = {
-    {',', planeWaveShown, [] { toggleCentralWave(0); }},
-    {';', planeWaveShown, [] { toggleCentralWave(1); }},
-    {':', planeWaveShown, [] { toggleCentralWave(2); }},
-    {'W', always, increaseDelay},
-    {'w', always, decreaseDelay},
-    {'D', always, increaseTimeStep},
-    {'d', always, decreaseTimeStep},
-    {kRestoreBlack, previousBackgroundWasBlack, restoreBlackBackground},
-    {kRestoreAfterWideScreen, always, restoreBackgroundAfterWideScreen},
-    {'c', always, nextBackground},
-    {'C', always, switchSecondColour},
-    {'g', always, toggleFollow},
-    {'G', always, toggleAccelMode},
-    {kUp, always, accelerateSelected},
-    {kDown, always, decelerateSelected},
-    {'V', thirdSystemTakesPart, accelerateThird},
-    {'v', thirdSystemTakesPart, decelerateThird},
-    {'o', always, resetTimeAndAlign},
-    {'p', always, freezeOrStep},
-    {'P', always, animate},
-    {'i', always, reinitialise},
-    {kRight, always, [] { moveMark(+1); }},
-    {kLeft, always, [] { moveMark(-1); }},
-    {'0', always, chooseWaveByKey},
-    {'1', always, chooseWaveByKey},
-    {'2', always, chooseWaveByKey},
-    {'3', always, chooseWaveByKey},
-    {'4', always, chooseWaveByKey},
-    {'5', always, chooseWaveByKey},
-    {'6', always, chooseWaveByKey},
-    {'7', always, chooseWaveByKey},
-    {'8', always, chooseWaveByKey},
-    {'9', always, chooseWaveByKey},
-    {'a', always, chooseWaveByKey},
-    {'b', always, chooseWaveByKey},
-    {'>', always, [] { chooseComponents(0); }},
-    {'<', always, [] { chooseComponents(1); }},
-    {'&', always, [] { chooseComponents(2); }},
-    {'+', always, showMoreExtent},
-    {'-', always, showLessExtent},
-    {'_', always, raiseInnerLimit},
-    {'!', always, lowerInnerLimit},
-    {'r', always, [] { moveHorizontal(-2); }},
-    {'R', always, [] { moveHorizontal(+2); }},
-    {'m', always, [] { moveVertical(true); }},
-    {'M', always, [] { moveVertical(false); }},
-    {'s', always, [] { toggleSystemShown(0); }},
-    {'S', always, [] { toggleSystemShown(1); }},
-    {kF1, always, [] { chooseScreenMode(0); }},
-    {kF2, always, [] { chooseScreenMode(1); }},
-    {kF3, always, [] { chooseScreenMode(2); }},
-    {kF4, always, [] { chooseScreenMode(3); }},
-    {kF5, always, [] { chooseScreenMode(4); }},
-    {'N', secondGroupShown, [] { sim.currentKey = 'F'; }},
-    {'F', always, toggleWaveGroup},
-    {'B', thirdSystemTakesPart, [] { sim.currentKey = 'T'; }},
-    {'T', always, toggleThirdSystem},
-    {'=', thirdSystemTakesPart, copyS1ToS2},
-    {'H', thirdSystemTakesPart, toggleThirdVisible},
-    {'x', always, lowerWaveNumber},
-    {'X', always, raiseWaveNumber},
-    {'y', always, lowerAmplitude},
-    {'Y', always, raiseAmplitude},
-    {'Z', systemSelected, bringSelectedToRest},
-    {'O', always, nextSubshow},
-    {'n', spaceShow, togglePlaneWave},
-    {'J', spaceShow, [] { turnDirection(+1); }},
-    {'j', spaceShow, [] { turnDirection(-1); }},
-    {'E', always, [] { toggleSystemButton(0); }},
-    {'q', always, [] { toggleSystemButton(1); }},
-    {'Q', wideEnoughForThirdSystem, [] { toggleSystemButton(2); }},
-    {kEsc, always, confirmExit},
+    {',', planeWaveShown, [](KeyCode k) { toggleCentralWave(0); return k; }},
+    {';', planeWaveShown, [](KeyCode k) { toggleCentralWave(1); return k; }},
+    {':', planeWaveShown, [](KeyCode k) { toggleCentralWave(2); return k; }},
+    {'W', always, run<increaseDelay>},
+    {'w', always, run<decreaseDelay>},
+    {'D', always, run<increaseTimeStep>},
+    {'d', always, run<decreaseTimeStep>},
+    {key::kRestoreBlack, previousBackgroundWasBlack, [](KeyCode) { restoreBlackBackground(); return KeyCode{'c'}; }},
+    {key::kRestoreAfterWideScreen, always, [](KeyCode) { restoreBackgroundAfterWideScreen(); return KeyCode{'c'}; }},
+    {'c', always, run<nextBackground>},
+    {'C', always, run<switchSecondColour>},
+    {'g', always, run<toggleFollow>},
+    {'G', always, run<toggleAccelMode>},
+    {key::kUp, always, run<accelerateSelected>},
+    {key::kDown, always, run<decelerateSelected>},
+    {'V', thirdSystemTakesPart, run<accelerateThird>},
+    {'v', thirdSystemTakesPart, run<decelerateThird>},
+    {'o', always, run<resetTimeAndAlign>},
+    {'p', always, run<freezeOrStep>},
+    {'P', always, run<animate>},
+    // i: S2, if it took part, is switched on again by T.
+    {'i', always, [](KeyCode k) { reinitialise(); return sim.thirdSystemOn ? KeyCode{'T'} : k; }},
+    {key::kRight, always, [](KeyCode k) { moveMark(+1); return k; }},
+    {key::kLeft, always, [](KeyCode k) { moveMark(-1); return k; }},
+    {'0', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'1', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'2', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'3', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'4', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'5', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'6', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'7', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'8', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'9', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'a', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'b', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'>', always, [](KeyCode k) { chooseComponents(0); return k; }},
+    {'<', always, [](KeyCode k) { chooseComponents(1); return k; }},
+    {'&', always, [](KeyCode k) { chooseComponents(2); return k; }},
+    {'+', always, run<showMoreExtent>},
+    {'-', always, run<showLessExtent>},
+    {'_', always, run<raiseInnerLimit>},
+    {'!', always, run<lowerInnerLimit>},
+    {'r', always, [](KeyCode k) { moveHorizontal(-2); return k; }},
+    {'R', always, [](KeyCode k) { moveHorizontal(+2); return k; }},
+    {'m', always, [](KeyCode k) { moveVertical(true); return k; }},
+    {'M', always, [](KeyCode k) { moveVertical(false); return k; }},
+    {'s', always, [](KeyCode k) { toggleSystemShown(0); return k; }},
+    {'S', always, [](KeyCode k) { toggleSystemShown(1); return k; }},
+    {key::kF1, always, chooseScreen<0>},
+    {key::kF2, always, chooseScreen<1>},
+    {key::kF3, always, chooseScreen<2>},
+    {key::kF4, always, chooseScreen<3>},
+    {key::kF5, always, chooseScreen<4>},
+    {'N', secondGroupShown, [](KeyCode) { return KeyCode{'F'}; }},
+    {'F', always, run<toggleWaveGroup>},
+    {'B', thirdSystemTakesPart, [](KeyCode) { return KeyCode{'T'}; }},
+    {'T', always, run<toggleThirdSystem>},
+    {'=', thirdSystemTakesPart, run<copyS1ToS2>},
+    {'H', thirdSystemTakesPart, run<toggleThirdVisible>},
+    {'x', always, run<lowerWaveNumber>},
+    {'X', always, run<raiseWaveNumber>},
+    {'y', always, run<lowerAmplitude>},
+    {'Y', always, run<raiseAmplitude>},
+    {'Z', systemSelected, run<bringSelectedToRest>},
+    {'O', always, run<nextSubshow>},
+    {'n', inSpaceShow, run<togglePlaneWave>},
+    {'J', inSpaceShow, [](KeyCode k) { turnDirection(+1); return k; }},
+    {'j', inSpaceShow, [](KeyCode k) { turnDirection(-1); return k; }},
+    {'E', always, [](KeyCode k) { toggleSystemButton(0); return k; }},
+    {'q', always, [](KeyCode k) { toggleSystemButton(1); return k; }},
+    {'Q', wideEnoughForThirdSystem, [](KeyCode k) { toggleSystemButton(2); return k; }},
+    {key::kEsc, always, [](KeyCode) { return confirmExit(); }},
 };
 
 }  // namespace
 
 void dispatchKey() {
     for (const ChainRow& row : kChain)
-        if (sim.currentKey == row.code && row.condition()) row.handler();
+        if (sim.currentKey == row.code && row.condition()) sim.currentKey = row.handler(sim.currentKey);
 }

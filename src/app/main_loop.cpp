@@ -37,7 +37,7 @@ void drawFrame() {
     gfx::setContext(sim.offscreen);
     gfx::clearContext(sim.background);
     computeFrameWaveQuantities();
-    if (sim.show <= 1) {
+    if (isLineShow()) {
         drawLineShow();
     } else {
         prepareSpaceFrame();

@@ -25,13 +25,14 @@ void hideThirdSystem() {
 }
 
 // What the new screen keeps of S2: nothing on the small screens; on the
-// wide ones the T handler later in this pass switches it on again.
-void leaveThirdSystemFor(int mode) {
+// wide ones it is hidden for the set-up and true is returned, for T to
+// switch it on again.
+bool leaveThirdSystemFor(int mode) {
     if (mode == 0) {
         hideThirdSystem();
-        return;
+        return false;
     }
-    if (!sim.thirdSystemOn) return;
+    if (!sim.thirdSystemOn) return false;
     if (mode <= 2) {
         if (sim.systemButton[2]) {
             sim.systemButton[2] = 0;
@@ -39,28 +40,29 @@ void leaveThirdSystemFor(int mode) {
         }
         hideThirdSystem();
         updateSelection();
-        return;
+        return false;
     }
-    sim.currentKey = 'T';
     hideThirdSystem();
+    return true;
 }
 
 }  // namespace
 
-void chooseScreenMode(int mode) {
+bool chooseScreenMode(int mode) {
     if (sim.screenMode == mode) {
         changeShow(mode, +1);
-        return;
+        return false;
     }
     rescaleTimeSteps(mode);
     if (mode <= 2 && !sim.systems[1].visible) sim.systems[0].visible = 1;
-    leaveThirdSystemFor(mode);
+    const bool thirdSystemBack = leaveThirdSystemFor(mode);
     sim.screenMode = mode;
     setupScreen(mode);
     toggleButton(sim.currentWave - sim.setOffset);
     toggleButton(kButtonFirstComponent + sim.componentMode);
     sim.innerHalfPeriods = 0;
     if (mode >= 3) changeShow(mode, 0);
+    return thirdSystemBack;
 }
 
 void setBackgroundOfFollowingStyles(gfx::Colour colour) {
@@ -105,14 +107,10 @@ void switchSecondColour() {
 }
 
 // 776: a black background that the screen change reset comes back (dark
-// blue, then c turns it black).
-void restoreBlackBackground() {
-    sim.background = sim.colours.darkBlue;
-    sim.currentKey = 'c';
-}
+// blue, then the c it hands over to turns it black).
+void restoreBlackBackground() { sim.background = sim.colours.darkBlue; }
 
 // 777: a black background turns dark blue through white, any other black.
 void restoreBackgroundAfterWideScreen() {
     if (sim.previousBackground == sim.colours.black) sim.background = sim.colours.white;
-    sim.currentKey = 'c';
 }

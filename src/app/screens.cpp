@@ -13,14 +13,6 @@
 
 namespace {
 
-const ScreenModeInfo kScreenModes[5] = {
-    {320, 200, 165, 35, 5, 1.5, "KALVOREN 11.7.2b ZEB 320x200"},
-    {640, 480, 335, 89, 42, 2.0, "KALVOREN 11.7.2b ZEB 640x480-0"},
-    {640, 480, 288, 89, 42, 2.0, "KALVOREN 11.7.2b ZEB 640x480-1"},
-    {1024, 768, 392, 100, 50, 3.0, "KALVOREN 11.7.2b ZEB 1024x768"},
-    {800, 600, 392, 89, 42, 3.0, "KALVOREN 11.7.2b ZEB 800x600"},
-};
-
 // The caption line of the small screen, and the credit of the others
 // (30 characters).
 const char* const kSmallScreenCaption = "Use keys in this mode. F4 standard mode.";
@@ -48,7 +40,7 @@ void sizeWrappedPlane(int mode) {
 
 // The geometry that follows the screen size.
 void computeGeometry(int mode) {
-    const ScreenModeInfo& info = kScreenModes[mode];
+    const ScreenModeInfo& info = screenModeInfo(mode);
     sim.markHalfHeight = mode == 0 ? 2 : 3;
     sim.screenWidth = info.width;
     sim.screenHeight = info.height;
@@ -142,7 +134,6 @@ void startMouse() {
 
 }  // namespace
 
-const ScreenModeInfo& screenModeInfo(int mode) { return kScreenModes[mode]; }
 
 void buildGreyRamp() {
     std::fill(sim.greyPalette, sim.greyPalette + 129, sim.colours.black);
@@ -155,7 +146,7 @@ void buildGreyRamp() {
 }
 
 void setupScreen(int mode) {
-    const ScreenModeInfo& info = kScreenModes[mode];
+    const ScreenModeInfo& info = screenModeInfo(mode);
     gfx::setContext(gfx::screen());
     gfx::mouseHideCursor();
     clearButtonStates();

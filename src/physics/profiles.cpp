@@ -98,12 +98,12 @@ const WaveProfile builtinTable[42] = {
 };
 
 // Second component of each wave: none (24) for waves 0..9.
-const int builtinPairTable[24] = {
+const int builtinPairTable[kWaveCount] = {
     24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 25, 26,
     27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
 };
 
-const int builtinHalfPeriodTable[24] = {
+const int builtinHalfPeriodTable[kWaveCount] = {
     10, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2, 2,
     1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2,
 };
@@ -135,8 +135,8 @@ void initProfileTables() {
     std::copy(std::begin(builtinPairTable), std::end(builtinPairTable), sim.pairProfile);
     std::copy(std::begin(builtinHalfPeriodTable), std::end(builtinHalfPeriodTable), sim.defaultHalfPeriods);
 
-    std::copy_n(sim.ProfileTable, 24, sim.builtinProfiles);
-    std::copy_n(sim.wavePeriod, 24, sim.builtinPeriods);
-    std::copy_n(sim.pairProfile, 24, sim.builtinPairs);
-    std::copy_n(sim.defaultHalfPeriods, 24, sim.savedHalfPeriods);
+    std::copy_n(sim.ProfileTable, kWaveCount, sim.builtinProfiles);
+    std::copy_n(sim.wavePeriod, kWaveCount, sim.builtinPeriods);
+    std::copy_n(sim.pairProfile, kWaveCount, sim.builtinPairs);
+    std::copy_n(sim.defaultHalfPeriods, kWaveCount, sim.savedHalfPeriods);
 }

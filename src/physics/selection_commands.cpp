@@ -12,7 +12,6 @@
 
 namespace {
 
-bool wideScreen() { return sim.screenMode == 3 || sim.screenMode == 4; }
 
 void showVelocityLines() {
     if (sim.screenMode == 0) return;
@@ -36,7 +35,7 @@ void stopFollowing() {
 
 // The S2 panel group on the wide screens: saved screen under it, its image.
 void showThirdSystemGroup() {
-    if (!wideScreen()) return;
+    if (!isWideScreen(sim.screenMode)) return;
     const PanelPoint at = buttonPosition(kThirdSystemGroup);
     const int w = gfx::contextWidth(sim.thirdSystemPanel), h = gfx::contextHeight(sim.thirdSystemPanel);
     gfx::blockCopy(sim.thirdSystemBackup, 0, 0, gfx::screen(), at.x, at.y, at.x + w - 1, at.y + h - 1);
@@ -44,7 +43,7 @@ void showThirdSystemGroup() {
 }
 
 void hideThirdSystemGroup() {
-    if (!wideScreen()) return;
+    if (!isWideScreen(sim.screenMode)) return;
     const PanelPoint at = buttonPosition(kThirdSystemGroup);
     const int w = gfx::contextWidth(sim.thirdSystemBackup), h = gfx::contextHeight(sim.thirdSystemBackup);
     gfx::blockCopy(gfx::screen(), at.x, at.y, sim.thirdSystemBackup, 0, 0, w - 1, h - 1);
@@ -174,7 +173,7 @@ void updateSelection() {
     const int alone = sim.buttonCombo & 7;
     const bool greyFrameShown = sim.greyStep != 0;
     if (greyFrameShown && alone == 3) sim.turnGreyAxes = !sim.turnGreyAxes;
-    sim.crossReadoutMode = sim.show <= 1 ? 0 : alone == 1 ? 1 : alone == 2 ? 2 : 0;
+    sim.crossReadoutMode = isLineShow() ? 0 : alone == 1 ? 1 : alone == 2 ? 2 : 0;
     showPosition();
 }
 
@@ -273,7 +272,6 @@ void reinitialise() {
     }
     updateSelection();
     drawDirectionWindow(sim.screenMode);
-    if (sim.thirdSystemOn) sim.currentKey = 'T';
 }
 
 void toggleFollow() {
@@ -283,14 +281,14 @@ void toggleFollow() {
 }
 
 void moveHorizontal(int d) {
-    if (sim.show <= 1)
+    if (isLineShow())
         sim.scrollPx += d;
     else
         movePlanePictures(d, 0);
 }
 
 void moveVertical(bool apart) {
-    if (sim.show >= 2) {
+    if (isSpaceShow()) {
         movePlanePictures(0, apart ? 2 : -2);
         return;
     }
@@ -310,9 +308,9 @@ void moveVertical(bool apart) {
 
 void moveMark(int s) {
     const int alone = sim.buttonCombo & 7;
-    if (sim.show >= 2 && alone == 1)
+    if (isSpaceShow() && alone == 1)
         stepCrossCoordinate(sim.crossX, s);
-    else if (sim.show >= 2 && alone == 2)
+    else if (isSpaceShow() && alone == 2)
         stepCrossCoordinate(sim.crossY, s);
     else
         stepMarkAlongRadius(s);

@@ -11,7 +11,7 @@ int steppedSystem() { return sim.selectedSystem == 0 ? 0 : 1; }
 // One step of system i in direction s: on the line in shows 1-2, in the
 // plane along accelAngle in shows 3-7.
 void stepVelocity(int i, int s) {
-    if (sim.show <= 1) {
+    if (isLineShow()) {
         stepLineVelocity(i, s);
         return;
     }

@@ -7,7 +7,6 @@
 
 namespace {
 
-bool spaceShow() { return sim.show >= 2; }
 
 }  // namespace
 
@@ -19,14 +18,13 @@ void chooseComponents(int mode) {
 }
 
 void nextSubshow() {
-    if (!spaceShow() || sim.planeWaveOn) return;
+    if (!isSpaceShow() || sim.planeWaveOn) return;
     sim.subshow = (sim.subshow + 1) % 4;
     loadNodeLimits();
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
 }
 
 void togglePlaneWave() {
-    if (!spaceShow()) return;
     sim.planeWaveOn = !sim.planeWaveOn;
     changeShow(sim.screenMode, 0);
     toggleButton(kButtonPlaneWave);
@@ -34,7 +32,7 @@ void togglePlaneWave() {
 }
 
 void toggleCentralWave(int system) {
-    if (!spaceShow() || !sim.planeWaveOn || !sim.systems[system].visible) return;
+    if (!sim.systems[system].visible) return;
     int& central = sim.centralInPlane[system];
     if (central) {
         central = 0;
@@ -57,8 +55,7 @@ void toggleSystemShown(int system) {
 
 void bringSelectedToRest() {
     const int i = sim.selectedSystem;
-    if (i < 0) return;
-    if (spaceShow()) {
+    if (isSpaceShow()) {
         planeStop(i);
     } else {
         lineStop(i);

@@ -80,7 +80,7 @@ ConfigCounts startConfigOuterNodes() {
 AmplitudeScales startAmplitudeScales(double firstWaveScale) {
     AmplitudeScales scales{};
     for (int show = 0; show < kShows; ++show) {
-        for (int w = 0; w < 24; ++w) {
+        for (int w = 0; w < kWaveCount; ++w) {
             scales[0][show][w] = w == 0 ? firstWaveScale : 1.0;
             scales[1][show][w] = 0.2;
         }

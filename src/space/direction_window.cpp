@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kBesideGroup = 19;       // the window starts right of it, at its top
 constexpr int kHeightGroup = 20;       // the window is twice as high, plus 3
-constexpr int kZeroProfile = 24;
 constexpr int kFirstDispersive = 40;   // cos(k·u + φ0); 41 is the sine
 constexpr int kWaveDirectionGrey = 200;
 constexpr int kGridVelocityGrey = 170;
@@ -39,14 +38,13 @@ WindowScale scaleOf(const WindowPlace& p) {
     return {w, h, h / 2, w / 15, h / 8};
 }
 
-bool spaceShow() { return sim.show >= 2; }
 int systemsShown() { return sim.thirdSystemOn ? 3 : 2; }
 // A coordinate to a whole pixel, toward zero.
 int toPixel(double v) { return static_cast<int>(v); }
 int rowOf(const WindowScale& s, double displacement) { return toPixel(s.axisRow - displacement * s.pxPerDisplacement); }
 
 // Shows 3-7 outside the plane wave: show 4 and the subshows .1 to .3.
-bool analyticWave() { return spaceShow() && !sim.planeWaveOn && (sim.show == 3 || sim.subshow != 0); }
+bool analyticWave() { return isSpaceShow() && !sim.planeWaveOn && (sim.show == 3 || sim.subshow != 0); }
 
 gfx::TextStyle styleIn(gfx::TextStyle style, gfx::Colour foreground) {
     style.foreground = foreground;
@@ -92,7 +90,7 @@ void drawSystemTags(const WindowScale& s) {
         drawText("Automatic show", 5, y, styleIn(base, sim.colours.red));
         return;
     }
-    if (!spaceShow()) return;
+    if (!isSpaceShow()) return;
     const int cw = gfx::fontWidth(base.font);
     for (int i = 0; i < systemsShown(); ++i) {
         const std::string tag = formattedInt("S%d", i);
@@ -104,7 +102,7 @@ void drawSystemTags(const WindowScale& s) {
 
 // What j and J turn now.
 void drawHint() {
-    if (!spaceShow()) return;
+    if (!isSpaceShow()) return;
     const gfx::TextStyle& style = sim.styles.captionPanelText;
     if (sim.selectedSystem < 0) {
         if (sim.planeWaveOn)
@@ -141,7 +139,7 @@ void plotProfileWave(const WindowScale& s) {
     if (sim.dispersiveOn) {
         first = kFirstDispersive;
         second = sim.show == 2 ? kFirstDispersive + 1 : kZeroProfile;
-        if (sim.show == 1 || (spaceShow() && !sim.planeWaveOn)) {
+        if (sim.show == 1 || (isSpaceShow() && !sim.planeWaveOn)) {
             a1 *= sim.waveNumber;
             a2 *= sim.waveNumber;
         }
@@ -219,7 +217,7 @@ void composeWindow(const WindowScale& s) {
         plotAnalyticWave(s);
     else
         plotProfileWave(s);
-    if (!spaceShow()) return;
+    if (!isSpaceShow()) return;
     drawWaveDirection(s);
     drawDirectionLines(s);
 }
@@ -250,7 +248,7 @@ void drawAngleReadouts(const WindowPlace& p) {
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
     drawWaveAngle(x0, y0);
-    if (!spaceShow()) return;
+    if (!isSpaceShow()) return;
     const gfx::TextStyle& style = sim.styles.smallText;
     const int cw = gfx::fontWidth(style.font);
     for (int i = 0; i < systemsShown(); ++i) {
@@ -287,7 +285,7 @@ void destroyDirectionWindow() {
 }
 
 void drawDirectionWindow(int drawFlag) {
-    if ((drawFlag != 3 && drawFlag != 4) || sim.setupRunning) return;
+    if (!isWideScreen(drawFlag) || sim.setupRunning) return;
     const WindowPlace p = directionWindowPlace();
     composeWindow(scaleOf(p));
     gfx::blockCopy(gfx::screen(), p.x, p.y, sim.directionWindow, 0, 0, p.width - 1, p.height - 1);

@@ -17,10 +17,9 @@ constexpr double kLargestStrength = 42;
 constexpr double kScaleStep = 0.0125;
 constexpr double kLargestScale = 4.0;
 
-bool lineShow() { return sim.show <= 1; }
 
 bool analyticWave() {
-    return ((sim.show == 3 || sim.subshow != 0) && !sim.planeWaveOn && !lineShow()) || sim.dispersiveOn;
+    return ((sim.show == 3 || sim.subshow != 0) && !sim.planeWaveOn && !isLineShow()) || sim.dispersiveOn;
 }
 
 // Show 4 and the subshows .1 to .3 count nodes from the centre; the
@@ -30,10 +29,10 @@ bool countsNodes() { return sim.show == 3 || sim.subshow != 0; }
 // The configuration in force: the line shows keep theirs in the dispersive
 // half, the dispersive plane wave in slot 4.
 int configSlot() {
-    if (lineShow()) return 0;
+    if (isLineShow()) return 0;
     return sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
 }
-int currentConfig() { return configIndex(sim.show, configSlot(), lineShow() ? 1 : sim.dispersiveOn); }
+int currentConfig() { return configIndex(sim.show, configSlot(), isLineShow() ? 1 : sim.dispersiveOn); }
 
 // The outer count sets halfPeriods in slot 0 and for the plane wave.
 void storeOuterNode() {
@@ -50,7 +49,7 @@ bool halfPeriodsFit(int np) {
 // The dispersive waves sized in half-periods: the line shows, the
 // spherical wave and the plane wave of shows 3-7.
 bool dispersiveHalfPeriodWave() {
-    return sim.dispersiveOn && (lineShow() || sim.planeWaveOn || (sim.show != 3 && sim.subshow == 0));
+    return sim.dispersiveOn && (isLineShow() || sim.planeWaveOn || (sim.show != 3 && sim.subshow == 0));
 }
 
 // The dispersive cosine's amplitudes from k and A.
@@ -133,7 +132,7 @@ void showMoreExtent() {
         return;
     }
     ++sim.outerNode;
-    if (!lineShow() && !sim.planeWaveOn) {
+    if (!isLineShow() && !sim.planeWaveOn) {
         if (!outerNodeFits()) --sim.outerNode;
     } else {
         sim.halfPeriods = sim.outerNode;
@@ -156,7 +155,7 @@ void showLessExtent() {
 }
 
 void raiseInnerLimit() {
-    if (!lineShow()) {
+    if (!isLineShow()) {
         int& inner = countsNodes() ? sim.innerNode : sim.innerHalfPeriods;
         if (inner + 1 < (countsNodes() ? sim.outerNode : sim.halfPeriods)) ++inner;
     }
@@ -164,7 +163,7 @@ void raiseInnerLimit() {
 }
 
 void lowerInnerLimit() {
-    if (!lineShow()) {
+    if (!isLineShow()) {
         int& inner = countsNodes() ? sim.innerNode : sim.innerHalfPeriods;
         inner = std::max(inner - 1, 0);
     }

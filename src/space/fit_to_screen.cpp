@@ -6,7 +6,7 @@
 #include "space/space.h"
 
 void computeHalfPeriodsLimits() {
-    for (int w = 0; w < 24; ++w) {
+    for (int w = 0; w < kWaveCount; ++w) {
         const double halfPeriodPx = sim.pxPerUnitX * sim.wavePeriod[w] / 2;
         sim.halfPeriodsLimit[w] = static_cast<int>((sim.screenWidth - 1) / halfPeriodPx);
     }

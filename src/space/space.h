@@ -70,11 +70,11 @@ void loadWaveConfiguration();
 // drawFlag is the caller's screenMode, or 0 to draw nothing.
 void applyWaveChoice(int w, int mode, int drawFlag);
 // The keys 0 to 9, a, b: wave 0..11 of the group on the wave buttons.
-void chooseWaveByKey();
+void chooseWaveByKey(KeyCode key);
 
 // ---- the components, the subshow, the plane wave and the systems shown
-// A command that does not apply in the state in force does nothing; its
-// comment says where it applies.
+// The command chain calls each of these only where its comment says it
+// applies; one that finds nothing to do in the state in force does nothing.
 
 // nodeRow for the show and subshow in force; the inner limits start again at 0.
 void loadNodeLimits();

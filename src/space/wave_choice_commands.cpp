@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kZeroProfile = 24;
 constexpr int kDispersiveCosine = 40;
 constexpr int kDispersiveSine = 41;
 
@@ -40,8 +39,7 @@ void applyWaveChoice(int w, int mode, int drawFlag) {
     drawDirectionWindow(drawFlag);
 }
 
-void chooseWaveByKey() {
-    const int key = sim.currentKey;
+void chooseWaveByKey(KeyCode key) {
     const int n = key <= '9' ? key - '0' : key - 'a' + 10;
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;

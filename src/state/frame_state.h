@@ -44,7 +44,7 @@ struct TextStyles {
 
 struct FrameState {
     // ---- the main loop
-    int currentKey = -1;             // the command of this pass, -1 none
+    int currentKey = -1;             // the KeyCode of this pass, -1 none
     double gridTime = 0.0;           // animation time t of the grid, time units
     double timeStep = 0.01;          // dt added per animated frame, time units; 0 means frozen
     double timeStepSetting = 0.01;   // the dt chosen with D and d, kept while frozen; >= 0.0001

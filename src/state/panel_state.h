@@ -4,6 +4,8 @@
 #pragma once
 
 #include "gfx/gfx.h"
+#include "state/key_code.h"
+#include "state/counts.h"
 
 constexpr int kButtonCount = 95;
 constexpr int kMaxButtonLines = 12;
@@ -40,21 +42,20 @@ struct Button {
     gfx::Colour frameColour;      // the 21 group buttons 0..20 only
 };
 
-// The key each button gives, -1 for none.  Special keys are 256 plus their
-// PC scan code: Up 328, Down 336, Right 333, Left 331, F1..F5 315..319.
-inline constexpr int buttonKeys[kButtonCount] = {
+// The key each button gives, key::kNone for none.
+inline constexpr KeyCode buttonKeys[kButtonCount] = {
     '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b',   // 0..11 wave buttons
     -1, -1, -1, -1, -1, -1, -1, -1, -1,                           // 12..20 groups
-    328, 336, 333, 331, 'D', 'd', '+', '-', 'W', 'w', 'p', 'P', 'o', 'i',   // 21..34
-    315, 316, 317, 318, 319, 'T',                                 // 35..40 F1..F5, T
-    '>', '<', '&', 'f', 'F', 27,                                  // 41..46, 46 Esc
+    key::kUp, key::kDown, key::kRight, key::kLeft, 'D', 'd', '+', '-', 'W', 'w', 'p', 'P', 'o', 'i',   // 21..34
+    key::kF1, key::kF2, key::kF3, key::kF4, key::kF5, 'T',                           // 35..40 F1..F5, T
+    '>', '<', '&', 'f', 'F', key::kEsc,                                // 41..46, 46 Esc
     'k', 'u', 'K', 'z', 'h', 'g',                                 // 47..52
     'r', 'R', 'm', 'M', 's', 'S',                                 // 53..58
     'x', 'X', 'y', 'Y', 'O', '*',                                 // 59..64
     'n', 'E', 'j', 'q', 'J', 'Q',                                 // 65..70
     -1, 'V', 'v', '=', 'H',                                       // 71..75 the S2 group
     -1, -1, -1, -1,                                               // 76..79 no button
-    -1, 'x', 'd', 'e', 'y', 'p', 'P', 's', 'c', 333, 331, 'Y', 'X', 'o', '&',   // 80..94 drawing panel
+    -1, 'x', 'd', 'e', 'y', 'p', 'P', 's', 'c', key::kRight, key::kLeft, 'Y', 'X', 'o', '&',   // 80..94 drawing panel
 };
 
 struct PanelState {
@@ -74,6 +75,6 @@ struct PanelState {
     // Values of later subsystems that the thumbnails read.
     double baseAmplitudeX = 0.5;   // amplitude scale of the second component: 0.33 on the small screen, else 0.5
     double baseAmplitudeY = 0.5;   // amplitude scale of the first component, the same way
-    int hasDrawnProfile[24] = {};  // wave w has a version drawn with the mouse
+    int hasDrawnProfile[kWaveCount] = {};  // wave w has a version drawn with the mouse
     int markedWaveModified = 0;    // the marked wave showed its drawn version when it was marked
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "state/counts.h"
 #include "state/math_constants.h"
 
 // A 3x3 matrix acting on the column (x, y, t); m[r][k] is row r, column k.
@@ -90,8 +91,8 @@ struct WaveSystem {
 struct ProfileSlots {
     int yOut = 3;    // first component, applied to c·t' - x'
     int yIn = 3;     // first component, applied to c·t' + x'
-    int xOut = 24;   // second component, applied to c·t' - x'
-    int xIn = 24;    // second component, applied to c·t' + x'
+    int xOut = kZeroProfile;   // second component, applied to c·t' - x'
+    int xIn = kZeroProfile;    // second component, applied to c·t' + x'
 };
 
 struct PhysicsState {
@@ -152,13 +153,13 @@ struct PhysicsState {
     // 39 drawn second component, 40 and 41 dispersive cosine and sine.
     // Filled by initProfileTables.
     WaveProfile ProfileTable[42] = {};
-    WaveProfile builtinProfiles[24] = {};  // start-up copy of entries 0..23
+    WaveProfile builtinProfiles[kWaveCount] = {};  // start-up copy of entries 0..23
     double wavePeriod[40] = {};  // spatial period of entries 0..39 (or a multiple of it), units
-    double builtinPeriods[24] = {};   // start-up copy of wavePeriod 0..23, units
-    int pairProfile[24] = {};    // ProfileTable index of each wave's second component
-    int builtinPairs[24] = {};   // start-up copy of pairProfile
-    int defaultHalfPeriods[24] = {};  // half-periods shown when the wave is chosen
-    int savedHalfPeriods[24] = {};    // start-up copy of defaultHalfPeriods
+    double builtinPeriods[kWaveCount] = {};   // start-up copy of wavePeriod 0..23, units
+    int pairProfile[kWaveCount] = {};    // ProfileTable index of each wave's second component
+    int builtinPairs[kWaveCount] = {};   // start-up copy of pairProfile
+    int defaultHalfPeriods[kWaveCount] = {};  // half-periods shown when the wave is chosen
+    int savedHalfPeriods[kWaveCount] = {};    // start-up copy of defaultHalfPeriods
     int setOffset = 0;           // 0: first group on the wave buttons, 12: second group
     int currentWave = 3;         // wave in use, 0..23
     int profileWave = 3;         // wave whose drawn samples and period the drawn profiles read, 0..23
@@ -168,8 +169,8 @@ struct PhysicsState {
     int lastWaveKey = -1;        // key of the last wave choice (0-9, a, b), -1 none
     // Drawn samples of each wave, one per horizontal pixel over one period
     // plus a closing sample, units; empty until the drawing tool fills them.
-    std::vector<double> drawnSamplesY[24];
-    std::vector<double> drawnSamplesX[24];
+    std::vector<double> drawnSamplesY[kWaveCount];
+    std::vector<double> drawnSamplesX[kWaveCount];
 
     // ---- scales and dispersive profiles -----------------------------------
     int pxPerUnitX = 25;         // horizontal scale, pixels per unit

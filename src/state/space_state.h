@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
+#include "state/counts.h"
 #include "state/math_constants.h"
 
 // The per-configuration tables: 7 shows, 5 slots (the subshow, or the
@@ -17,7 +18,7 @@ constexpr int configIndex(int show, int slot, int half) { return show + 7 * slot
 using ConfigValues = std::array<double, kConfigCount>;
 using ConfigCounts = std::array<int, kConfigCount>;
 // Amplitude scales by [kind][show][wave], kind 0 central waves, 1 the plane wave.
-using AmplitudeScales = std::array<std::array<std::array<double, 24>, 7>, 2>;
+using AmplitudeScales = std::array<std::array<std::array<double, kWaveCount>, kShowCount>, 2>;
 
 // Start values of those tables, for the medium at start (c = 5, D = -1).
 ConfigValues startConfigWaveNumbers();
@@ -29,7 +30,7 @@ AmplitudeScales startAmplitudeScales(double firstWaveScale);
 struct SpaceState {
     int halfPeriods = 2;         // np: the waves' outer limit, in half-periods of the profile (wave 3: 2)
     int innerHalfPeriods = 0;    // inner limit of the spherical profile wave, half-periods
-    int halfPeriodsLimit[24] = {};  // most half-periods of each wave that fit the width; set by every screen set-up
+    int halfPeriodsLimit[kWaveCount] = {};  // most half-periods of each wave that fit the width; set by every screen set-up
     int extentFactor = 1;        // 1 in show 1, 2 in the others: how many times np spans the width
     double amplitudeX = 0.5;     // amplitude of the horizontal component: baseAmplitudeX times the wave's scale
     double amplitudeY = 0.5;     // amplitude of the vertical component: baseAmplitudeY times the wave's scale

@@ -4,11 +4,18 @@
 #pragma once
 
 #include "state/clock_state.h"
+#include "state/counts.h"
 #include "state/frame_state.h"
+#include "state/key_code.h"
 #include "state/panel_state.h"
 #include "state/physics_state.h"
+#include "state/screen_modes.h"
 #include "state/space_state.h"
 
 struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState {};
 
 extern SimState sim;
+
+// Shows 1-2 animate the wave along a line, shows 3-7 on the plane.
+inline bool isLineShow() { return sim.show <= 1; }
+inline bool isSpaceShow() { return sim.show >= 2; }

@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int kEsc = 27;
 
 // Whether the exit prompt, red on black, is on the screen at its place.
 bool promptShown() {
@@ -23,7 +22,7 @@ using ExitPrompt = AppTest;
 TEST_F(ExitPrompt, YesInEitherCaseEndsTheProgramWithStatusZero) {
     for (int yes : {'y', 'Y'}) {
         sim.exitConfirmed = 0;
-        gfx::memory::injectKey(kEsc);
+        gfx::memory::injectKey(key::kEsc);
         gfx::memory::injectKey(yes);
         EXPECT_EQ(mainLoop(), 0);
         EXPECT_EQ(sim.exitConfirmed, 1);
@@ -33,7 +32,7 @@ TEST_F(ExitPrompt, YesInEitherCaseEndsTheProgramWithStatusZero) {
 
 TEST_F(ExitPrompt, AnotherKeyIsConsumedAndTheNextFrameCoversThePrompt) {
     const int dly = sim.dly;
-    gfx::memory::injectKey(kEsc);
+    gfx::memory::injectKey(key::kEsc);
     gfx::memory::injectKey('W');
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.currentKey, -1);
@@ -44,15 +43,15 @@ TEST_F(ExitPrompt, AnotherKeyIsConsumedAndTheNextFrameCoversThePrompt) {
 }
 
 TEST_F(ExitPrompt, EscAgainAndMouseClicksKeepItWaiting) {
-    gfx::memory::injectKey(kEsc);
-    gfx::memory::injectKey(kEsc);
+    gfx::memory::injectKey(key::kEsc);
+    gfx::memory::injectKey(key::kEsc);
     gfx::memory::injectMouse(gfx::kLeftPress, 100, 500, gfx::kLeftButton);
     gfx::memory::injectMouse(gfx::kLeftRelease, 100, 500, 0);
     gfx::memory::injectMouse(gfx::kRightPress, 100, 500, gfx::kRightButton);
     gfx::memory::injectKey('n');
     ASSERT_TRUE(runPass());
     EXPECT_TRUE(queueIsEmpty());   // all of it was read by the prompt
-    gfx::memory::injectKey(kEsc);
+    gfx::memory::injectKey(key::kEsc);
     gfx::memory::injectMouse(gfx::kLeftPress, 100, 500, gfx::kLeftButton);
     gfx::memory::injectKey('Y');
     EXPECT_FALSE(runPass());
@@ -60,7 +59,7 @@ TEST_F(ExitPrompt, EscAgainAndMouseClicksKeepItWaiting) {
 
 TEST_F(ExitPrompt, ACloseRequestEndsTheProgramWithoutAnAnswer) {
     ASSERT_TRUE(runPass());   // the first pass asks for close requests
-    gfx::memory::injectKey(kEsc);
+    gfx::memory::injectKey(key::kEsc);
     gfx::memory::injectClose();
     EXPECT_FALSE(runPass());
     EXPECT_EQ(sim.exitConfirmed, 0);

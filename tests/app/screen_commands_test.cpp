@@ -6,14 +6,13 @@
 
 namespace {
 
-constexpr int kF1 = 315, kF2 = 316, kF4 = 318, kF5 = 319;
 
 }  // namespace
 
 using ScreenCommands = AppTest;
 
 TEST_F(ScreenCommands, TheCurrentModesKeyGoesToTheNextShow) {
-    ASSERT_TRUE(typeKeys({kF5}));
+    ASSERT_TRUE(typeKeys({key::kF5}));
     EXPECT_EQ(sim.screenMode, 4);
     EXPECT_EQ(sim.show, 1);
     EXPECT_EQ(gfx::memory::windowTitle(), "KALVOREN 11.7.2b ZEB 800x600");
@@ -25,9 +24,9 @@ TEST_F(ScreenCommands, AnotherModeRebuildsTheScreenAndRescalesTheTimeSteps) {
         double factor;   // from the 800 x 600 screen
         const char* title;
     } cases[] = {
-        {kF1, 0, 0.5, "KALVOREN 11.7.2b ZEB 320x200"},
-        {kF2, 1, 2.0 / 3.0, "KALVOREN 11.7.2b ZEB 640x480-0"},
-        {kF4, 3, 1.0, "KALVOREN 11.7.2b ZEB 1024x768"},
+        {key::kF1, 0, 0.5, "KALVOREN 11.7.2b ZEB 320x200"},
+        {key::kF2, 1, 2.0 / 3.0, "KALVOREN 11.7.2b ZEB 640x480-0"},
+        {key::kF4, 3, 1.0, "KALVOREN 11.7.2b ZEB 1024x768"},
     };
     for (const auto& k : cases) {
         restartProgram();
@@ -49,7 +48,7 @@ TEST_F(ScreenCommands, AnotherModeRebuildsTheScreenAndRescalesTheTimeSteps) {
 TEST_F(ScreenCommands, ANewScreenHighlightsTheStatesThatAreOn) {
     sim.clockTimesShown = 0;
     sim.systems[1].visible = 0;
-    ASSERT_TRUE(typeKeys({'q', 'p', kF4}));
+    ASSERT_TRUE(typeKeys({'q', 'p', key::kF4}));
     const int pressed[] = {51, 58, 68, 31, 38, 3, 43};   // h, S, S1, p, F4, wave 3, &
     for (int i = 0; i < kButtonCount; ++i) {
         const bool on = std::find(std::begin(pressed), std::end(pressed), i) != std::end(pressed);
@@ -58,12 +57,12 @@ TEST_F(ScreenCommands, ANewScreenHighlightsTheStatesThatAreOn) {
 }
 
 TEST_F(ScreenCommands, TheThirdSystemSurvivesOnlyTheWideScreens) {
-    ASSERT_TRUE(typeKeys({'T', 'Q', kF2}));
+    ASSERT_TRUE(typeKeys({'T', 'Q', key::kF2}));
     EXPECT_EQ(sim.thirdSystemOn, 0);
     EXPECT_EQ(sim.systems[2].visible, 0);
     EXPECT_EQ(sim.systemButton[2], 0);
     EXPECT_EQ(sim.lastPanelButton, 70);
-    ASSERT_TRUE(typeKeys({kF5, 'T', kF4}));
+    ASSERT_TRUE(typeKeys({key::kF5, 'T', key::kF4}));
     EXPECT_EQ(sim.screenMode, 3);
     EXPECT_EQ(sim.thirdSystemOn, 1);
     EXPECT_EQ(sim.systems[2].visible, 1);
@@ -110,14 +109,14 @@ TEST_F(ScreenCommands, CSwitchesTheSecondColourBetweenTheFirstAndAnAccent) {
 TEST_F(ScreenCommands, TheShowsCodesRestoreABlackBackgroundAfterAScreenChange) {
     const NamedColours& c = sim.colours;
     // 776 with a previous background that was not black: nothing at all.
-    ASSERT_TRUE(typeKeys({kF4, 776}));
+    ASSERT_TRUE(typeKeys({key::kF4, 776}));
     EXPECT_EQ(sim.background, c.darkBlue);
     // Black, then a new screen: 776 brings black back.
-    ASSERT_TRUE(typeKeys({'c', kF5, 776}));
+    ASSERT_TRUE(typeKeys({'c', key::kF5, 776}));
     EXPECT_EQ(sim.background, c.black);
     // 777: a black one turns dark blue through white, any other black.
-    ASSERT_TRUE(typeKeys({kF4, 777}));
+    ASSERT_TRUE(typeKeys({key::kF4, 777}));
     EXPECT_EQ(sim.background, c.darkBlue);
-    ASSERT_TRUE(typeKeys({kF5, 777}));
+    ASSERT_TRUE(typeKeys({key::kF5, 777}));
     EXPECT_EQ(sim.background, c.black);
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kUp = 328, kRight = 333, kLeft = 331;
 
 // A system's own time at the red unit: (c·t' + x' + c·t' - x') / 2c there.
 double ownTimeAtRedUnit(int i) {
@@ -26,10 +25,10 @@ double redUnitOnTheGrid(int i) {
 using Selection = AppTest;
 
 TEST_F(Selection, TheButtonsChooseWhichSystemUpSpeedsUp) {
-    ASSERT_TRUE(typeKeys({kUp}));   // no button on: S1
+    ASSERT_TRUE(typeKeys({key::kUp}));   // no button on: S1
     EXPECT_GT(sim.systems[1].velocity, 0);
     EXPECT_EQ(sim.systems[0].velocity, 0);
-    ASSERT_TRUE(typeKeys({'E', kUp}));   // S0 alone
+    ASSERT_TRUE(typeKeys({'E', key::kUp}));   // S0 alone
     EXPECT_EQ(sim.selectedSystem, 0);
     EXPECT_GT(sim.systems[0].velocity, 0);
     EXPECT_EQ(sim.buttonState[66], 1);
@@ -52,7 +51,7 @@ TEST_F(Selection, QActsOnlyWithTheThirdSystemAndNotOnTheSmallScreen) {
 }
 
 TEST_F(Selection, TheFirstTCopiesS1sLineMotionAndLaterOnesKeepS2s) {
-    ASSERT_TRUE(typeKeys({kUp, kUp, kUp}));
+    ASSERT_TRUE(typeKeys({key::kUp, key::kUp, key::kUp}));
     ASSERT_TRUE(typeKeys({'T'}));
     EXPECT_EQ(sim.thirdSystemOn, 1);
     EXPECT_EQ(sim.lastPanelButton, 75);
@@ -60,7 +59,7 @@ TEST_F(Selection, TheFirstTCopiesS1sLineMotionAndLaterOnesKeepS2s) {
     EXPECT_EQ(sim.systems[2].velocity, sim.systems[1].velocity);
     EXPECT_EQ(sim.systems[2].kPlus, sim.systems[1].kPlus);
     EXPECT_EQ(sim.systems[2].axisRow, sim.rowsThirdOn[2]);
-    ASSERT_TRUE(typeKeys({'V', 'V', 'T', kUp, 'T'}));   // S2 five steps, S1 four
+    ASSERT_TRUE(typeKeys({'V', 'V', 'T', key::kUp, 'T'}));   // S2 five steps, S1 four
     EXPECT_NE(sim.systems[2].velocity, sim.systems[1].velocity);
     EXPECT_GT(sim.systems[1].velocity, 0);
     ASSERT_TRUE(typeKeys({'T'}));
@@ -71,28 +70,28 @@ TEST_F(Selection, TheFirstTCopiesS1sLineMotionAndLaterOnesKeepS2s) {
 
 TEST_F(Selection, TheRedUnitStepsByAnEightiethOfThePeriodWithinTheWave) {
     // Show 1, wave 3: p = 10, two half-periods, so steps of 0.125 up to 10.
-    ASSERT_TRUE(typeKeys({kLeft}));
+    ASSERT_TRUE(typeKeys({key::kLeft}));
     EXPECT_EQ(sim.markOffset, 0);
-    ASSERT_TRUE(typeKeys({kRight}));
+    ASSERT_TRUE(typeKeys({key::kRight}));
     EXPECT_EQ(sim.markOffset, 0.125);
-    for (int i = 0; i < 85; ++i) gfx::memory::injectKey(kRight);
+    for (int i = 0; i < 85; ++i) gfx::memory::injectKey(key::kRight);
     runPasses(85);
     EXPECT_EQ(sim.markOffset, 10);
     // Show 2: the red unit goes below 0 and comes back to exactly 0; a
     // position between steps is first rounded to the nearest step.
     sim.show = 1;
     sim.markOffset = 0;
-    ASSERT_TRUE(typeKeys({kLeft}));
+    ASSERT_TRUE(typeKeys({key::kLeft}));
     EXPECT_EQ(sim.markOffset, -0.125);
-    ASSERT_TRUE(typeKeys({kRight}));
+    ASSERT_TRUE(typeKeys({key::kRight}));
     EXPECT_EQ(sim.markOffset, 0);
     sim.markOffset = 0.07;
-    ASSERT_TRUE(typeKeys({kLeft}));
+    ASSERT_TRUE(typeKeys({key::kLeft}));
     EXPECT_EQ(sim.markOffset, 0);
 }
 
 TEST_F(Selection, OResetsTimeAndAlignsEveryRedUnit) {
-    ASSERT_TRUE(typeKeys({kUp, kUp, kUp, kUp, kRight, kRight, kRight, 'E', kUp, 'E', 'T', 'V', 'V'}));
+    ASSERT_TRUE(typeKeys({key::kUp, key::kUp, key::kUp, key::kUp, key::kRight, key::kRight, key::kRight, 'E', key::kUp, 'E', 'T', 'V', 'V'}));
     runPasses(50);
     const double v1 = sim.systems[1].velocity;
     ASSERT_TRUE(typeKeys({'o'}));
@@ -117,7 +116,7 @@ TEST_F(Selection, MMovesTheLinesApartUntilTheUpperReachesTheTop) {
 }
 
 TEST_F(Selection, IWithTheThirdSystemOnSwitchesItOffReadyForTheNextT) {
-    ASSERT_TRUE(typeKeys({'T', 'm', 'm', kUp, 'i'}));
+    ASSERT_TRUE(typeKeys({'T', 'm', 'm', key::kUp, 'i'}));
     EXPECT_EQ(sim.thirdSystemOn, 0);
     EXPECT_EQ(sim.systems[2].visible, 0);
     EXPECT_EQ(sim.systems[1].velocity, 0);
@@ -130,7 +129,7 @@ TEST_F(Selection, IWithTheThirdSystemOnSwitchesItOffReadyForTheNextT) {
 }
 
 TEST_F(Selection, FollowingASystemKeepsItsRedUnitStillOnTheScreen) {
-    ASSERT_TRUE(typeKeys({'q', kUp, kUp, kUp, kUp, kUp, 'g'}));
+    ASSERT_TRUE(typeKeys({'q', key::kUp, key::kUp, key::kUp, key::kUp, key::kUp, 'g'}));
     EXPECT_EQ(sim.followedSystem, 1);
     EXPECT_EQ(sim.buttonState[52], 1);
     sim.timeStep = 0.1;

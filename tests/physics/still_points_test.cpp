@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kUp = 328;
 
 // The screen column of S1's still point inside its wave at grid time t,
 // a time of largest amplitude: where the string crosses its line.
@@ -41,7 +40,7 @@ using StillPoints = AppTest;
 TEST_F(StillPoints, TheStillPointsOfAMovingWaveTravelAtItsVelocity) {
     for (int presses : {1, 3, 8}) {
         restartProgram();
-        for (int i = 0; i < presses; ++i) gfx::memory::injectKey(kUp);
+        for (int i = 0; i < presses; ++i) gfx::memory::injectKey(key::kUp);
         runPasses(presses);
         sim.timeStep = 0;
         sim.systems[0].visible = 0;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kUp = 328;
-constexpr int kDown = 336;
 constexpr double kHalfTurn = 3.141592653589793;   // rad
 
 class VelocityCommands : public AppTest {
@@ -51,7 +49,7 @@ TEST_F(VelocityCommands, UpAndDownStepTheSelectedSystemOnTheLine) {
         sim.selectedSystem = k.selected;
         sim.thirdSystemOn = k.selected == 2;
         SCOPED_TRACE(k.selected);
-        ASSERT_TRUE(typeKeys({kUp, kUp, kUp, kDown}));
+        ASSERT_TRUE(typeKeys({key::kUp, key::kUp, key::kUp, key::kDown}));
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(lineVelocity(i), i == k.stepped ? 5 * std::tanh(2 * std::atanh(0.004)) : 0, 1e-14) << i;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(planeSpeed(i), 0) << i;
     }
@@ -82,7 +80,7 @@ TEST_F(VelocityCommands, InShowsThreeToSevenTheKeysStepThePlane) {
         rebuildBoosts(1);
         sim.systems[2].accelAngle = -2;
         rebuildBoosts(2);
-        ASSERT_TRUE(typeKeys({kUp, kUp, 'v'}));
+        ASSERT_TRUE(typeKeys({key::kUp, key::kUp, 'v'}));
         EXPECT_NEAR(planeSpeed(1), 5 * std::tanh(2 * std::atanh(0.004)), 1e-14);
         EXPECT_NEAR(sim.systems[1].velocityAngle, 0.5, 1e-14);
         EXPECT_NEAR(sim.systems[1].gridVelocityAngle, 0.5, 1e-14);
@@ -95,13 +93,13 @@ TEST_F(VelocityCommands, InShowsThreeToSevenTheKeysStepThePlane) {
 
 TEST_F(VelocityCommands, UpRedrawsTheVelocityReadoutExceptOnTheSmallScreen) {
     std::vector<gfx::Colour> panel = panelPixels();
-    ASSERT_TRUE(typeKeys({kUp}));
+    ASSERT_TRUE(typeKeys({key::kUp}));
     EXPECT_NE(panelPixels(), panel);
 
     sim.screenMode = 0;
     setupScreen(0);
     panel = panelPixels();
-    ASSERT_TRUE(typeKeys({kUp, kDown}));
+    ASSERT_TRUE(typeKeys({key::kUp, key::kDown}));
     EXPECT_EQ(panelPixels(), panel);
     EXPECT_NEAR(lineVelocity(1), 0.02, 1e-15);   // the keys act all the same
 }

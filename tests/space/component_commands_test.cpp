@@ -90,7 +90,7 @@ TEST_F(ComponentCommands, TheSubshowStaysInTheLineShowsAndThePlaneWaveMode) {
 TEST_F(ComponentCommands, ThePlaneWaveSwitchesInTheSpaceShowsOnly) {
     for (int show : {0, 1}) {
         changeShow(sim.screenMode, show - sim.show);
-        togglePlaneWave();
+        ASSERT_TRUE(typeKeys({'n'}));
         EXPECT_EQ(sim.planeWaveOn, 0) << show;
         EXPECT_EQ(sim.buttonState[kButtonPlaneWave], 0) << show;
     }
@@ -140,7 +140,7 @@ TEST_F(ComponentCommands, WithThreeSystemsShownTwoMayShowTheirCentralWave) {
 
 TEST_F(ComponentCommands, TheCentralWaveKeysNeedThePlaneWave) {
     changeShow(sim.screenMode, 2 - sim.show);
-    toggleCentralWave(0);
+    ASSERT_TRUE(typeKeys({','}));
     EXPECT_EQ(sim.centralInPlane[0], 0);
 }
 
@@ -178,7 +178,7 @@ TEST_F(ComponentCommands, RestOnTheLineKeepsTheRedUnitAndItsPhases) {
         if (accelMode) {
             ASSERT_TRUE(typeKeys({'G'}));
         }
-        ASSERT_TRUE(typeKeys({'q', kUp, kUp, kUp, kUp, kRight, kRight}));
+        ASSERT_TRUE(typeKeys({'q', key::kUp, key::kUp, key::kUp, key::kUp, key::kRight, key::kRight}));
         ASSERT_TRUE(typeKeys({'p', 'p', 'p'}));   // some time on the clock
         ASSERT_EQ(sim.selectedSystem, 1);
         const WaveSystem& s = sim.systems[1];
@@ -203,11 +203,11 @@ TEST_F(ComponentCommands, RestOnTheLineKeepsTheRedUnitAndItsPhases) {
 
 TEST_F(ComponentCommands, RestInThePlaneAndNothingWithoutASelection) {
     changeShow(sim.screenMode, 2 - sim.show);
-    ASSERT_TRUE(typeKeys({kUp, kUp, kUp}));   // S1 moves, nothing selected
+    ASSERT_TRUE(typeKeys({key::kUp, key::kUp, key::kUp}));   // S1 moves, nothing selected
     const WaveSystem& s = sim.systems[1];
     ASSERT_EQ(sim.selectedSystem, -1);
     ASSERT_GT(s.speed, 0);
-    bringSelectedToRest();
+    ASSERT_TRUE(typeKeys({'Z'}));
     EXPECT_GT(s.speed, 0);
     ASSERT_TRUE(typeKeys({'q'}));
     bringSelectedToRest();

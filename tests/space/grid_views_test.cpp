@@ -43,7 +43,7 @@ TEST_F(GridView, TheWavesMoveTheDotsAndTheSameFramesGiveTheSamePixels) {
     std::vector<gfx::Colour> frames[2];
     for (auto& frame : frames) {
         restartProgram();
-        ASSERT_TRUE(typeKeys({kF5, kF5, kF5}));   // show 4
+        ASSERT_TRUE(typeKeys({key::kF5, key::kF5, key::kF5}));   // show 4
         ASSERT_TRUE(runPasses(20));
         gfx::setContext(gfx::screen());
         frame = animationArea();

@@ -8,7 +8,6 @@
 #include "../panel/panel_fixture.h"
 #include "space/space.h"
 
-inline constexpr int kUp = 328, kRight = 333, kF5 = 319;
 
 class SpaceTest : public AppTest {
 protected:
