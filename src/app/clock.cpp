@@ -1,7 +1,6 @@
 // The elapsed-time clock of pacing and auto-repeat.
 #include <chrono>
 
-#include "app/app.h"
 
 namespace {
 

@@ -3,10 +3,9 @@
 // returns the code the rows below it see, so a hand-over to a later
 // command is the `return` of the row that makes it.
 #include "app/app.h"
-#include "physics/physics.h"
-#include "space/space.h"
+#include "physics/commands.h"
+#include "space/commands.h"
 #include "state/key_code.h"
-#include "state/state.h"
 
 namespace {
 

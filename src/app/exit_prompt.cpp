@@ -1,5 +1,4 @@
 // Esc: "Exit ? (y/n)" over the animation, waiting for the answer.
-#include "app/app.h"
 #include "state/key_code.h"
 #include "state/state.h"
 

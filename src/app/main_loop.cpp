@@ -3,9 +3,8 @@
 #include <cstdlib>
 
 #include "app/app.h"
-#include "physics/physics.h"
-#include "space/space.h"
-#include "state/state.h"
+#include "physics/views.h"
+#include "space/views.h"
 
 namespace {
 

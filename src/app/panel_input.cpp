@@ -3,8 +3,7 @@
 // a right click on a few buttons gives other codes.
 #include "app/app.h"
 #include "panel/panel.h"
-#include "space/space.h"
-#include "state/state.h"
+#include "space/commands.h"
 
 namespace {
 

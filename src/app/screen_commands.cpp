@@ -4,9 +4,8 @@
 // and 777 restore a background that a screen change has reset.
 #include "app/app.h"
 #include "panel/panel.h"
-#include "physics/physics.h"
-#include "space/space.h"
-#include "state/state.h"
+#include "physics/commands.h"
+#include "space/commands.h"
 
 namespace {
 

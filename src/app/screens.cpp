@@ -7,9 +7,8 @@
 
 #include "app/app.h"
 #include "panel/panel.h"
-#include "physics/physics.h"
-#include "space/space.h"
-#include "state/state.h"
+#include "physics/views.h"
+#include "space/views.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "app/app.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
-#include "space/space.h"
-#include "state/state.h"
+#include "space/views.h"
+#include "space/commands.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 // The text styles of the screen, rebuilt after every mode set.
-#include "app/app.h"
 #include "state/state.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // freezing and stepping (p) and animating again (P).
 #include <algorithm>
 
-#include "app/app.h"
 #include "panel/panel.h"
 #include "state/state.h"
 

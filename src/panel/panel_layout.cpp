@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/app.h"
 #include "panel/panel.h"
 #include "panel/panel_internal.h"
 

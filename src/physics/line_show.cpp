@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gfx/gfx.h"
 #include "physics/physics.h"
-#include "state/math_constants.h"
+#include "physics/views.h"
 #include "state/pixel_math.h"
 
 namespace {
@@ -167,18 +168,6 @@ void drawWave(const WaveSystem& s) {
 
 }  // namespace
 
-void computeFrameWaveQuantities() {
-    const double p = sim.wavePeriod[sim.currentWave];
-    sim.profileOuterRadius = sim.halfPeriods * p * 0.5;
-    sim.profileInnerRadius = p * sim.innerHalfPeriods * 0.5;
-    sim.phaseSpeed = sim.waveSpeed;
-    if (sim.dispersiveOn) {
-        const double k = sim.waveNumber;
-        sim.phaseSpeed = sim.waveSpeed * std::sqrt(sim.dispersionCoef / (k * k) + 1);
-        sim.profileOuterRadius = sim.halfPeriods * kPi / k;
-        sim.profileInnerRadius = sim.innerHalfPeriods * kPi / k;
-    }
-}
 
 void drawLineShow() {
     for (int i = 0; i < 3; ++i)

@@ -1,5 +1,6 @@
-// The wave physics: the line and plane kinematics of S0, S1, S2 and the wave
-// profile functions.  Everything works on the global `sim`.
+// The wave physics, the model: the line and plane kinematics of S0, S1, S2,
+// their velocity steps and placement, and the wave profile functions.
+// Draws nothing; everything works on the global `sim`.
 #pragma once
 
 #include "state/state.h"
@@ -61,19 +62,6 @@ double tri(double a);
 double drawnProfileY(double u);
 double drawnProfileX(double u);
 
-// ---- the choice of wave -----------------------------------------------------
-
-// currentWave = setOffset + k, k = 0..11 from the keys 0 to 9, a, b.
-void chooseWave(int k);
-// F: the other group of twelve waves, at the same key position.
-void toggleWaveGroup();
-
-// ---- line shows ------------------------------------------------------------
-
-// The phase speed and the wave's outer and inner radii of this frame.
-void computeFrameWaveQuantities();
-// Shows 1-2: the visible systems' waves into the current context.
-void drawLineShow();
 // ---- placement of the systems ----------------------------------------------
 
 // The T-off and T-on rows of the lines; the lines take the layout in force.
@@ -106,29 +94,11 @@ void planeStop(int system);
 // While system i moves in the plane: velocityAngle and gridVelocityAngle
 // from its velocities.
 void refreshMotionAngles(int system);
-// Key G: switches between the two kinds of acceleration.
-void toggleAccelMode();
-// The acceleration-mode caption under the direction window, screen modes 3
-// and 4 only.
-void drawAccelModeCaption();
 
-// The key commands: Up and Down step S0 when it alone is selected, else
-// S1; V and v step S2.  Line steps in shows 1-2, plane steps in shows 3-7.
-void accelerateSelected();   // Up
-void decelerateSelected();   // Down
-void accelerateThird();      // V
-void decelerateThird();      // v
+// Switches between the two kinds of acceleration, rescaling the steps.
+void switchAccelMode();
 
-// ---- selection and placement commands --------------------------------------
+// ---- wave quantities of a frame ------------------------------------------------
 
-void updateSelection();          // selectedSystem, buttonCombo, crossReadoutMode from the buttons
-void toggleSystemButton(int i);  // E, q, Q
-void toggleThirdSystem();        // T
-void toggleThirdVisible();       // H
-void copyS1ToS2();               // =
-void resetTimeAndAlign();        // o
-void reinitialise();             // i
-void toggleFollow();             // g
-void moveHorizontal(int d);      // r (-2), R (+2)
-void moveVertical(bool apart);   // m (true), M (false)
-void moveMark(int s);            // Right (+1), Left (-1)
+// The phase speed and the wave's outer and inner radii of this frame.
+void computeFrameWaveQuantities();

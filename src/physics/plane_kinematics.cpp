@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "physics/physics.h"
+#include "state/math_constants.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "physics/physics.h"
+#include "state/math_constants.h"
 
 namespace {
 

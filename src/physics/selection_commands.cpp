@@ -4,9 +4,11 @@
 // the red unit or cross (Right, Left).
 #include <cmath>
 
+#include "gfx/gfx.h"
 #include "panel/panel.h"
+#include "physics/commands.h"
 #include "physics/physics.h"
-#include "space/space.h"
+#include "space/views.h"
 #include "state/math_constants.h"
 #include "state/pixel_math.h"
 

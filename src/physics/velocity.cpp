@@ -7,12 +7,8 @@
 // baseStep in the system's frame; in accelMode 1 the boost is baseStep times
 // the system's contraction b, so c is approached much more slowly.
 #include <cmath>
-#include <string>
 
-#include "gfx/gfx.h"
-#include "panel/panel.h"
 #include "physics/physics.h"
-#include "space/space.h"
 
 namespace {
 
@@ -211,25 +207,8 @@ void refreshMotionAngles(int i) {
     w.gridVelocityAngle = std::atan2(w.gridVelY, w.gridVelX);
 }
 
-// ---- the acceleration mode --------------------------------------------------
-
-void drawAccelModeCaption() {
-    if (sim.screenMode != 3 && sim.screenMode != 4) return;
-    const int h = gfx::fontHeight(sim.styles.sideText.font);
-    const WindowPlace window = directionWindowPlace();   // the caption sits under its readouts
-    const int x0 = window.x;
-    const int y0 = window.y + window.height + 1 + 4 * h + 10;
-    gfx::setContext(gfx::screen());
-    gfx::setClipBox(x0, y0, sim.screenWidth, y0 + 2 * h + 4);
-    gfx::clearClipBox(sim.colours.veryDarkBlue);
-    gfx::resetClipBox();
-    drawText(sim.accelMode == 0 ? "Accél. accélérée /Si" : "Accél. constante /Si", x0, y0, sim.styles.sideText);
-    drawText("Taper G pour changer.", x0, y0 + h + 2, sim.styles.sideText);
-}
-
-void toggleAccelMode() {
+void switchAccelMode() {
     sim.accelMode = 1 - sim.accelMode;
-    drawAccelModeCaption();
     for (int i = 0; i < 3; ++i) {
         WaveSystem& w = sim.systems[i];
         if (sim.accelMode == 1) {

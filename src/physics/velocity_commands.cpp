@@ -1,7 +1,8 @@
 // The velocity keys: Up and Down for the selected system, V and v for S2.
 #include "panel/panel.h"
-#include "physics/physics.h"
-#include "space/space.h"
+#include "physics/commands.h"
+#include "physics/views.h"
+#include "space/views.h"
 
 namespace {
 
@@ -43,3 +44,8 @@ void decelerateSelected() { stepSelected(-1); }
 void accelerateThird() { stepThird(1); }
 
 void decelerateThird() { stepThird(-1); }
+
+void toggleAccelMode() {
+    switchAccelMode();
+    drawAccelModeCaption();
+}

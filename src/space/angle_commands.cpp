@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "physics/physics.h"
-#include "space/space.h"
+#include "space/commands.h"
+#include "space/views.h"
 #include "state/math_constants.h"
 
 namespace {
@@ -78,8 +79,6 @@ void turnCross(int degrees) {
 }
 
 }  // namespace
-
-bool turnsCrossOrGreyAxes() { return (sim.buttonCombo & 7) == 3 && sim.frameShown; }
 
 void turnDirection(int degrees) {
     if (sim.selectedSystem < 0) {

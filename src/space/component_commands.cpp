@@ -3,7 +3,8 @@
 // whose waves are shown; and the selected system brought to rest.
 #include "panel/panel.h"
 #include "physics/physics.h"
-#include "space/space.h"
+#include "space/views.h"
+#include "space/commands.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "gfx/gfx.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
-#include "space/space.h"
+#include "space/views.h"
 #include "state/math_constants.h"
 #include "state/pixel_math.h"
 

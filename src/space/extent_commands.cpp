@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "panel/panel.h"
-#include "space/space.h"
+#include "space/commands.h"
+#include "space/views.h"
 #include "state/math_constants.h"
 
 namespace {

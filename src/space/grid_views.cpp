@@ -5,6 +5,7 @@
 
 #include "gfx/gfx.h"
 #include "space/space.h"
+#include "space/views.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "space/space.h"
+#include "space/views.h"
 
 namespace {
 

@@ -6,19 +6,16 @@
 
 #include "gfx/gfx.h"
 #include "panel/panel.h"
-#include "physics/physics.h"
-#include "space/space.h"
+#include "physics/commands.h"
+#include "space/commands.h"
+#include "space/views.h"
 #include "state/math_constants.h"
 
 namespace {
 
-constexpr int kShows = 7;
-
-bool lineShow(int show) { return show <= 1; }
-
 void leaveShow() {
     sim.showScroll[sim.show] = sim.scrollPx;
-    (lineShow(sim.show) ? sim.lineTimeStep : sim.spaceTimeStep) = sim.timeStepSetting;
+    (isLineShow() ? sim.lineTimeStep : sim.spaceTimeStep) = sim.timeStepSetting;
 }
 
 void enterShow(int show) {
@@ -29,7 +26,7 @@ void enterShow(int show) {
 }
 
 void loadTimeStep(int drawFlag) {
-    sim.timeStepSetting = lineShow(sim.show) ? sim.lineTimeStep : sim.spaceTimeStep;
+    sim.timeStepSetting = isLineShow() ? sim.lineTimeStep : sim.spaceTimeStep;
     if (sim.timeStep != 0.0) sim.timeStep = sim.timeStepSetting;
     if (drawFlag) drawTimeStepReadout();
 }
@@ -37,7 +34,7 @@ void loadTimeStep(int drawFlag) {
 // Crossing to the other group of shows, the clocks of the group left give
 // way to a group without clocks: their texts are shown again.
 void resetClockDisplay(bool fromLineShow) {
-    const bool toLineShow = lineShow(sim.show);
+    const bool toLineShow = isLineShow();
     if (fromLineShow == toLineShow) return;
     const int leftClocks = fromLineShow ? sim.clockCount : sim.spaceClockCount;
     const int enteredClocks = toLineShow ? sim.clockCount : sim.spaceClockCount;
@@ -52,46 +49,6 @@ void loadNodeLimits() {
     sim.nodeRow = sim.show == 3 ? sim.subshow : sim.subshow == 3 ? 2 : 0;
     sim.innerNode = 0;
     sim.innerHalfPeriods = 0;
-}
-
-void loadWaveAmplitudes() {
-    const int w = sim.currentWave, show = sim.show;
-    const bool drawn = sim.ProfileTable[w] != sim.builtinProfiles[w];
-    const AmplitudeScales& x = drawn ? sim.drawnAmplitudeScaleX : sim.amplitudeScaleX;
-    const AmplitudeScales& y = drawn ? sim.drawnAmplitudeScaleY : sim.amplitudeScaleY;
-    sim.amplitudeX = sim.baseAmplitudeX * x[0][show][w];
-    sim.amplitudeY = sim.baseAmplitudeY * y[0][show][w];
-    sim.planeAmplitudeX = sim.baseAmplitudeX * x[1][show][w];
-    sim.planeAmplitudeY = sim.baseAmplitudeY * y[1][show][w];
-}
-
-namespace {
-
-// In the dispersive medium every wave is a cosine of the configuration's
-// k, as long as its outer count and as strong as its spherical slot.
-void loadDispersiveAmplitudes() {
-    const double k = sim.waveNumber;
-    sim.halfPeriods = sim.outerNode;
-    const double a0 = sim.configAmplitude[configIndex(sim.show, 0, 1)];
-    sim.amplitudeY = (sim.show == 0 ? k * k : k) * a0;
-    sim.amplitudeX = sim.amplitudeY;
-    if (!sim.planeWaveOn) return;
-    const double ap = sim.configAmplitude[configIndex(sim.show, kPlaneConfigSlot, 1)];
-    sim.planeAmplitudeY = k * k * sim.baseAmplitudeY * ap;
-    sim.planeAmplitudeX = k * k * sim.baseAmplitudeX * ap;
-}
-
-}  // namespace
-
-void loadWaveConfiguration() {
-    const bool line = lineShow(sim.show);
-    const int slot = line ? 0 : sim.subshow;
-    const int half = line ? 1 : sim.dispersiveOn;
-    const int cfg = configIndex(sim.show, slot, half);
-    sim.waveAmplitude = sim.configAmplitude[cfg];
-    sim.waveNumber = sim.configWaveNumber[cfg];
-    sim.outerNode = sim.configOuterNode[cfg];
-    if (sim.dispersiveOn) loadDispersiveAmplitudes();
 }
 
 namespace {
@@ -117,7 +74,7 @@ void drawAngleRowLabels() {
     gfx::setClipBox(x, y, sim.screenWidth, y + 3 * (h + 1) - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
-    if (lineShow(sim.show)) return;
+    if (isLineShow()) return;
     drawText(" agl acc./Si", x, y, sim.styles.sideText);
     drawText(" agl vit./Si", x, y + h + 1, sim.styles.sideText);
     drawText(" agl vit./grille", x, y + 2 * (h + 1), sim.styles.sideText);
@@ -126,11 +83,11 @@ void drawAngleRowLabels() {
 }  // namespace
 
 void changeShow(int drawFlag, int delta) {
-    const bool fromLineShow = lineShow(sim.show);
+    const bool fromLineShow = isLineShow();
     leaveShow();
-    enterShow(((sim.show + delta) % kShows + kShows) % kShows);
+    enterShow(((sim.show + delta) % kShowCount + kShowCount) % kShowCount);
     loadTimeStep(drawFlag);
-    if (lineShow(sim.show) && sim.planeWaveOn) {
+    if (isLineShow() && sim.planeWaveOn) {
         sim.planeWaveOn = 0;
         toggleButton(kButtonPlaneWave);
     }

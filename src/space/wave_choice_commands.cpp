@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "panel/panel.h"
-#include "physics/physics.h"
-#include "space/space.h"
+#include "space/views.h"
+#include "space/commands.h"
 
 namespace {
 
@@ -48,4 +48,17 @@ void chooseWaveByKey(KeyCode key) {
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     sim.lastWaveKey = key;
+}
+
+void chooseWave(int k) { sim.currentWave = sim.setOffset + k; }
+
+void toggleWaveGroup() {
+    sim.currentWave -= sim.setOffset;
+    sim.setOffset = sim.setOffset == 0 ? 12 : 0;
+    std::fill(sim.buttonState, sim.buttonState + 12, 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    sim.currentWave += sim.setOffset;
+    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    toggleButton(sim.currentWave - sim.setOffset);
+    if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
 }

@@ -10,7 +10,9 @@
 #include "gfx/gfx.h"
 #include "gfx/gfx_memory.h"
 #include "panel/panel.h"
+#include "space/commands.h"
 #include "space/space.h"
+#include "space/views.h"
 #include "state/state.h"
 #include "../support/program_test.h"
 

@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "panel_fixture.h"
+#include "physics/commands.h"
 #include "physics/physics.h"
+#include "physics/views.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "physics/commands.h"
 #include "physics/physics.h"
+#include "physics/views.h"
 #include "../support/program_test.h"
 
 class PhysicsTest : public ProgramTest {};

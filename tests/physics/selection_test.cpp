@@ -2,7 +2,9 @@
 
 #include "../app/app_fixture.h"
 #include "panel/panel.h"
+#include "physics/commands.h"
 #include "physics/physics.h"
+#include "physics/views.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "../app/app_fixture.h"
+#include "physics/commands.h"
 #include "physics/physics.h"
+#include "physics/views.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "physics/commands.h"
 #include "physics/physics.h"
+#include "physics/views.h"
 #include "space_fixture.h"
 
 using DirectionWindow = SpaceTest;

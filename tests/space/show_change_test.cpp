@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "physics/commands.h"
 #include "physics/physics.h"
+#include "physics/views.h"
 #include "space_fixture.h"
 
 using ShowChange = SpaceTest;

@@ -6,7 +6,9 @@
 
 #include "../app/app_fixture.h"
 #include "../panel/panel_fixture.h"
+#include "space/commands.h"
 #include "space/space.h"
+#include "space/views.h"
 
 
 class SpaceTest : public AppTest {

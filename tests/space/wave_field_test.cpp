@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "physics/commands.h"
 #include "physics/physics.h"
+#include "physics/views.h"
 #include "space_fixture.h"
 
 // The field of shows 3-7 evaluated directly, systems at rest at the grid's

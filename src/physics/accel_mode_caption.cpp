@@ -1,0 +1,20 @@
+// The acceleration-mode caption under the direction window's readouts, on
+// the wide screens.
+#include "gfx/gfx.h"
+#include "panel/panel.h"
+#include "physics/views.h"
+#include "space/views.h"
+
+void drawAccelModeCaption() {
+    if (!isWideScreen(sim.screenMode)) return;
+    const int h = gfx::fontHeight(sim.styles.sideText.font);
+    const WindowPlace window = directionWindowPlace();   // the caption sits under its readouts
+    const int x0 = window.x;
+    const int y0 = window.y + window.height + 1 + 4 * h + 10;
+    gfx::setContext(gfx::screen());
+    gfx::setClipBox(x0, y0, sim.screenWidth, y0 + 2 * h + 4);
+    gfx::clearClipBox(sim.colours.veryDarkBlue);
+    gfx::resetClipBox();
+    drawText(sim.accelMode == 0 ? "Accél. accélérée /Si" : "Accél. constante /Si", x0, y0, sim.styles.sideText);
+    drawText("Taper G pour changer.", x0, y0 + h + 2, sim.styles.sideText);
+}

@@ -1,0 +1,19 @@
+// The wave quantities that change from frame to frame: the phase speed of
+// the medium and the radii within which the central waves are drawn.
+#include <cmath>
+
+#include "physics/physics.h"
+#include "state/math_constants.h"
+
+void computeFrameWaveQuantities() {
+    const double p = sim.wavePeriod[sim.currentWave];
+    sim.profileOuterRadius = sim.halfPeriods * p * 0.5;
+    sim.profileInnerRadius = p * sim.innerHalfPeriods * 0.5;
+    sim.phaseSpeed = sim.waveSpeed;
+    if (sim.dispersiveOn) {
+        const double k = sim.waveNumber;
+        sim.phaseSpeed = sim.waveSpeed * std::sqrt(sim.dispersionCoef / (k * k) + 1);
+        sim.profileOuterRadius = sim.halfPeriods * kPi / k;
+        sim.profileInnerRadius = sim.innerHalfPeriods * kPi / k;
+    }
+}

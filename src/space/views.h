@@ -1,0 +1,32 @@
+// The views of the space shows and the direction window.
+#pragma once
+
+#include "space/space.h"
+
+// Shows 3 and 4: the dotted grid displaced by the visible systems' waves,
+// into the current context.
+void drawGridView();
+// Shows 5-7: the plane as a height field, the sum of each dot's horizontal
+// and upward pixel offsets: the oblique view lifted by it, the top view
+// lifted by it, the grey image in its grey level; into the current context.
+void drawPlaneView();
+// The grey level of height z in the grey image: 128 for the flat plane,
+// one level a pixel, 0 and 255 beyond the ramp.
+int greyLevel(double z);
+
+// ---- the direction window (screen modes 3 and 4)
+
+// Where the window sits on the screen: right of panel group 19, as high as
+// groups 19 and 20 together; pixels.
+struct WindowPlace {
+    int x, y, width, height;
+};
+WindowPlace directionWindowPlace();
+
+// Makes the window's context in screen modes 3 and 4 (the panel must be
+// laid out), and destroys it.
+void createDirectionWindow();
+void destroyDirectionWindow();
+
+// Redraws the direction window and its readouts (screen modes 3 and 4).
+void drawDirectionWindow(int drawFlag);

@@ -1,0 +1,43 @@
+// The values of the current configuration (show, subshow, medium) the wave
+// takes: its amplitudes, wave number and outer count.
+#include "space/space.h"
+
+void loadWaveAmplitudes() {
+    const int w = sim.currentWave, show = sim.show;
+    const bool drawn = sim.ProfileTable[w] != sim.builtinProfiles[w];
+    const AmplitudeScales& x = drawn ? sim.drawnAmplitudeScaleX : sim.amplitudeScaleX;
+    const AmplitudeScales& y = drawn ? sim.drawnAmplitudeScaleY : sim.amplitudeScaleY;
+    sim.amplitudeX = sim.baseAmplitudeX * x[0][show][w];
+    sim.amplitudeY = sim.baseAmplitudeY * y[0][show][w];
+    sim.planeAmplitudeX = sim.baseAmplitudeX * x[1][show][w];
+    sim.planeAmplitudeY = sim.baseAmplitudeY * y[1][show][w];
+}
+
+namespace {
+
+// In the dispersive medium every wave is a cosine of the configuration's
+// k, as long as its outer count and as strong as its spherical slot.
+void loadDispersiveAmplitudes() {
+    const double k = sim.waveNumber;
+    sim.halfPeriods = sim.outerNode;
+    const double a0 = sim.configAmplitude[configIndex(sim.show, 0, 1)];
+    sim.amplitudeY = (sim.show == 0 ? k * k : k) * a0;
+    sim.amplitudeX = sim.amplitudeY;
+    if (!sim.planeWaveOn) return;
+    const double ap = sim.configAmplitude[configIndex(sim.show, kPlaneConfigSlot, 1)];
+    sim.planeAmplitudeY = k * k * sim.baseAmplitudeY * ap;
+    sim.planeAmplitudeX = k * k * sim.baseAmplitudeX * ap;
+}
+
+}  // namespace
+
+void loadWaveConfiguration() {
+    const bool line = isLineShow();
+    const int slot = line ? 0 : sim.subshow;
+    const int half = line ? 1 : sim.dispersiveOn;
+    const int cfg = configIndex(sim.show, slot, half);
+    sim.waveAmplitude = sim.configAmplitude[cfg];
+    sim.waveNumber = sim.configWaveNumber[cfg];
+    sim.outerNode = sim.configOuterNode[cfg];
+    if (sim.dispersiveOn) loadDispersiveAmplitudes();
+}
