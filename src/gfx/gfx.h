@@ -113,6 +113,9 @@ int stringWidth(const Font* font, const char* text, int length);
 
 // A UTF-8 text in code page 437; characters the code page lacks become '?'.
 std::string toCodePage437(const char* utf8);
+// Draws a text written in UTF-8 in code page 437 at (x, y); returns the
+// column after it.
+int drawText(const std::string& utf8, int x, int y, const TextStyle& style);
 
 // ---- mouse and keyboard ----------------------------------------------------
 

@@ -104,4 +104,11 @@ void drawString(const char* text, int length, int x, int y, const TextStyle& sty
     detail::noteDrawn(&ctx);
 }
 
+int drawText(const std::string& utf8, int x, int y, const TextStyle& style) {
+    const std::string text = toCodePage437(utf8.c_str());
+    const int length = static_cast<int>(text.size());
+    drawString(text.data(), length, x, y, style);
+    return x + stringWidth(style.font, text.data(), length);
+}
+
 }  // namespace gfx

@@ -10,7 +10,7 @@ bool isTinyButton(int i) { return i >= 47 && i <= 70; }
 bool isSmallLabelled(int i) { return i == 74 || i == 75; }   // = and H of the S2 group
 
 // The label: 2 characters (a 1-character label shows its NUL as a blank).
-void drawLabel(int i, gfx::TextStyle style) {
+void drawButtonLabel(int i, gfx::TextStyle style) {
     int x = 2, length = 2;
     style.font = gfx::font8x16();
     if (isTinyButton(i)) style.font = gfx::font8x8();
@@ -52,7 +52,7 @@ void composeButton(int i) {
     gfx::Context* previous = gfx::currentContext();
     gfx::setContext(sim.buttonScratch);
     gfx::clearContext(style.background);
-    if (i > 70 || sim.screenMode != 0) drawLabel(i, style);
+    if (i > 70 || sim.screenMode != 0) drawButtonLabel(i, style);
     gfx::setContext(previous);
 }
 

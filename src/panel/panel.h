@@ -53,12 +53,6 @@ void toggleButton(int i);
 // state changes, so that its highlight keeps mirroring the state.
 void setToggledState(int& state, int value, int button);
 
-// ---- texts
-
-// Draws a text written in UTF-8 in code page 437 at (x, y); returns the
-// column after it.
-int drawText(const std::string& utf8, int x, int y, const gfx::TextStyle& style);
-
 // ---- wave buttons
 
 // Redraws wave button i (0..11) showing wave `wave`, in the colours of its

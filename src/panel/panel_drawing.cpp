@@ -16,7 +16,7 @@ void drawFrame(int i, PanelPoint at, gfx::Colour colour) {
     gfx::box(at.x, at.y, at.x + b.width, at.y + b.height, colour);
 }
 
-void drawText(const ButtonLine& line, int length, PanelPoint origin) {
+void drawButtonLine(const ButtonLine& line, int length, PanelPoint origin) {
     gfx::drawString(line.text, length, origin.x + line.x, origin.y + line.y, sim.styles.mainText);
 }
 
@@ -46,7 +46,7 @@ void drawScreenTexts(int mode) {
     if (mode != 0) {
         for (int group = 12; group <= 18; ++group) {
             const Button& b = sim.ButtonPanel[group];
-            for (int k = 0; k < b.lineCount; ++k) drawText(b.lines[k], kGroupTextLength, buttonPosition(group));
+            for (int k = 0; k < b.lineCount; ++k) drawButtonLine(b.lines[k], kGroupTextLength, buttonPosition(group));
         }
     }
     for (int group = 12; group <= 16; ++group) shiftLines(group);
@@ -68,7 +68,7 @@ void composeGroup(int group, gfx::Context* image, int first, int last) {
 // Texts at their own length: the "c=" line of the S2 group runs past = and H.
 void drawGroupImageTexts(int group) {
     const Button& b = sim.ButtonPanel[group];
-    for (int k = 0; k < b.lineCount; ++k) drawText(b.lines[k], static_cast<int>(std::strlen(b.lines[k].text)), {0, 0});
+    for (int k = 0; k < b.lineCount; ++k) drawButtonLine(b.lines[k], static_cast<int>(std::strlen(b.lines[k].text)), {0, 0});
 }
 
 void composeThirdSystemGroup() {

@@ -1,7 +1,6 @@
 // The acceleration-mode caption under the direction window's readouts, on
 // the wide screens.
 #include "gfx/gfx.h"
-#include "panel/panel.h"
 #include "physics/views.h"
 #include "space/views.h"
 
@@ -15,6 +14,6 @@ void drawAccelModeCaption() {
     gfx::setClipBox(x0, y0, sim.screenWidth, y0 + 2 * h + 4);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
-    drawText(sim.accelMode == 0 ? "Accél. accélérée /Si" : "Accél. constante /Si", x0, y0, sim.styles.sideText);
-    drawText("Taper G pour changer.", x0, y0 + h + 2, sim.styles.sideText);
+    gfx::drawText(sim.accelMode == 0 ? "Accél. accélérée /Si" : "Accél. constante /Si", x0, y0, sim.styles.sideText);
+    gfx::drawText("Taper G pour changer.", x0, y0 + h + 2, sim.styles.sideText);
 }

@@ -31,11 +31,11 @@ LineCoefficients coefficientsOf(const WaveSystem& s) {
 }
 
 // The two components of the wave at grid position x, in units.
-struct Displacement {
+struct LineDisplacement {
     double first, second;
 };
 
-Displacement standingWaveAt(const LineCoefficients& k, double x) {
+LineDisplacement standingWaveAt(const LineCoefficients& k, double x) {
     const double xPrime = k.I + k.K * x;
     const double tPrime = (k.J + k.L * x) / sim.waveSpeed;
     const double a = sim.phaseSpeed * tPrime - xPrime;
@@ -43,13 +43,13 @@ Displacement standingWaveAt(const LineCoefficients& k, double x) {
     const ProfileSlots& p = sim.profileSlots;
     const double first = profile(p.yOut, a) - profile(p.yIn, b);
     const double second = profile(p.xOut, a) - profile(p.xIn, b);
-    return Displacement{first, second};
+    return LineDisplacement{first, second};
 }
 
 // The central wave seen along a line through its centre, divided by the
 // distance r (own units) to the centre; the left side takes the outgoing
 // profile on c·t' + x', so the picture is symmetric about the centre.
-Displacement centralWaveAt(const WaveSystem& s, const LineCoefficients& k, double x) {
+LineDisplacement centralWaveAt(const WaveSystem& s, const LineCoefficients& k, double x) {
     double r = (x - s.originPos) / s.contraction;
     if (r == 0) {
         x = s.originPos + kCentreStep;
@@ -60,11 +60,11 @@ Displacement centralWaveAt(const WaveSystem& s, const LineCoefficients& k, doubl
     const double a = sim.phaseSpeed * tPrime - xPrime;
     const double b = sim.phaseSpeed * tPrime + xPrime;
     const ProfileSlots& p = sim.profileSlots;
-    if (r > 0) return Displacement{(profile(p.yOut, a) - profile(p.yIn, b)) / r, (profile(p.xOut, a) - profile(p.xIn, b)) / r};
-    return Displacement{(profile(p.yIn, a) - profile(p.yOut, b)) / r, (profile(p.xIn, a) - profile(p.xOut, b)) / r};
+    if (r > 0) return LineDisplacement{(profile(p.yOut, a) - profile(p.yIn, b)) / r, (profile(p.xOut, a) - profile(p.xIn, b)) / r};
+    return LineDisplacement{(profile(p.yIn, a) - profile(p.yOut, b)) / r, (profile(p.xIn, a) - profile(p.xOut, b)) / r};
 }
 
-Displacement waveAt(const WaveSystem& s, const LineCoefficients& k, double x) {
+LineDisplacement waveAt(const WaveSystem& s, const LineCoefficients& k, double x) {
     return sim.show == 0 ? standingWaveAt(k, x) : centralWaveAt(s, k, x);
 }
 
@@ -73,7 +73,7 @@ struct PixelOffset {
     double dx, dy;
 };
 
-PixelOffset pixelOffsetOf(const Displacement& d) {
+PixelOffset pixelOffsetOf(const LineDisplacement& d) {
     return PixelOffset{pixelDisplacement(d.second * sim.amplitudeX * sim.pxPerUnitX),
                        pixelDisplacement(sim.pxPerUnitY * d.first * sim.amplitudeY)};
 }
@@ -99,17 +99,13 @@ void placeSystem(int i) {
     }
 }
 
-void drawText(const char* text, int length, int x, int y, const gfx::TextStyle& style) {
-    gfx::drawString(text, length, x, y, style);
-}
-
 gfx::TextStyle horizontal8x8(gfx::Colour colour) {
     return gfx::TextStyle{gfx::font8x8(), colour, sim.background, gfx::Direction::Right, gfx::HAlign::Left, gfx::VAlign::Top};
 }
 
-void drawLabel(int i) {
+void drawSystemLabel(int i) {
     const char label[2] = {'S', static_cast<char>('0' + i)};
-    drawText(label, 2, 0, row(sim.systems[i].axisRow) - 18, horizontal8x8(sim.systems[i].colour));
+    gfx::drawString(label, 2, 0, row(sim.systems[i].axisRow) - 18, horizontal8x8(sim.systems[i].colour));
 }
 
 // Each clock shows the system's own time at its place on the line.
@@ -128,11 +124,11 @@ void drawClocks(const WaveSystem& s) {
         char text[32];
         if (sim.clockTimesShown) {
             const int n = std::snprintf(text, sizeof text, "%.4f", ownTime);
-            drawText(text, n, column - halfFont, axis - 15, sim.styles.lineLabelText);
+            gfx::drawString(text, n, column - halfFont, axis - 15, sim.styles.lineLabelText);
         }
         if (sim.clockCoordsShown) {
             const int n = std::snprintf(text, sizeof text, "%.2f", q - sim.unitOrigin);
-            drawText(text, n, column - halfFont, axis + 10, horizontal8x8(sim.colours.grey));
+            gfx::drawString(text, n, column - halfFont, axis + 10, horizontal8x8(sim.colours.grey));
         }
     }
 }
@@ -174,7 +170,7 @@ void drawLineShow() {
         if (sim.systems[i].visible || sim.clockCount > 0) placeSystem(i);
     for (int i = 2; i >= 0; --i) {
         if (!sim.systems[i].visible) continue;
-        drawLabel(i);
+        drawSystemLabel(i);
         if (sim.clockCount >= 1) drawClocks(sim.systems[i]);
     }
     for (int i = 2; i >= 0; --i)

@@ -87,7 +87,7 @@ void drawSystemTags(const WindowScale& s) {
                                  gfx::Direction::Right, gfx::HAlign::Left, gfx::VAlign::Top};
     const int y = toPixel(s.height) - 10;
     if (sim.demoRunning) {
-        drawText("Automatic show", 5, y, styleIn(base, sim.colours.red));
+        gfx::drawText("Automatic show", 5, y, styleIn(base, sim.colours.red));
         return;
     }
     if (!isSpaceShow()) return;
@@ -96,7 +96,7 @@ void drawSystemTags(const WindowScale& s) {
         const std::string tag = formattedInt("S%d", i);
         const int width = gfx::stringWidth(base.font, tag.data(), static_cast<int>(tag.size()));
         const double x = (i + 4) * cw + (i + 1) * s.width / 4 - cw / 2 - width;
-        drawText(tag, toPixel(x), y, styleIn(base, sim.systems[i].colour));
+        gfx::drawText(tag, toPixel(x), y, styleIn(base, sim.systems[i].colour));
     }
 }
 
@@ -106,20 +106,20 @@ void drawHint() {
     const gfx::TextStyle& style = sim.styles.captionPanelText;
     if (sim.selectedSystem < 0) {
         if (sim.planeWaveOn)
-            drawText("j,J,angle pl.W.", 5, 10, style);
+            gfx::drawText("j,J,angle pl.W.", 5, 10, style);
         else if (sim.subshow == 2)
-            drawText("j,J,angle dip.W.", 5, 10, style);
+            gfx::drawText("j,J,angle dip.W.", 5, 10, style);
         return;
     }
     if (!turnsCrossOrGreyAxes()) {
-        const int x = drawText("j,J,angle dv/dt ", 5, 10, style);
+        const int x = gfx::drawText("j,J,angle dv/dt ", 5, 10, style);
         const int t = sim.selectedSystem;
-        drawText(formattedInt("S%d", t), x, 10, styleIn(style, sim.systems[t].colour));
+        gfx::drawText(formattedInt("S%d", t), x, 10, styleIn(style, sim.systems[t].colour));
     } else if (sim.turnGreyAxes) {
-        drawText("j,J,angle grey ox", 5, 10, style);
+        gfx::drawText("j,J,angle grey ox", 5, 10, style);
     } else {
-        const int x = drawText("j,J,angle of ", 5, 10, style);
-        drawText("or +", x, 10, styleIn(style, sim.colours.redOrange));
+        const int x = gfx::drawText("j,J,angle of ", 5, 10, style);
+        gfx::drawText("or +", x, 10, styleIn(style, sim.colours.redOrange));
     }
 }
 
@@ -209,7 +209,7 @@ void composeWindow(const WindowScale& s) {
     gfx::setContext(sim.directionWindow);
     gfx::clearContext(sim.colours.darkGreen);
     gfx::box(0, 0, toPixel(s.width) - 1, toPixel(s.height) - 1, sim.colours.greyBrown);
-    drawText(title(), 5, 2, sim.styles.captionPanelText);
+    gfx::drawText(title(), 5, 2, sim.styles.captionPanelText);
     drawSystemTags(s);
     drawHint();
     drawAxes(s);
@@ -227,17 +227,17 @@ void composeWindow(const WindowScale& s) {
 void drawWaveAngle(int x, int y) {
     const gfx::TextStyle style = styleIn(sim.styles.smallText, sim.greyPalette[kWaveDirectionGrey]);
     if (sim.planeWaveOn)
-        drawText(formattedInt("%d°", static_cast<int>(pixelDisplacement(degrees(sim.planeWaveAngle)))), x, y, style);
+        gfx::drawText(formattedInt("%d°", static_cast<int>(pixelDisplacement(degrees(sim.planeWaveAngle)))), x, y, style);
     else if (sim.subshow == 2)
-        drawText(formattedInt("%d°", static_cast<int>(std::trunc(sim.dipoleAngleDeg))), x, y, style);
+        gfx::drawText(formattedInt("%d°", static_cast<int>(std::trunc(sim.dipoleAngleDeg))), x, y, style);
 }
 
 void drawFrameAngle(int x, int y) {
     const gfx::TextStyle& style = sim.styles.smallText;
     if (sim.turnGreyAxes)
-        drawText(formatted("%.1f° agl grey ox/Si", degrees(sim.greyAxesAngle)), x, y, style);
+        gfx::drawText(formatted("%.1f° agl grey ox/Si", degrees(sim.greyAxesAngle)), x, y, style);
     else
-        drawText(formatted("%.1f° agl or/Si", degrees(sim.crossAngle)), x, y, styleIn(style, sim.colours.redOrange));
+        gfx::drawText(formatted("%.1f° agl or/Si", degrees(sim.crossAngle)), x, y, styleIn(style, sim.colours.redOrange));
 }
 
 void drawAngleReadouts(const WindowPlace& p) {

@@ -75,9 +75,9 @@ void drawAngleRowLabels() {
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
     if (isLineShow()) return;
-    drawText(" agl acc./Si", x, y, sim.styles.sideText);
-    drawText(" agl vit./Si", x, y + h + 1, sim.styles.sideText);
-    drawText(" agl vit./grille", x, y + 2 * (h + 1), sim.styles.sideText);
+    gfx::drawText(" agl acc./Si", x, y, sim.styles.sideText);
+    gfx::drawText(" agl vit./Si", x, y + h + 1, sim.styles.sideText);
+    gfx::drawText(" agl vit./grille", x, y + 2 * (h + 1), sim.styles.sideText);
 }
 
 }  // namespace
