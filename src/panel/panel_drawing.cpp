@@ -116,7 +116,7 @@ void drawPanel(int mode) {
 }
 
 void drawThirdSystemInactive() {
-    if (sim.screenMode != 3 && sim.screenMode != 4) return;
+    if (!isWideScreen(sim.screenMode)) return;
     const PanelPoint at = buttonPosition(kThirdSystemGroup);
     const char* const lines[] = {"   S2 is", "inactivated", " ", " "};
     gfx::setContext(gfx::screen());

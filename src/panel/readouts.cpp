@@ -126,7 +126,7 @@ void showThirdVelocity() {
 }
 
 void showThirdSpeed() {
-    if (sim.screenMode != 3 && sim.screenMode != 4) return;
+    if (!isWideScreen(sim.screenMode)) return;
     PanelPoint at = linePlace(kThirdSystemGroup, kSpeedLine);
     at.y += kSmallFontDrop;
     gfx::TextStyle style = mainTextIn(gfx::font8x8());

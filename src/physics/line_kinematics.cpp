@@ -6,7 +6,6 @@
 
 void initLineSystems(bool resetStoppedAtZero) {
     const double dv = sim.baseStep;
-    const double c = sim.waveSpeed;
     for (WaveSystem& s : sim.systems) {
         s.velocity = 0;
         s.originOffset = 0;
@@ -15,12 +14,17 @@ void initLineSystems(bool resetStoppedAtZero) {
         s.kMinus = 1;
         s.phaseMinus = 0;
         s.phasePlus = 0;
-        s.lineStep = dv;
-        s.lineStepContraction = std::sqrt(1 - dv * dv / (c * c));
-        s.lineStepKPlus = (1 + dv / c) / s.lineStepContraction;
-        s.lineStepKMinus = (1 - dv / c) / s.lineStepContraction;
+        setLineStep(s, dv);
         if (resetStoppedAtZero) s.stoppedAtZero = 1;
     }
+}
+
+void setLineStep(WaveSystem& w, double dv) {
+    const double c = sim.waveSpeed;
+    w.lineStep = dv;
+    w.lineStepContraction = std::sqrt(1 - dv * dv / sim.waveSpeedSq);
+    w.lineStepKPlus = (1 + dv / c) / w.lineStepContraction;
+    w.lineStepKMinus = (1 - dv / c) / w.lineStepContraction;
 }
 
 LineVariables lineVariables(int system, double x, double t) {

@@ -18,6 +18,10 @@ struct LineVariables {
 // program start also sets stoppedAtZero; the reset of key i keeps it.
 void initLineSystems(bool resetStoppedAtZero);
 
+// The step of system i's velocity on the line: lineStep = dv (units/time)
+// with its contraction and light-cone factors.
+void setLineStep(WaveSystem& w, double dv);
+
 // c·t' - x' and c·t' + x' of system i for grid position x (units) at grid
 // time t (time units).
 LineVariables lineVariables(int system, double x, double t);

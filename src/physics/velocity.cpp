@@ -16,15 +16,6 @@ constexpr double kSpeedLimit = 0.99999;   // fraction of c that no system passes
 
 // ---- the line ---------------------------------------------------------------
 
-// lineStep = dv (units/time) with its contraction and light-cone factors.
-void setLineStep(WaveSystem& w, double dv) {
-    const double c = sim.waveSpeed;
-    w.lineStep = dv;
-    w.lineStepContraction = std::sqrt(1 - dv * dv / sim.waveSpeedSq);
-    w.lineStepKPlus = (1 + dv / c) / w.lineStepContraction;
-    w.lineStepKMinus = (1 - dv / c) / w.lineStepContraction;
-}
-
 // One boost by s·lineStep about the grid event where the red unit is now:
 // the light-cone factors are multiplied by those of the step, and the
 // phases and the origin move so that this event keeps its place and its

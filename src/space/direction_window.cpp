@@ -274,7 +274,7 @@ WindowPlace directionWindowPlace() {
 }
 
 void createDirectionWindow() {
-    if (sim.screenMode != 3 && sim.screenMode != 4) return;
+    if (!isWideScreen(sim.screenMode)) return;
     const WindowPlace p = directionWindowPlace();
     sim.directionWindow = gfx::createContext(p.width, p.height);
 }
