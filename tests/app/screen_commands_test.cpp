@@ -120,3 +120,17 @@ TEST_F(ScreenCommands, TheShowsCodesRestoreABlackBackgroundAfterAScreenChange) {
     ASSERT_TRUE(typeKeys({key::kF5, 777}));
     EXPECT_EQ(sim.background, c.black);
 }
+
+// The wrapped plane of shows 3-7 is the screen rounded up to the lattice
+// spacing, with three spacings more above and below.
+TEST_F(ScreenCommands, TheWrappedPlaneFitsEachScreen) {
+    const struct {
+        int mode, width, height;
+    } cases[] = {{0, 325, 220}, {1, 650, 475}, {2, 645, 375}, {3, 1025, 525}, {4, 825, 525}};
+    for (const auto& k : cases) {
+        sim.screenMode = k.mode;
+        setupScreen(k.mode);
+        EXPECT_EQ(sim.wrapWidth, k.width) << "mode " << k.mode;
+        EXPECT_EQ(sim.wrapHeight, k.height) << "mode " << k.mode;
+    }
+}

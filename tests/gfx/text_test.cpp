@@ -139,3 +139,26 @@ TEST_F(Text, EveryCodePageCharacterHasAGlyph) {
         for (int i = 0; i < 256 * set->height; ++i) ASSERT_EQ(set->rows[i] & (0xFF >> set->width), 0);
     }
 }
+
+// Glyphs of the 8x8 font as the VGA font draws them, written out here so
+// that a change in the generated data shows.
+TEST_F(Text, TheSmallFontDrawsTheVgaGlyphs) {
+    struct Case {
+        unsigned char code;
+        unsigned char rows[8];
+    };
+    const Case cases[] = {
+        {0x41 /* A */, {0x38, 0x6c, 0xc6, 0xfe, 0xc6, 0xc6, 0xc6, 0x00}},
+        {0x10 /* ► */, {0x80, 0xe0, 0xf8, 0xfe, 0xf8, 0xe0, 0x80, 0x00}},
+        {0x82 /* é */, {0x0c, 0x18, 0x7c, 0xc6, 0xfe, 0xc0, 0x7c, 0x00}},
+    };
+    for (const Case& k : cases) {
+        clearContext(black());
+        const char text[1] = {static_cast<char>(k.code)};
+        drawString(text, 1, 10, 20, style(font8x8(), blue));
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c)
+                ASSERT_EQ(pixel(10 + c, 20 + r), (k.rows[r] & (0x80 >> c)) ? red : blue)
+                    << int{k.code} << " row " << r << " col " << c;
+    }
+}

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,4 +224,30 @@ TEST_F(DirectionWindow, OnTheWidestScreenTheRowsAreNamedBesideTheAngles) {
     goToShow(0);
     EXPECT_EQ(PanelTest::screenArea(x, y, sim.screenWidth - x, 27),
               std::vector<gfx::Colour>((sim.screenWidth - x) * 27, sim.colours.veryDarkBlue));
+}
+
+TEST_F(DirectionWindow, TheCentralWavesRadialProfileIsPlottedEveryFortiethOfAUnit) {
+    goToShow(3);   // show 4: the analytic spherical wave
+    drawDirectionWindow(4);
+    const WindowPlace p = directionWindowPlace();
+    const Scale s = windowScale();
+    const double k = sim.waveNumber, a = sim.waveAmplitude, rowsPerDisplacement = p.height / 8.0;
+    const int kBelowTexts = 20;   // under the title and the hint, both grey
+    std::set<std::pair<int, int>> expected;
+    for (double u = 0.05; u < (p.width - 3) / s.unit; u += 0.025) {
+        const double y = 3 * (std::sin(k * u) / u - k * std::cos(k * u)) / u * a;
+        const int x = 3 + static_cast<int>(u * s.unit), row = static_cast<int>(s.axis - y * rowsPerDisplacement);
+        if (row >= kBelowTexts && row < p.height - 3 && row != static_cast<int>(s.axis)) expected.insert({x, row});
+    }
+    ASSERT_GT(expected.size(), 150u);
+    std::set<std::pair<int, int>> plotted;
+    for (int y = kBelowTexts; y < p.height - 3; ++y)
+        for (int x = 4; x < p.width - 3; ++x)
+            if (y != static_cast<int>(s.axis) && windowPixel(x, y) == sim.colours.grey) plotted.insert({x, y});
+    // Every dot of the profile sampled every 0.025 units, and no other.
+    std::vector<std::pair<int, int>> missing, extra;
+    std::set_difference(expected.begin(), expected.end(), plotted.begin(), plotted.end(), std::back_inserter(missing));
+    std::set_difference(plotted.begin(), plotted.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+    EXPECT_LE(missing.size(), expected.size() / 50) << "dots not plotted";
+    EXPECT_LE(extra.size(), expected.size() / 50) << "dots that a finer step would add";
 }

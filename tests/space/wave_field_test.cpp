@@ -4,6 +4,7 @@
 #include "physics/physics.h"
 #include "physics/views.h"
 #include "space_fixture.h"
+#include "state/math_constants.h"
 
 // The field of shows 3-7 evaluated directly, systems at rest at the grid's
 // origin unless a test moves them.
@@ -221,17 +222,30 @@ TEST_F(WaveField, PixelOffsetsRoundHalvesAwayFromZeroAndPointDown) {
     }
 }
 
-TEST_F(WaveField, TheFollowedRedCrossStaysOnItsPixel) {
-    goToShow(2);
-    for (int n = 0; n < 30; ++n) planeAccelerate(1);
-    ASSERT_TRUE(typeKeys({'q', 'g'}));
-    ASSERT_EQ(sim.followedSystem, 1);
-    const double pan0 = sim.gridPanX;
-    double screenX[2];
-    for (double& x : screenX) {
-        ASSERT_TRUE(runPasses(5));
-        x = sim.followLastX + sim.gridPanX;   // u·Xr + gridPanX: the cross's torus column
+TEST_F(WaveField, TheFollowedRedCrossStaysOnItsPixelWhicheverWayItMoves) {
+    // S1 accelerated along +x, +y (up) and -y: the torus pixel where the views
+    // draw the cross's grid point must not move while the observer follows.
+    for (double angle : {0.0, kPi / 2, -kPi / 2}) {
+        restartProgram();
+        goToShow(2);
+        sim.systems[1].accelAngle = angle;
+        rebuildBoosts(1);
+        for (int n = 0; n < 30; ++n) planeAccelerate(1);
+        ASSERT_TRUE(typeKeys({'q', 'g'}));
+        ASSERT_EQ(sim.followedSystem, 1);
+        const double panX0 = sim.gridPanX, panY0 = sim.gridPanY;
+        double px[2], py[2];
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_TRUE(runPasses(5));
+            const double u = sim.pxPerUnitX, crossX = sim.followLastX / u, crossY = sim.followLastY / sim.pxPerUnitY;
+            px[k] = sim.centreImageX[1] + (crossX - sim.centreX[1]) * u;
+            py[k] = sim.centreImageY[1] - (crossY - sim.centreY[1]) * sim.pxPerUnitY;
+        }
+        EXPECT_NEAR(px[0], px[1], 1e-6) << angle;
+        EXPECT_NEAR(py[0], py[1], 1e-6) << angle;
+        // The grid moves back as S1 moves on: left for +x, down for +y.
+        if (angle == 0) EXPECT_LT(sim.gridPanX, panX0 - 2);
+        if (angle > 0) EXPECT_GT(sim.gridPanY, panY0 + 2);
+        if (angle < 0) EXPECT_LT(sim.gridPanY, panY0 - 2);
     }
-    EXPECT_NEAR(screenX[0], screenX[1], 1e-9);
-    EXPECT_LT(sim.gridPanX, pan0 - 2);   // the grid moves back as S1 moves on
 }
