@@ -5,6 +5,7 @@
 #include "driver.h"
 #include "event_queue.h"
 #include "gfx_memory.h"
+#include "window_failure.h"
 
 namespace gfx {
 namespace {
@@ -39,6 +40,8 @@ void injectMouse(int flags, int x, int y, int buttons) { detail::queuePush(flags
 void injectClose() {
     if (!detail::queueRecordCloseRequest()) std::_Exit(1);
 }
+
+void injectWindowFailure(const std::string& message) { detail::recordWindowFailure(message); }
 
 std::string windowTitle() { return title; }
 int presentCount() { return presents; }

@@ -3,7 +3,10 @@
 // the screen; the program thread only hands over new copies (present) and
 // waits for mode changes.  The copy, its palette and the requests are the
 // only shared data, all under one lock.  Only the window thread calls SDL's
-// video functions: it takes the requests every few milliseconds.
+// video functions: it takes the requests every few milliseconds.  When SDL
+// fails after the window opened, the window thread records the failure,
+// closes the window and ends; the program thread then ends the process
+// (window_failure.h).
 #include <SDL.h>
 
 #include <condition_variable>
@@ -19,6 +22,7 @@
 #include "driver.h"
 #include "event_queue.h"
 #include "keys.h"
+#include "window_failure.h"
 
 namespace gfx::detail {
 namespace {
@@ -38,6 +42,7 @@ struct Shared {
     std::thread thread;
     bool running = false;       // the window exists
     bool failed = false;        // the window could not be made
+    bool lost = false;          // the window failed after it opened; its thread has ended
     bool quit = false;          // the program is ending
     int width = 0, height = 0;  // the size asked for
     int sizeRequest = 0;        // bumped by each mode set
@@ -62,6 +67,7 @@ struct WindowView {
     CursorView cursor{};
     bool exposed = true;
     int heldButtons = 0;
+    bool failed = false;   // SDL failed: the thread closes the window and ends
 };
 
 int keyStatusNow() {
@@ -171,6 +177,12 @@ void handleEvent(WindowView& view, const SDL_Event& e) {
     }
 }
 
+// A failure of SDL after the window opened, with SDL's own reason.
+void failWindow(WindowView& view, const std::string& what) {
+    recordWindowFailure("graphics: could not " + what + ": " + SDL_GetError());
+    view.failed = true;
+}
+
 void drawCursor(WindowView& view) {
     const CursorView& c = view.cursor;
     if (!c.shown) return;
@@ -188,25 +200,36 @@ void drawCursor(WindowView& view) {
 }
 
 void repaint(WindowView& view) {
-    if (view.indexed == nullptr || view.frame.size() != static_cast<size_t>(view.width) * view.height) return;
+    if (view.frame.size() != static_cast<size_t>(view.width) * view.height) return;
     SDL_Color colours[kPaletteSize];
     for (int i = 0; i < kPaletteSize; ++i) colours[i] = SDL_Color{view.palette[i].r, view.palette[i].g, view.palette[i].b, 255};
-    SDL_SetPaletteColors(view.indexed->format->palette, colours, 0, kPaletteSize);
+    if (SDL_SetPaletteColors(view.indexed->format->palette, colours, 0, kPaletteSize) != 0) {
+        failWindow(view, "set the window's palette");
+        return;
+    }
     uint8_t* pixels = static_cast<uint8_t*>(view.indexed->pixels);
     for (int y = 0; y < view.height; ++y)
         std::memcpy(pixels + y * view.indexed->pitch, &view.frame[static_cast<size_t>(y) * view.width], view.width);
     drawCursor(view);
     SDL_Surface* target = SDL_GetWindowSurface(view.window);
-    if (target == nullptr) return;
-    SDL_BlitSurface(view.indexed, nullptr, target, nullptr);
-    SDL_UpdateWindowSurface(view.window);
+    if (target == nullptr) {
+        failWindow(view, "get the window's surface");
+        return;
+    }
+    if (SDL_BlitSurface(view.indexed, nullptr, target, nullptr) != 0) {
+        failWindow(view, "copy the picture to the window");
+        return;
+    }
+    if (SDL_UpdateWindowSurface(view.window) != 0) failWindow(view, "show the picture in the window");
 }
 
-void makeIndexedSurface(WindowView& view, int width, int height) {
-    if (view.indexed != nullptr) SDL_FreeSurface(view.indexed);
+// False when SDL has no surface of that size to give.
+bool makeIndexedSurface(WindowView& view, int width, int height) {
+    SDL_FreeSurface(view.indexed);
     view.indexed = SDL_CreateRGBSurfaceWithFormat(0, width, height, 8, SDL_PIXELFORMAT_INDEX8);
     view.width = width;
     view.height = height;
+    return view.indexed != nullptr;
 }
 
 // Takes what the program thread asked for; true when there is anything new
@@ -216,7 +239,10 @@ bool takeRequests(WindowView& view) {
     bool newPicture = false;
     if (shared.sizeApplied != shared.sizeRequest) {
         SDL_SetWindowSize(view.window, shared.width, shared.height);
-        makeIndexedSurface(view, shared.width, shared.height);
+        if (!makeIndexedSurface(view, shared.width, shared.height)) {
+            failWindow(view, "resize the window to " + std::to_string(shared.width) + " x " + std::to_string(shared.height));
+            return false;
+        }
         shared.sizeApplied = shared.sizeRequest;
         shared.changed.notify_all();
         newPicture = true;
@@ -245,7 +271,17 @@ void announceStart(bool ok) {
     shared.changed.notify_all();
 }
 
+// The window thread has ended after a failure: a mode set waiting for it
+// must stop waiting.
+void announceLost() {
+    std::lock_guard<std::mutex> guard(shared.lock);
+    shared.lost = true;
+    shared.changed.notify_all();
+}
+
 bool openWindow(WindowView& view, int width, int height) {
+    // A hint is refused only when the user's environment sets it otherwise,
+    // which is the user's choice and no failure: its result is not checked.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The plain framebuffer of the window system: an accelerated one would
     // make SDL recreate the window for OpenGL once it is already shown.
@@ -267,7 +303,12 @@ bool openWindow(WindowView& view, int width, int height) {
         SDL_Quit();
         return false;
     }
-    makeIndexedSurface(view, width, height);
+    if (!makeIndexedSurface(view, width, height)) {
+        std::fprintf(stderr, "graphics: could not open a window of %d x %d: %s\n", width, height, SDL_GetError());
+        SDL_DestroyWindow(view.window);
+        SDL_Quit();
+        return false;
+    }
     SDL_StartTextInput();
     return true;
 }
@@ -294,16 +335,19 @@ void runWindow(int width, int height) {
             if (shared.quit) break;
         }
         const bool newPicture = takeRequests(view);
+        if (view.failed) break;
         const CursorView cursor = queueCursor();
         if (newPicture || view.exposed || !sameCursor(cursor, view.cursor)) {
             view.cursor = cursor;
             view.exposed = false;
             repaint(view);
+            if (view.failed) break;
         }
     }
     SDL_FreeSurface(view.indexed);
     SDL_DestroyWindow(view.window);
     SDL_Quit();
+    if (view.failed) announceLost();
 }
 
 void stopWindow() {
@@ -331,7 +375,9 @@ bool openSdl(int width, int height) {
         std::atexit(stopWindow);
         return true;
     }
-    shared.changed.wait(guard, [] { return shared.sizeApplied == shared.sizeRequest; });
+    shared.changed.wait(guard, [] { return shared.sizeApplied == shared.sizeRequest || shared.lost; });
+    guard.unlock();   // the ending below waits for the window thread, which takes the lock
+    endIfWindowFailed();
     return true;
 }
 

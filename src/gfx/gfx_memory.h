@@ -16,6 +16,10 @@ void injectMouse(int flags, int x, int y, int buttons);
 // As the title bar's close button: before the program's first close
 // question this ends the process with status 1.
 void injectClose();
+// As SDL failing in the window thread after the window opened: the next
+// poll, close question or sleep writes message on the error stream and ends
+// the process with status 1.
+void injectWindowFailure(const std::string& message);
 
 std::string windowTitle();
 int presentCount();            // times the screen was handed to the driver

@@ -7,6 +7,7 @@
 
 #include "driver.h"
 #include "event_queue.h"
+#include "window_failure.h"
 
 namespace gfx {
 
@@ -67,16 +68,19 @@ void mouseHideCursor() { queueSetCursor(false); }
 bool mouseCursorShown() { return queueCursorShown(); }
 
 void pollEvent(Event& event) {
+    endIfWindowFailed();
     presentIfChanged();
     if (!queuePop(event)) queueCurrent(event);
 }
 
 int closeRequest() {
+    endIfWindowFailed();
     presentIfChanged();
     return queueAskClose();
 }
 
 void sleepMs(int milliseconds) {
+    endIfWindowFailed();
     presentIfChanged();
     layer.sleptMs += milliseconds > 0 ? milliseconds : 0;
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

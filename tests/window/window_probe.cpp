@@ -2,13 +2,15 @@
 // pixels and prints what it polls.
 //   window_probe            never asks for close requests (a close is fatal)
 //   window_probe ask        asks on every pass and reports the answers
+//   window_probe resize     as ask, and a left press sets the mode 640 x 480
 #include <cstdio>
 #include <cstring>
 
 #include "gfx/gfx.h"
 
 int main(int argc, char** argv) {
-    const bool ask = argc > 1 && std::strcmp(argv[1], "ask") == 0;
+    const bool resize = argc > 1 && std::strcmp(argv[1], "resize") == 0;
+    const bool ask = resize || (argc > 1 && std::strcmp(argv[1], "ask") == 0);
     if (!gfx::setMode(800, 600)) return 2;
     gfx::setWindowTitle("Probe 800x600");
     const gfx::Colour blue = gfx::allocColour(0, 0, 140);
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
         gfx::pollEvent(e);
         if (e.flags & gfx::kKeyPress) std::printf("key %d\n", e.key);
         if (e.flags & gfx::kLeftPress) std::printf("press %d %d\n", e.x, e.y);
+        if ((e.flags & gfx::kLeftPress) && resize) std::printf("resized %d\n", gfx::setMode(640, 480));
         std::fflush(stdout);
         if (ask) {
             const int first = gfx::closeRequest();
