@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/gfx.h"
+#include "panel/captions.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/space.h"
@@ -142,6 +143,7 @@ void changeShow(int drawFlag, int delta) {
     // The selection first, so that the window shows what j and J now turn.
     updateSelection();
     drawDirectionWindow(drawFlag);
+    drawCaption(drawFlag);
     if (drawFlag) {
         showExtent();
         showVelocity();
