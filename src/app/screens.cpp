@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "panel/captions.h"
 #include "panel/panel.h"
 #include "physics/views.h"
 #include "space/views.h"
@@ -168,6 +169,7 @@ void setupScreen(int mode) {
     createDirectionWindow();
     gfx::setContext(gfx::screen());
     startMouse();
+    drawCaption(mode);
     drawAccelModeCaption();
     drawDirectionWindow(mode);
 }

@@ -1,6 +1,7 @@
 // What of the wave is shown: its travelling components, the subshow of
 // shows 3-7, the plane wave and the central waves within it, the systems
 // whose waves are shown; and the selected system brought to rest.
+#include "panel/captions.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/views.h"
@@ -22,6 +23,7 @@ void nextSubshow() {
     if (!isSpaceShow() || sim.planeWaveOn) return;
     sim.subshow = (sim.subshow + 1) % 4;
     loadNodeLimits();
+    drawCaption(sim.screenMode);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
 }
 
@@ -30,6 +32,7 @@ void togglePlaneWave() {
     changeShow(sim.screenMode, 0);
     toggleButton(kButtonPlaneWave);
     for (int& central : sim.centralInPlane) central = 0;
+    drawCaption(sim.screenMode);
 }
 
 void toggleCentralWave(int system) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/gfx.h"
+#include "panel/captions.h"
 #include "panel/panel.h"
 #include "physics/commands.h"
 #include "space/commands.h"
@@ -99,6 +100,7 @@ void changeShow(int drawFlag, int delta) {
     // The selection first, so that the window shows what j and J now turn.
     updateSelection();
     drawDirectionWindow(drawFlag);
+    drawCaption(drawFlag);
     if (drawFlag) {
         showExtent();
         showVelocity();
