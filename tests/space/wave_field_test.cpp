@@ -244,8 +244,12 @@ TEST_F(WaveField, TheFollowedRedCrossStaysOnItsPixelWhicheverWayItMoves) {
         EXPECT_NEAR(px[0], px[1], 1e-6) << angle;
         EXPECT_NEAR(py[0], py[1], 1e-6) << angle;
         // The grid moves back as S1 moves on: left for +x, down for +y.
-        if (angle == 0) EXPECT_LT(sim.gridPanX, panX0 - 2);
-        if (angle > 0) EXPECT_GT(sim.gridPanY, panY0 + 2);
-        if (angle < 0) EXPECT_LT(sim.gridPanY, panY0 - 2);
+        if (angle == 0) {
+            EXPECT_LT(sim.gridPanX, panX0 - 2);
+        } else if (angle > 0) {
+            EXPECT_GT(sim.gridPanY, panY0 + 2);
+        } else {
+            EXPECT_LT(sim.gridPanY, panY0 - 2);
+        }
     }
 }
