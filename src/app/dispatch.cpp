@@ -2,6 +2,7 @@
 // handler runs when the current key equals its code and its condition
 // holds; a handler may hand a new code to the rows below it.
 #include "app/app.h"
+#include "panel/clocks.h"
 #include "physics/physics.h"
 #include "space/space.h"
 #include "state/state.h"
@@ -39,6 +40,8 @@ const ChainRow kChain[] = {
     {kRestoreAfterWideScreen, always, restoreBackgroundAfterWideScreen},
     {'c', always, nextBackground},
     {'C', always, switchSecondColour},
+    {'u', clocksPlaced, toggleClockCoords},
+    {'z', always, frameOrUnitOrigin},
     {'g', always, toggleFollow},
     {'G', always, toggleAccelMode},
     {kUp, always, accelerateSelected},
@@ -49,6 +52,9 @@ const ChainRow kChain[] = {
     {'p', always, freezeOrStep},
     {'P', always, animate},
     {'i', always, reinitialise},
+    {'k', always, placeOrTurnClock},
+    {'K', always, stepClockSet},
+    {'h', clocksPlaced, toggleClockTimes},
     {kRight, always, [] { moveMark(+1); }},
     {kLeft, always, [] { moveMark(-1); }},
     {'0', always, chooseWaveByKey},

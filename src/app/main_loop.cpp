@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "panel/clocks.h"
 #include "physics/physics.h"
 #include "space/space.h"
 #include "state/state.h"
@@ -43,9 +44,11 @@ void drawFrame() {
         prepareSpaceFrame();
         if (sim.show <= 3) drawGridView();
         else drawPlaneView();
+        drawSpaceMarkings();
     }
     gfx::setContext(gfx::screen());
     gfx::blockCopy(gfx::screen(), 0, 0, sim.offscreen, 0, 0, sim.screenWidth - 1, sim.animHeight - 1);
+    if (clockCaptionHasValues()) drawClockCaptionValues();
     paceAndAdvance();
     gfx::pollEvent(sim.lastEvent);
 }

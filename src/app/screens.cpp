@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "panel/clocks.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/space.h"
@@ -21,10 +22,8 @@ const ScreenModeInfo kScreenModes[5] = {
     {800, 600, 392, 89, 42, 3.0, "KALVOREN 11.7.2b ZEB 800x600"},
 };
 
-// The caption line of the small screen, and the credit of the others
-// (30 characters).
+// The caption line of the small screen; the others show kCreditCaption.
 const char* const kSmallScreenCaption = "Use keys in this mode. F4 standard mode.";
-const char* const kCreditCaption = "Ondes et relativité restreinte";
 
 void clearButtonStates() { std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), 0); }
 
@@ -178,6 +177,8 @@ void setupScreen(int mode) {
     createDirectionWindow();
     gfx::setContext(gfx::screen());
     startMouse();
+    placeClockCaption();
+    drawClockCaption();
     drawAccelModeCaption();
     drawDirectionWindow(mode);
 }

@@ -4,6 +4,7 @@
 // the red unit or cross (Right, Left).
 #include <cmath>
 
+#include "panel/clocks.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/space.h"
@@ -193,6 +194,7 @@ void toggleThirdSystem() {
         switchThirdSystemOn();
     updateSelection();
     drawDirectionWindow(sim.screenMode);
+    drawClockCaption();
 }
 
 void toggleThirdVisible() {
@@ -257,6 +259,7 @@ void reinitialise() {
     sim.markOffset = 0;
     sim.clockCount = 0;
     sim.unitOrigin = 0;
+    removeAllClocksAndFrames();
     for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
     sim.showScroll[0] = sim.screenWidth / 4;
     sim.scrollPx = sim.showScroll[sim.show];
@@ -265,6 +268,7 @@ void reinitialise() {
     setToggledState(sim.clockCoordsShown, 1, kButtonClockCoords);
     setToggledState(sim.systems[0].visible, 1, kButtonHideFirst);
     setToggledState(sim.systems[1].visible, 1, kButtonHideSecond);
+    drawClockCaption();
     layoutSystems();
     initSystems(sim.baseStep, sim.waveSpeed, 0);
     if (sim.screenMode != 0) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/gfx.h"
+#include "panel/clocks.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/space.h"
@@ -136,6 +137,7 @@ void changeShow(int drawFlag, int delta) {
     }
     loadNodeLimits();
     resetClockDisplay(fromLineShow);
+    if (drawFlag) drawClockCaption();   // the caption line of the group entered
     loadWaveAmplitudes();
     loadWaveConfiguration();
     loadView();
