@@ -13,6 +13,9 @@ namespace {
 // tables only up to these n.
 constexpr int kMostFrameQuarters = (kMaxClocks - 1) / 4;
 constexpr int kMostGreyQuarters = (kMaxClocks - 1) / 8;
+// The line sets: 2n + 1 clocks in show 1, 4n + 1 in show 2.
+constexpr int kMostHalfPeriodsOneSide = (kMaxClocks - 1) / 2;
+constexpr int kMostHalfPeriodsBothSides = (kMaxClocks - 1) / 4;
 
 bool lineShow() { return sim.show <= 1; }
 
@@ -184,11 +187,12 @@ void toggleLineClock() {
 
 void placeLineClockSet() {
     const double q = 0.25 * sim.wavePeriod[sim.currentWave];
-    const int n = sim.halfPeriods;
     sim.clockCount = 0;
     if (sim.show == 0) {
+        const int n = std::min(sim.halfPeriods, kMostHalfPeriodsOneSide);
         for (int j = 0; j <= 2 * n; ++j) appendLineClock(q * j);
     } else {
+        const int n = std::min(sim.halfPeriods, kMostHalfPeriodsBothSides);
         for (int j = 0; j <= 4 * n; ++j) appendLineClock(q * (j - 2 * n));
     }
 }
