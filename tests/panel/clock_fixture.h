@@ -27,6 +27,11 @@ public:
         dispatchKey();
     }
 
+    static void useScreenMode(int mode) {
+        sim.screenMode = mode;
+        setupScreen(mode);
+    }
+
     static double contractionOf(double v) { return std::sqrt(1 - v * v / (c * c)); }
 
     // System i moving at v along the line, its origin at the grid's at t = 0.
