@@ -3,9 +3,14 @@
 // returns the code the rows below it see, so a hand-over to a later
 // command is the `return` of the row that makes it.
 #include "app/app.h"
+#include "panel/clock_commands.h"
+#include "panel/clocks.h"
 #include "physics/commands.h"
+#include "physics/physics.h"
 #include "space/commands.h"
+#include "space/space.h"
 #include "state/key_code.h"
+#include "state/state.h"
 
 namespace {
 
@@ -52,6 +57,8 @@ const ChainRow kChain[] = {
     {key::kRestoreAfterWideScreen, always, [](KeyCode) { restoreBackgroundAfterWideScreen(); return KeyCode{'c'}; }},
     {'c', always, run<nextBackground>},
     {'C', always, run<switchSecondColour>},
+    {'u', clocksPlaced, run<toggleClockCoords>},
+    {'z', always, run<frameOrUnitOrigin>},
     {'g', always, run<toggleFollow>},
     {'G', always, run<toggleAccelMode>},
     {key::kUp, always, run<accelerateSelected>},
@@ -63,6 +70,9 @@ const ChainRow kChain[] = {
     {'P', always, run<animate>},
     // i: S2, if it took part, is switched on again by T.
     {'i', always, [](KeyCode k) { reinitialise(); return sim.thirdSystemOn ? KeyCode{'T'} : k; }},
+    {'k', always, run<placeOrTurnClock>},
+    {'K', always, run<stepClockSet>},
+    {'h', clocksPlaced, run<toggleClockTimes>},
     {key::kRight, always, [](KeyCode k) { moveMark(+1); return k; }},
     {key::kLeft, always, [](KeyCode k) { moveMark(-1); return k; }},
     {'0', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},

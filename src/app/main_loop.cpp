@@ -3,8 +3,13 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "panel/clock_views.h"
+#include "panel/clocks.h"
+#include "physics/physics.h"
 #include "physics/views.h"
+#include "space/space.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -42,9 +47,11 @@ void drawFrame() {
         prepareSpaceFrame();
         if (sim.show <= 3) drawGridView();
         else drawPlaneView();
+        drawSpaceMarkings();
     }
     gfx::setContext(gfx::screen());
     gfx::blockCopy(gfx::screen(), 0, 0, sim.offscreen, 0, 0, sim.screenWidth - 1, sim.animHeight - 1);
+    if (clockCaptionHasValues()) drawClockCaptionValues();
     paceAndAdvance();
     gfx::pollEvent(sim.lastEvent);
 }

@@ -7,16 +7,16 @@
 
 #include "app/app.h"
 #include "panel/captions.h"
+#include "panel/clock_views.h"
+#include "panel/clocks.h"
 #include "panel/panel.h"
 #include "physics/views.h"
 #include "space/views.h"
 
 namespace {
 
-// The caption line of the small screen, and the credit of the others
-// (30 characters).
+// The caption line of the small screen; the others show kCreditCaption.
 const char* const kSmallScreenCaption = "Use keys in this mode. F4 standard mode.";
-const char* const kCreditCaption = "Ondes et relativité restreinte";
 
 void clearButtonStates() { std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), 0); }
 
@@ -170,6 +170,8 @@ void setupScreen(int mode) {
     gfx::setContext(gfx::screen());
     startMouse();
     drawCaption(mode);
+    placeClockCaption();
+    drawClockCaption();
     drawAccelModeCaption();
     drawDirectionWindow(mode);
 }

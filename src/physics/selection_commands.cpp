@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
+#include "panel/clock_views.h"
+#include "panel/clocks.h"
 #include "panel/panel.h"
 #include "physics/commands.h"
 #include "physics/physics.h"
@@ -194,6 +196,7 @@ void toggleThirdSystem() {
         switchThirdSystemOn();
     updateSelection();
     drawDirectionWindow(sim.screenMode);
+    drawClockCaption();
 }
 
 void toggleThirdVisible() {
@@ -258,6 +261,7 @@ void reinitialise() {
     sim.markOffset = 0;
     sim.clockCount = 0;
     sim.unitOrigin = 0;
+    removeAllClocksAndFrames();
     for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
     sim.showScroll[0] = sim.screenWidth / 4;
     sim.scrollPx = sim.showScroll[sim.show];
@@ -266,6 +270,7 @@ void reinitialise() {
     setToggledState(sim.clockCoordsShown, 1, kButtonClockCoords);
     setToggledState(sim.systems[0].visible, 1, kButtonHideFirst);
     setToggledState(sim.systems[1].visible, 1, kButtonHideSecond);
+    drawClockCaption();
     layoutSystems();
     initSystems(sim.baseStep, sim.waveSpeed, 0);
     if (sim.screenMode != 0) {

@@ -6,6 +6,8 @@
 
 #include "gfx/gfx.h"
 #include "panel/captions.h"
+#include "panel/clock_views.h"
+#include "panel/clocks.h"
 #include "panel/panel.h"
 #include "physics/commands.h"
 #include "space/commands.h"
@@ -94,6 +96,7 @@ void changeShow(int drawFlag, int delta) {
     }
     loadNodeLimits();
     resetClockDisplay(fromLineShow);
+    if (drawFlag) drawClockCaption();   // the caption line of the group entered
     loadWaveAmplitudes();
     loadWaveConfiguration();
     loadView();

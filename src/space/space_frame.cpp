@@ -3,6 +3,7 @@
 // wave is evaluated on the copy of a point nearest to its centre.
 #include <cmath>
 
+#include "panel/clocks.h"
 #include "space/space.h"
 
 namespace {
@@ -90,6 +91,7 @@ void prepareSpaceFrame() {
     followRedCross();
     reducePans();
     for (int i = 0; i < 3; ++i) placeCentre(i);
+    if (sim.frameShown) buildFrame();   // the frame follows the wave and the extent chosen
     chooseRadiusWindow();
     choosePoleDirection();
 }

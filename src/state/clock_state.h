@@ -1,10 +1,26 @@
 // Fields of the clocks placed on the systems.
 #pragma once
 
-constexpr int kMaxClocks = 250;
+constexpr int kMaxClocks = 250;        // entries of every clock and frame table
+constexpr int kClockLabelSize = 20;    // bytes of a clock's coordinate text, NUL included
 
 // Bits of ClockMarker::flags.
+constexpr int kClockMarkerKind = 3;     // bits 0-1: 0 plus, 1 diagonal cross, 2 fork
+constexpr int kClockTextsUp = 4;        // the texts are written upward, a quarter turn
 constexpr int kClockInGreySet = 32;   // the clock belongs to the set K builds along the grey axes
+constexpr int kClockOnHiddenAxis = 64;  // it lies on the axis of that set whose texts are hidden
+constexpr int kClockGreyOrigin = 128;   // it is the grey frame's origin
+
+// Marker kinds of the frames and clocks.
+constexpr int kMarkerPlus = 0;
+constexpr int kMarkerDiagonal = 1;
+constexpr int kMarkerFork = 2;
+
+// One point of the coloured frame, in the systems' own coordinates, units.
+struct FramePoint {
+    double x = 0;
+    double y = 0;
+};
 
 // One clock placed in shows 3-7.
 struct ClockMarker {
@@ -13,6 +29,7 @@ struct ClockMarker {
     double greyX = 0;   // position along the grey axes (clocks built by K), units
     double greyY = 0;
     int flags = 0;      // bits 0-1 marker kind, 2 texts upward, 5 in the grey set, 6 texts hidden axis, 7 grey origin
+    char label[kClockLabelSize] = {};   // its coordinates "%.2f;%.2f", in the coloured or the grey frame
 };
 
 struct ClockState {
@@ -26,4 +43,14 @@ struct ClockState {
     ClockMarker spaceClocks[kMaxClocks] = {};  // those clocks
     int frameShown = 0;              // the coloured frame is placed (k or K in shows 3-7)
     int greyStep = 0;                // step 0..4 of the K cycle; the grey frame is shown while it is not 0
+    int frameReduced = 0;            // the coloured frame is reduced to its centre (z)
+    FramePoint framePoints[kMaxClocks] = {};  // the coloured frame's crosses
+    int framePointKinds[kMaxClocks] = {};     // marker kind of each point
+    int framePointCount = 0;         // points of the frame in use
+    int greyCoordsOn = 0;            // clock coordinates are given in the grey frame's axes (z)
+
+    // ---- the clock caption line under the animation area, placed by every screen set-up
+    int captionY = 0;                // top row of its texts: animHeight + 2, pixels
+    int captionX0 = 0;               // column of its first label, pixels
+    int captionFieldX[3] = {};       // column of the value of S0, S1, S2, pixels
 };

@@ -25,6 +25,9 @@ struct NamedColours {
     gfx::Colour redOrange;     // 255, 100, 50
 };
 
+// The caption line of every screen but the smallest: 30 characters.
+inline constexpr const char* kCreditCaption = "Ondes et relativité restreinte";
+
 // The text styles rebuilt at every screen set-up.
 struct TextStyles {
     gfx::TextStyle mainText;          // 8x16 grey: readouts, help, panel texts

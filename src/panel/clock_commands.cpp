@@ -1,0 +1,77 @@
+// The clock keys k, K, z, h and u: on the systems' lines in shows 1-2, on
+// the frames of shows 3-7.
+#include "panel/clock_commands.h"
+#include "panel/clock_views.h"
+#include "panel/clocks.h"
+#include "panel/panel.h"
+#include "space/views.h"
+
+namespace {
+
+bool lineShow() { return sim.show <= 1; }
+
+// The highlight of a clock button follows its switch on the screens that
+// draw it.
+void flipClockSwitch(int& state, int button) {
+    state = !state;
+    if (sim.screenMode != 0) toggleButton(button);
+}
+
+// Once every clock of a group is gone, its times and coordinates show again.
+void showClockTexts() {
+    if (!sim.clockTimesShown) flipClockSwitch(sim.clockTimesShown, kButtonClockTimes);
+    if (!sim.clockCoordsShown) flipClockSwitch(sim.clockCoordsShown, kButtonClockCoords);
+}
+
+void placeFrame() {
+    sim.frameShown = 1;
+    buildFrame();
+    drawClockCaption();
+}
+
+}  // namespace
+
+void placeOrTurnClock() {
+    if (lineShow()) {
+        toggleLineClock();
+        drawClockCaption();
+        return;
+    }
+    if (sim.frameShown)
+        toggleSpaceClock();
+    else
+        placeFrame();
+    drawDirectionWindow(sim.screenMode);
+}
+
+void stepClockSet() {
+    if (lineShow()) {
+        if (sim.clockCount > 0) {
+            sim.clockCount = 0;
+            showClockTexts();
+        } else {
+            placeLineClockSet();
+        }
+        drawClockCaption();
+        return;
+    }
+    if (!sim.frameShown)
+        placeFrame();
+    else if (stepGreyFrame())
+        showClockTexts();
+    drawDirectionWindow(sim.screenMode);
+}
+
+void frameOrUnitOrigin() {
+    if (lineShow()) {
+        sim.unitOrigin = sim.markOffset;
+        return;
+    }
+    reduceFrameOrSwitchCoords();
+    drawClockCaption();
+    drawDirectionWindow(sim.screenMode);
+}
+
+void toggleClockTimes() { flipClockSwitch(sim.clockTimesShown, kButtonClockTimes); }
+
+void toggleClockCoords() { flipClockSwitch(sim.clockCoordsShown, kButtonClockCoords); }

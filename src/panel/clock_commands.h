@@ -1,0 +1,8 @@
+// The clock keys.
+#pragma once
+
+void placeOrTurnClock();         // k
+void stepClockSet();             // K
+void frameOrUnitOrigin();        // z
+void toggleClockTimes();         // h
+void toggleClockCoords();        // u
