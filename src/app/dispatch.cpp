@@ -3,6 +3,7 @@
 // holds; a handler may hand a new code to the rows below it.
 #include "app/app.h"
 #include "physics/physics.h"
+#include "space/medium.h"
 #include "space/space.h"
 #include "state/state.h"
 
@@ -22,6 +23,7 @@ bool secondGroupShown() { return sim.setOffset == 12; }
 bool spaceShow() { return sim.show >= 2; }
 bool planeWaveShown() { return sim.show >= 2 && sim.planeWaveOn; }
 bool systemSelected() { return sim.selectedSystem != -1; }
+bool dispersive() { return sim.dispersiveOn != 0; }
 
 constexpr int kUp = 328, kDown = 336, kRight = 333, kLeft = 331, kEsc = 27;
 constexpr int kF1 = 315, kF2 = 316, kF3 = 317, kF4 = 318, kF5 = 319;
@@ -91,8 +93,11 @@ const ChainRow kChain[] = {
     {'X', always, raiseWaveNumber},
     {'y', always, lowerAmplitude},
     {'Y', always, raiseAmplitude},
+    {')', dispersive, raiseDispersion},
+    {'(', dispersive, lowerDispersion},
     {'Z', systemSelected, bringSelectedToRest},
     {'O', always, nextSubshow},
+    {'*', always, toggleMedium},
     {'n', spaceShow, togglePlaneWave},
     {'J', spaceShow, [] { turnDirection(+1); }},
     {'j', spaceShow, [] { turnDirection(-1); }},

@@ -3,6 +3,7 @@
 // a right click on a few buttons gives other codes.
 #include "app/app.h"
 #include "panel/panel.h"
+#include "space/medium.h"
 #include "space/space.h"
 #include "state/state.h"
 
@@ -117,7 +118,10 @@ int readPanel(int first, int last) {
 
 void mapRightClick() {
     if (over(sim.currentWave - sim.setOffset)) markCurrentWave();
-    if (over(kButtonFirstScreen + sim.screenMode)) changeShow(sim.screenMode, -1);
+    if (over(kButtonFirstScreen + sim.screenMode)) {
+        switchMediumOff();
+        changeShow(sim.screenMode, -1);
+    }
     const struct {
         int button;
         int code;

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/medium.h"
 #include "space/space.h"
 #include "state/state.h"
 
@@ -48,6 +49,7 @@ void leaveThirdSystemFor(int mode) {
 }  // namespace
 
 void chooseScreenMode(int mode) {
+    switchMediumOff();
     if (sim.screenMode == mode) {
         changeShow(mode, +1);
         return;

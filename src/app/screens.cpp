@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/medium.h"
 #include "space/space.h"
 #include "state/state.h"
 
@@ -180,4 +181,5 @@ void setupScreen(int mode) {
     startMouse();
     drawAccelModeCaption();
     drawDirectionWindow(mode);
+    drawMediumText();
 }

@@ -6,6 +6,7 @@
 
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/medium.h"
 #include "space/space.h"
 #include "state/math_constants.h"
 #include "state/pixel_math.h"
@@ -251,6 +252,8 @@ void resetTimeAndAlign() {
 }
 
 void reinitialise() {
+    switchMediumOff();
+    resetDispersiveConfigurations();
     initLineSystems(false);
     sim.gridTime = 0;
     sim.crossY = sim.crossX = sim.crossRadius = 0;

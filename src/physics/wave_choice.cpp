@@ -4,6 +4,7 @@
 
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/medium.h"
 #include "space/space.h"
 
 void chooseWave(int k) { sim.currentWave = sim.setOffset + k; }
@@ -15,6 +16,7 @@ void toggleWaveGroup() {
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
     sim.currentWave += sim.setOffset;
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    drawMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
 }

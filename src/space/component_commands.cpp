@@ -3,6 +3,7 @@
 // whose waves are shown; and the selected system brought to rest.
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/medium.h"
 #include "space/space.h"
 
 namespace {
@@ -15,18 +16,22 @@ void chooseComponents(int mode) {
     toggleButton(kButtonFirstComponent + sim.componentMode);
     toggleButton(kButtonFirstComponent + mode);
     applyWaveChoice(sim.currentWave, mode, sim.screenMode);
+    drawMediumText();
     sim.componentMode = mode;
 }
 
 void nextSubshow() {
     if (!spaceShow() || sim.planeWaveOn) return;
+    switchMediumOff();
     sim.subshow = (sim.subshow + 1) % 4;
     loadNodeLimits();
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    drawMediumText();
 }
 
 void togglePlaneWave() {
     if (!spaceShow()) return;
+    switchMediumOff();
     sim.planeWaveOn = !sim.planeWaveOn;
     changeShow(sim.screenMode, 0);
     toggleButton(kButtonPlaneWave);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "panel/panel.h"
+#include "space/medium.h"
 #include "space/space.h"
 #include "state/math_constants.h"
 
@@ -185,6 +186,7 @@ void lowerWaveNumber() {
         moveScale(true, -kScaleStep);
     }
     drawDirectionWindow(sim.screenMode);
+    drawMediumText();
 }
 
 void raiseWaveNumber() {
@@ -195,6 +197,7 @@ void raiseWaveNumber() {
         moveScale(true, kScaleStep);
     }
     drawDirectionWindow(sim.screenMode);
+    drawMediumText();
 }
 
 void lowerAmplitude() {

@@ -7,6 +7,7 @@
 #include "gfx/gfx.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
+#include "space/medium.h"
 #include "space/space.h"
 #include "state/math_constants.h"
 
@@ -83,9 +84,9 @@ void loadDispersiveAmplitudes() {
 
 }  // namespace
 
-void loadWaveConfiguration() {
+void loadWaveConfiguration(bool planeSlot) {
     const bool line = lineShow(sim.show);
-    const int slot = line ? 0 : sim.subshow;
+    const int slot = line ? 0 : planeSlot && sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
     const int half = line ? 1 : sim.dispersiveOn;
     const int cfg = configIndex(sim.show, slot, half);
     sim.waveAmplitude = sim.configAmplitude[cfg];
@@ -137,7 +138,8 @@ void changeShow(int drawFlag, int delta) {
     loadNodeLimits();
     resetClockDisplay(fromLineShow);
     loadWaveAmplitudes();
-    loadWaveConfiguration();
+    loadWaveConfiguration(false);
+    applyWaveNumberFloor();
     loadView();
     // The selection first, so that the window shows what j and J now turn.
     updateSelection();
@@ -148,4 +150,5 @@ void changeShow(int drawFlag, int delta) {
         if (sim.thirdSystemOn) showThirdVelocity();
     }
     if (drawFlag && sim.screenMode == 3) drawAngleRowLabels();
+    if (drawFlag) drawMediumText();
 }

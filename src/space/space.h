@@ -62,8 +62,9 @@ void destroyDirectionWindow();
 // the current show.
 void loadWaveAmplitudes();
 // k, A and the outer node count of the current configuration (the line
-// shows keep theirs in the dispersive half in both media).
-void loadWaveConfiguration();
+// shows keep theirs in the dispersive half in both media); the dispersive
+// plane wave has a slot of its own, taken when planeSlot is set.
+void loadWaveConfiguration(bool planeSlot);
 
 // Wave w in component mode `mode` (0 outgoing, 1 incoming, 2 both): its
 // profile slots, amplitudes, half-periods and configuration values;
