@@ -103,18 +103,21 @@ TEST_F(Medium, CoefficientKeysStepWithinTheLimitsAndSnapToZero) {
     ASSERT_TRUE(typeKeys({')', '('}));   // the non-dispersive medium has no D to change
     EXPECT_EQ(sim.dispersionCoef, -1);
     toggleMedium();
+    ASSERT_TRUE(typeKeys({')', ')', '('}));
+    EXPECT_EQ(sim.dispersionCoef, -0.9375);
+    const auto up = raiseDispersion, down = lowerDispersion;
     const struct {
         double from;
-        int key;
+        void (*command)();
         double to;
     } cases[] = {
-        {-1, ')', -0.9375}, {-1, '(', -1.0625}, {0.0625, '(', 0}, {-0.05, ')', 0}, {0.09, '(', 0},
-        {0.1, '(', 0.0375}, {10, ')', 10},      {9.99, ')', 10},   {-10, '(', -10}, {-9.99, '(', -10},
+        {-1, up, -0.9375}, {-1, down, -1.0625}, {0.0625, down, 0}, {-0.05, up, 0}, {0.09, down, 0},
+        {0.1, down, 0.0375}, {10, up, 10},      {9.99, up, 10},   {-10, down, -10}, {-9.99, down, -10},
     };
     for (const auto& c : cases) {
         sim.dispersionCoef = c.from;
-        ASSERT_TRUE(typeKeys({c.key}));
-        EXPECT_DOUBLE_EQ(sim.dispersionCoef, c.to) << c.from << " " << static_cast<char>(c.key);
+        c.command();
+        EXPECT_DOUBLE_EQ(sim.dispersionCoef, c.to) << c.from << (c.command == up ? " up" : " down");
     }
     sim.dispersionCoef = 0.0625;
     ASSERT_TRUE(typeKeys({'('}));
