@@ -8,6 +8,7 @@
 #include "physics/commands.h"
 #include "physics/physics.h"
 #include "space/commands.h"
+#include "space/medium.h"
 #include "space/space.h"
 #include "state/key_code.h"
 #include "state/state.h"
@@ -30,6 +31,7 @@ bool secondGroupShown() { return sim.setOffset == 12; }
 bool planeWaveShown() { return isSpaceShow() && sim.planeWaveOn; }
 bool systemSelected() { return sim.selectedSystem != -1; }
 bool inSpaceShow() { return isSpaceShow(); }
+bool dispersive() { return sim.dispersiveOn != 0; }
 
 // A row whose command hands nothing over.
 template <void (*command)()>
@@ -68,8 +70,13 @@ const ChainRow kChain[] = {
     {'o', always, run<resetTimeAndAlign>},
     {'p', always, run<freezeOrStep>},
     {'P', always, run<animate>},
-    // i: S2, if it took part, is switched on again by T.
-    {'i', always, [](KeyCode k) { reinitialise(); return sim.thirdSystemOn ? KeyCode{'T'} : k; }},
+    // i: from the non-dispersive medium; S2, if it took part, is switched
+    // on again by T.
+    {'i', always, [](KeyCode k) {
+         switchMediumOff();
+         reinitialise();
+         return sim.thirdSystemOn ? KeyCode{'T'} : k;
+     }},
     {'k', always, run<placeOrTurnClock>},
     {'K', always, run<stepClockSet>},
     {'h', clocksPlaced, run<toggleClockTimes>},
@@ -115,8 +122,11 @@ const ChainRow kChain[] = {
     {'X', always, run<raiseWaveNumber>},
     {'y', always, run<lowerAmplitude>},
     {'Y', always, run<raiseAmplitude>},
+    {')', dispersive, run<raiseDispersion>},
+    {'(', dispersive, run<lowerDispersion>},
     {'Z', systemSelected, run<bringSelectedToRest>},
     {'O', always, run<nextSubshow>},
+    {'*', always, run<toggleMedium>},
     {'n', inSpaceShow, run<togglePlaneWave>},
     {'J', inSpaceShow, [](KeyCode k) { turnDirection(+1); return k; }},
     {'j', inSpaceShow, [](KeyCode k) { turnDirection(-1); return k; }},

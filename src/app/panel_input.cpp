@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "panel/panel.h"
 #include "space/commands.h"
+#include "space/medium.h"
 
 namespace {
 
@@ -116,7 +117,10 @@ int readPanel(int first, int last) {
 
 void mapRightClick() {
     if (over(sim.currentWave - sim.setOffset)) markCurrentWave();
-    if (over(kButtonFirstScreen + sim.screenMode)) changeShow(sim.screenMode, -1);
+    if (over(kButtonFirstScreen + sim.screenMode)) {
+        switchMediumOff();
+        changeShow(sim.screenMode, -1);
+    }
     const struct {
         int button;
         int code;

@@ -6,6 +6,7 @@
 #include "panel/panel.h"
 #include "physics/commands.h"
 #include "space/commands.h"
+#include "space/medium.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ bool leaveThirdSystemFor(int mode) {
 }  // namespace
 
 bool chooseScreenMode(int mode) {
+    switchMediumOff();
     if (sim.screenMode == mode) {
         changeShow(mode, +1);
         return false;

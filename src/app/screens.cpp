@@ -11,6 +11,7 @@
 #include "panel/clocks.h"
 #include "panel/panel.h"
 #include "physics/views.h"
+#include "space/medium.h"
 #include "space/views.h"
 
 namespace {
@@ -174,4 +175,5 @@ void setupScreen(int mode) {
     drawClockCaption();
     drawAccelModeCaption();
     drawDirectionWindow(mode);
+    drawMediumText();
 }

@@ -44,8 +44,8 @@ void drawKeyHints(const BlockPlace& p) {
     const int step = gfx::fontHeight(style.font) + 1;
     clearStrip(p.x, p.y, p.y + 7 * step + 2);
     const bool spaceShow = sim.show >= 2;
-    const bool analyticWave = spaceShow && !sim.planeWaveOn && sim.subshow != 0;
-    const bool rotatingWave = analyticWave && sim.subshow != 2;
+    const bool multipoleWave = spaceShow && !sim.planeWaveOn && sim.subshow != 0;
+    const bool rotatingWave = multipoleWave && sim.subshow != 2;
     int y = p.y;
     const auto hint = [&](const char* text, const gfx::TextStyle& s) {
         drawText(text, p.x, y, s);
@@ -54,7 +54,7 @@ void drawKeyHints(const BlockPlace& p) {
     hint("Change show:F4", style);
     if (spaceShow) hint("Change subshow:O,n", style);
     hint("Screen:F1-F3,F5", style);
-    if (!analyticWave && !sim.dispersiveOn) hint("Choose wave:0-b", style);
+    if (!multipoleWave && !sim.dispersiveOn) hint("Choose wave:0-b", style);
     if (!rotatingWave) return;
     y += step;
     gfx::TextStyle warning = style;

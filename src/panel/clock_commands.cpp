@@ -8,8 +8,6 @@
 
 namespace {
 
-bool lineShow() { return sim.show <= 1; }
-
 // The highlight of a clock button follows its switch on the screens that
 // draw it.
 void flipClockSwitch(int& state, int button) {
@@ -32,7 +30,7 @@ void placeFrame() {
 }  // namespace
 
 void placeOrTurnClock() {
-    if (lineShow()) {
+    if (isLineShow()) {
         toggleLineClock();
         drawClockCaption();
         return;
@@ -45,7 +43,7 @@ void placeOrTurnClock() {
 }
 
 void stepClockSet() {
-    if (lineShow()) {
+    if (isLineShow()) {
         if (sim.clockCount > 0) {
             sim.clockCount = 0;
             showClockTexts();
@@ -63,7 +61,7 @@ void stepClockSet() {
 }
 
 void frameOrUnitOrigin() {
-    if (lineShow()) {
+    if (isLineShow()) {
         sim.unitOrigin = sim.markOffset;
         return;
     }

@@ -17,8 +17,6 @@ constexpr int kMostGreyQuarters = (kMaxClocks - 1) / 8;
 constexpr int kMostHalfPeriodsOneSide = (kMaxClocks - 1) / 2;
 constexpr int kMostHalfPeriodsBothSides = (kMaxClocks - 1) / 4;
 
-bool lineShow() { return sim.show <= 1; }
-
 // Whole pixels from a position difference in units, truncated: a clock
 // within one pixel of the red unit or the red cross is at its place.
 bool withinOnePixel(double difference, int pxPerUnit) { return std::trunc(difference * pxPerUnit) == 0; }
@@ -171,7 +169,7 @@ bool clocksPlaced() { return sim.clockCount != 0 || sim.spaceClockCount != 0; }
 
 bool clockCaptionHasValues() {
     if (sim.screenMode == 0) return false;
-    return lineShow() ? sim.clockCount > 0 : sim.frameShown != 0;
+    return isLineShow() ? sim.clockCount > 0 : sim.frameShown != 0;
 }
 
 void toggleLineClock() {
@@ -323,7 +321,7 @@ void removeAllClocksAndFrames() {
 
 std::string clockCaptionValueText(int system) {
     char text[64];
-    if (lineShow()) {
+    if (isLineShow()) {
         std::snprintf(text, sizeof text, "%.2f)", sim.systems[system].markPos);
     } else {
         const OwnPointImage cross = imageOfOwnPoint(system, sim.crossX, sim.crossY);

@@ -104,5 +104,8 @@ void switchAccelMode();
 
 // ---- wave quantities of a frame ------------------------------------------------
 
+// The speed inside the profiles: c, or the phase speed omega/k =
+// c·sqrt(D/k² + 1) of the dispersive medium; units/time.
+double mediumPhaseSpeed();
 // The phase speed and the wave's outer and inner radii of this frame.
 void computeFrameWaveQuantities();

@@ -10,6 +10,7 @@
 #include "panel/panel.h"
 #include "physics/commands.h"
 #include "physics/physics.h"
+#include "space/medium.h"
 #include "space/views.h"
 #include "state/math_constants.h"
 #include "state/pixel_math.h"
@@ -255,6 +256,7 @@ void resetTimeAndAlign() {
 }
 
 void reinitialise() {
+    resetDispersiveConfigurations();
     initLineSystems(false);
     sim.gridTime = 0;
     sim.crossY = sim.crossX = sim.crossRadius = 0;

@@ -53,8 +53,6 @@ void turnDirection(int degrees);
 // dispersive medium; the others are profile waves, sized in half-periods
 // and scaled per component.
 
-// k raised or lowered to targetWaveNumber, keeping k*k*A.
-void setWaveNumber();
 // + and -: one half-period (profile waves) or one node (analytic waves)
 // more or fewer shown.
 void showMoreExtent();
@@ -71,3 +69,14 @@ void raiseWaveNumber();
 // (profile waves).
 void lowerAmplitude();
 void raiseAmplitude();
+
+// ---- the medium
+
+// *: the dispersive medium on or off.
+void toggleMedium();
+// ) and (: D up or down by 0.0625.
+void raiseDispersion();
+void lowerDispersion();
+// Back to the non-dispersive medium before a command that needs it (O, n,
+// the F keys, L, i); nothing when it is not dispersive.
+void switchMediumOff();

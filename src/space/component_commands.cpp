@@ -4,8 +4,9 @@
 #include "panel/captions.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
-#include "space/views.h"
 #include "space/commands.h"
+#include "space/medium.h"
+#include "space/views.h"
 
 namespace {
 
@@ -16,18 +17,22 @@ void chooseComponents(int mode) {
     toggleButton(kButtonFirstComponent + sim.componentMode);
     toggleButton(kButtonFirstComponent + mode);
     applyWaveChoice(sim.currentWave, mode, sim.screenMode);
+    drawMediumText();
     sim.componentMode = mode;
 }
 
 void nextSubshow() {
     if (!isSpaceShow() || sim.planeWaveOn) return;
+    switchMediumOff();
     sim.subshow = (sim.subshow + 1) % 4;
     loadNodeLimits();
     drawCaption(sim.screenMode);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    drawMediumText();
 }
 
 void togglePlaneWave() {
+    switchMediumOff();
     sim.planeWaveOn = !sim.planeWaveOn;
     changeShow(sim.screenMode, 0);
     toggleButton(kButtonPlaneWave);

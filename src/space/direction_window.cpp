@@ -43,8 +43,6 @@ int systemsShown() { return sim.thirdSystemOn ? 3 : 2; }
 int toPixel(double v) { return static_cast<int>(v); }
 int rowOf(const WindowScale& s, double displacement) { return toPixel(s.axisRow - displacement * s.pxPerDisplacement); }
 
-// Shows 3-7 outside the plane wave: show 4 and the subshows .1 to .3.
-bool analyticWave() { return isSpaceShow() && !sim.planeWaveOn && (sim.show == 3 || sim.subshow != 0); }
 
 gfx::TextStyle styleIn(gfx::TextStyle style, gfx::Colour foreground) {
     style.foreground = foreground;
@@ -213,7 +211,7 @@ void composeWindow(const WindowScale& s) {
     drawSystemTags(s);
     drawHint();
     drawAxes(s);
-    if (analyticWave())
+    if (isAnalyticCentralWave())
         plotAnalyticWave(s);
     else
         plotProfileWave(s);

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "panel/panel.h"
+#include "physics/physics.h"
 #include "space/commands.h"
+#include "space/medium.h"
 #include "space/views.h"
 #include "state/math_constants.h"
 
@@ -19,26 +21,15 @@ constexpr double kScaleStep = 0.0125;
 constexpr double kLargestScale = 4.0;
 
 
-bool analyticWave() {
-    return ((sim.show == 3 || sim.subshow != 0) && !sim.planeWaveOn && !isLineShow()) || sim.dispersiveOn;
-}
-
 // Show 4 and the subshows .1 to .3 count nodes from the centre; the
 // spherical profile wave counts half-periods.
 bool countsNodes() { return sim.show == 3 || sim.subshow != 0; }
 
-// The configuration in force: the line shows keep theirs in the dispersive
-// half, the dispersive plane wave in slot 4.
-int configSlot() {
-    if (isLineShow()) return 0;
-    return sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
-}
-int currentConfig() { return configIndex(sim.show, configSlot(), isLineShow() ? 1 : sim.dispersiveOn); }
 
 // The outer count sets halfPeriods in slot 0 and for the plane wave.
 void storeOuterNode() {
     sim.configOuterNode[currentConfig()] = sim.outerNode;
-    if (configSlot() == 0 || sim.planeWaveOn) sim.halfPeriods = sim.outerNode;
+    if (currentConfigSlot() == 0 || sim.planeWaveOn) sim.halfPeriods = sim.outerNode;
 }
 
 // np half-periods of the dispersive cosine across the width: show 1 spans
@@ -53,20 +44,11 @@ bool dispersiveHalfPeriodWave() {
     return sim.dispersiveOn && (isLineShow() || sim.planeWaveOn || (sim.show != 3 && sim.subshow == 0));
 }
 
-// The dispersive cosine's amplitudes from k and A.
-void loadDispersiveAmplitudes() {
-    const double k = sim.waveNumber, a = sim.waveAmplitude;
-    sim.amplitudeY = (sim.show == 0 ? k * k : k) * a;
-    sim.amplitudeX = sim.amplitudeY;
-    sim.planeAmplitudeY = k * k * a * sim.baseAmplitudeY;
-    sim.planeAmplitudeX = k * k * a * sim.baseAmplitudeX;
-}
-
 void applyDispersiveWaveNumber() {
     const double k = sim.waveNumber, d = sim.dispersionCoef;
-    loadDispersiveAmplitudes();
+    applyDispersiveAmplitudes();
     sim.profilePhase = k == sim.targetWaveNumber && d < 0 ? kPi / 4 : 0;
-    sim.phaseSpeed = sim.waveSpeed * std::sqrt(d / (k * k) + 1);
+    sim.phaseSpeed = mediumPhaseSpeed();
 }
 
 // k moved to `k`, A following so that k*k*A stays (at a limit neither
@@ -87,7 +69,7 @@ void moveStrength(double step) {
     const double strength = std::clamp(k * k * sim.waveAmplitude + step, 0.0, kLargestStrength);
     sim.waveAmplitude = strength / (k * k);
     sim.configAmplitude[currentConfig()] = sim.waveAmplitude;
-    loadDispersiveAmplitudes();
+    applyDispersiveAmplitudes();
 }
 
 // A component's scale of the current wave, in the table of the version in
@@ -116,16 +98,8 @@ void fitDispersiveHalfPeriods() {
 
 }  // namespace
 
-void setWaveNumber() {
-    const int cfg = currentConfig();
-    const double k0 = sim.waveNumber, k = sim.targetWaveNumber;
-    sim.waveNumber = sim.configWaveNumber[cfg] = k;
-    sim.waveAmplitude = sim.configAmplitude[cfg] = k0 * k0 * sim.configAmplitude[cfg] / (k * k);
-    if (sim.dispersiveOn) loadDispersiveAmplitudes();
-}
-
 void showMoreExtent() {
-    if (!analyticWave()) {
+    if (!isScaledByWaveNumber()) {
         const int w = sim.currentWave;
         if ((sim.halfPeriods + 1) * sim.extentFactor <= sim.halfPeriodsLimit[w])
             sim.defaultHalfPeriods[w] = ++sim.halfPeriods;
@@ -145,7 +119,7 @@ void showMoreExtent() {
 }
 
 void showLessExtent() {
-    if (!analyticWave()) {
+    if (!isScaledByWaveNumber()) {
         const int w = sim.currentWave;
         if (sim.innerHalfPeriods + 1 < sim.halfPeriods) sim.defaultHalfPeriods[w] = --sim.halfPeriods;
     } else {
@@ -172,7 +146,7 @@ void lowerInnerLimit() {
 }
 
 void lowerWaveNumber() {
-    if (analyticWave()) {
+    if (isScaledByWaveNumber()) {
         moveWaveNumber(std::max(sim.waveNumber - kWaveNumberStep, sim.targetWaveNumber));
         if (dispersiveHalfPeriodWave()) {
             fitDispersiveHalfPeriods();
@@ -185,20 +159,22 @@ void lowerWaveNumber() {
         moveScale(true, -kScaleStep);
     }
     drawDirectionWindow(sim.screenMode);
+    drawMediumText();
 }
 
 void raiseWaveNumber() {
-    if (analyticWave()) {
+    if (isScaledByWaveNumber()) {
         moveWaveNumber(std::min(sim.waveNumber + kWaveNumberStep, kLargestWaveNumber));
         if (sim.dispersiveOn) applyDispersiveWaveNumber();
     } else {
         moveScale(true, kScaleStep);
     }
     drawDirectionWindow(sim.screenMode);
+    drawMediumText();
 }
 
 void lowerAmplitude() {
-    if (analyticWave())
+    if (isScaledByWaveNumber())
         moveStrength(-kStrengthStep);
     else
         moveScale(false, -kScaleStep);
@@ -206,7 +182,7 @@ void lowerAmplitude() {
 }
 
 void raiseAmplitude() {
-    if (analyticWave())
+    if (isScaledByWaveNumber())
         moveStrength(kStrengthStep);
     else
         moveScale(false, kScaleStep);

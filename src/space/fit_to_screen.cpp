@@ -3,6 +3,7 @@
 // screen's base amplitudes.
 #include <algorithm>
 
+#include "space/medium.h"
 #include "space/space.h"
 
 void computeHalfPeriodsLimits() {
@@ -25,4 +26,5 @@ void fitToScreen() {
     while (!outerNodeFits()) --sim.outerNode;
     sim.innerHalfPeriods = 0;
     sim.innerNode = 0;
+    applyWaveNumberFloor();
 }

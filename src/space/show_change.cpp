@@ -11,6 +11,7 @@
 #include "panel/panel.h"
 #include "physics/commands.h"
 #include "space/commands.h"
+#include "space/medium.h"
 #include "space/views.h"
 #include "state/math_constants.h"
 
@@ -98,7 +99,8 @@ void changeShow(int drawFlag, int delta) {
     resetClockDisplay(fromLineShow);
     if (drawFlag) drawClockCaption();   // the caption line of the group entered
     loadWaveAmplitudes();
-    loadWaveConfiguration();
+    loadWaveConfiguration(false);
+    applyWaveNumberFloor();
     loadView();
     // The selection first, so that the window shows what j and J now turn.
     updateSelection();
@@ -110,4 +112,5 @@ void changeShow(int drawFlag, int delta) {
         if (sim.thirdSystemOn) showThirdVelocity();
     }
     if (drawFlag && sim.screenMode == 3) drawAngleRowLabels();
+    if (drawFlag) drawMediumText();
 }

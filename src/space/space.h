@@ -83,8 +83,29 @@ void sampleColumns(DotDrawer draw);
 // the current show.
 void loadWaveAmplitudes();
 // k, A and the outer node count of the current configuration (the line
-// shows keep theirs in the dispersive half in both media).
-void loadWaveConfiguration();
+// shows keep theirs in the dispersive half in both media); the dispersive
+// plane wave has a slot of its own, taken when planeSlot is set.
+void loadWaveConfiguration(bool planeSlot);
+
+// The configuration in force: its slot (the line shows keep theirs in the
+// dispersive half, the dispersive plane wave in slot 4) and its index.
+int currentConfigSlot();
+int currentConfig();
+// The dispersive cosine's amplitudes from the k and A in force.
+void applyDispersiveAmplitudes();
+// k raised or lowered to targetWaveNumber, keeping k*k*A; both stored for
+// the configuration.
+void setWaveNumber();
+
+// The analytic central waves, sized in nodes: show 4 and the subshows .1
+// to .3 of shows 3-7, outside the plane wave.
+inline bool isAnalyticCentralWave() {
+    return isSpaceShow() && !sim.planeWaveOn && (sim.show == 3 || sim.subshow != 0);
+}
+// The waves scaled by k and A: the analytic central waves and every wave
+// of the dispersive medium; the others are profile waves, scaled per
+// component.
+inline bool isScaledByWaveNumber() { return isAnalyticCentralWave() || sim.dispersiveOn; }
 
 // S0 and S1 alone are active with a frame shown: j and J turn the red
 // cross's angle or the grey axes, not an acceleration.

@@ -30,3 +30,12 @@ void destroyDirectionWindow();
 
 // Redraws the direction window and its readouts (screen modes 3 and 4).
 void drawDirectionWindow(int drawFlag);
+
+// ---- the medium's texts
+
+// Under the animation, while the medium is dispersive, three yellow lines
+// over the help area: D, the rest frequency and the phase speed; leaving
+// the medium gives the help area back once.  On the 1024 x 768 screen the
+// non-dispersive medium shows two lines under the direction window.
+void drawMediumText();
+

@@ -1,11 +1,12 @@
 // The choice of the wave the systems carry: its profile slots, amplitudes
 // and configuration values, and the wave keys 0 to 9, a, b.
 #include <algorithm>
-#include <cmath>
 
 #include "panel/panel.h"
-#include "space/views.h"
+#include "physics/physics.h"
 #include "space/commands.h"
+#include "space/medium.h"
+#include "space/views.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ void applyWaveChoice(int w, int mode, int drawFlag) {
     loadWaveAmplitudes();
     sim.halfPeriods = std::min(sim.defaultHalfPeriods[w], sim.halfPeriodsLimit[w] / sim.extentFactor);
     sim.profileSlots = sim.dispersiveOn ? dispersiveSlots(mode) : slotsFor(w, sim.pairProfile[w], mode);
-    loadWaveConfiguration();
-    const double k = sim.waveNumber;
-    sim.phaseSpeed = sim.dispersiveOn ? sim.waveSpeed * std::sqrt(sim.dispersionCoef / (k * k) + 1) : sim.waveSpeed;
+    loadWaveConfiguration(true);
+    applyWaveNumberFloor();
+    sim.phaseSpeed = mediumPhaseSpeed();
     if (drawFlag) showExtent();
     drawDirectionWindow(drawFlag);
 }
@@ -45,6 +46,7 @@ void chooseWaveByKey(KeyCode key) {
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     chooseWave(n);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    drawMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     sim.lastWaveKey = key;
@@ -59,6 +61,7 @@ void toggleWaveGroup() {
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
     sim.currentWave += sim.setOffset;
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    drawMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
 }

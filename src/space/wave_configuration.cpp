@@ -17,7 +17,7 @@ namespace {
 
 // In the dispersive medium every wave is a cosine of the configuration's
 // k, as long as its outer count and as strong as its spherical slot.
-void loadDispersiveAmplitudes() {
+void loadDispersiveConfigAmplitudes() {
     const double k = sim.waveNumber;
     sim.halfPeriods = sim.outerNode;
     const double a0 = sim.configAmplitude[configIndex(sim.show, 0, 1)];
@@ -31,13 +31,39 @@ void loadDispersiveAmplitudes() {
 
 }  // namespace
 
-void loadWaveConfiguration() {
+void loadWaveConfiguration(bool planeSlot) {
     const bool line = isLineShow();
-    const int slot = line ? 0 : sim.subshow;
+    const int slot = line ? 0 : planeSlot && sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
     const int half = line ? 1 : sim.dispersiveOn;
     const int cfg = configIndex(sim.show, slot, half);
     sim.waveAmplitude = sim.configAmplitude[cfg];
     sim.waveNumber = sim.configWaveNumber[cfg];
     sim.outerNode = sim.configOuterNode[cfg];
-    if (sim.dispersiveOn) loadDispersiveAmplitudes();
+    if (sim.dispersiveOn) loadDispersiveConfigAmplitudes();
 }
+
+// The configuration in force: the line shows keep theirs in the dispersive
+// half, the dispersive plane wave in slot 4.
+int currentConfigSlot() {
+    if (isLineShow()) return 0;
+    return sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
+}
+
+int currentConfig() { return configIndex(sim.show, currentConfigSlot(), isLineShow() ? 1 : sim.dispersiveOn); }
+
+void applyDispersiveAmplitudes() {
+    const double k = sim.waveNumber, a = sim.waveAmplitude;
+    sim.amplitudeY = (sim.show == 0 ? k * k : k) * a;
+    sim.amplitudeX = sim.amplitudeY;
+    sim.planeAmplitudeY = k * k * a * sim.baseAmplitudeY;
+    sim.planeAmplitudeX = k * k * a * sim.baseAmplitudeX;
+}
+
+void setWaveNumber() {
+    const int cfg = currentConfig();
+    const double k0 = sim.waveNumber, k = sim.targetWaveNumber;
+    sim.waveNumber = sim.configWaveNumber[cfg] = k;
+    sim.waveAmplitude = sim.configAmplitude[cfg] = k0 * k0 * sim.configAmplitude[cfg] / (k * k);
+    if (sim.dispersiveOn) applyDispersiveAmplitudes();
+}
+

@@ -39,6 +39,7 @@ struct SpaceState {
     int dispersiveOn = 0;        // the medium is dispersive
     double targetWaveNumber = 2 * kPi / 10;  // the smallest wave number x may reach, 1/units
     double dispersionCoef = -1;  // D of the dispersive medium, 1/units²
+    int mediumTextShown = 0;     // the dispersive medium's lines are on the screen, over the help area
     double profileOuterRadius = 0;  // length of the wave from the origin, units; per frame
     double profileInnerRadius = 0;  // inner limit of the spherical wave, units; per frame
 

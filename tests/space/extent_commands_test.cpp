@@ -6,7 +6,7 @@ namespace {
 
 constexpr double kStartK = 1.5 * kPi / 4;
 
-int currentConfig() {
+int configInForce() {
     const bool line = sim.show <= 1;
     const int slot = line ? 0 : sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
     return configIndex(sim.show, slot, line ? 1 : sim.dispersiveOn);
@@ -108,10 +108,10 @@ TEST_F(ExtentCommands, MoreNodesStopWhereTheOuterCircleFillsTheWidth) {
         press(showMoreExtent, 100);
         EXPECT_TRUE(nodeFits(sim.outerNode)) << subshow;
         EXPECT_FALSE(nodeFits(sim.outerNode + 1)) << subshow;
-        EXPECT_EQ(sim.configOuterNode[currentConfig()], sim.outerNode);
+        EXPECT_EQ(sim.configOuterNode[configInForce()], sim.outerNode);
         press(showLessExtent, 100);
         EXPECT_EQ(sim.outerNode, 1);
-        EXPECT_EQ(sim.configOuterNode[currentConfig()], 1);
+        EXPECT_EQ(sim.configOuterNode[configInForce()], 1);
         sim.innerNode = 2, sim.outerNode = 5;
         showLessExtent();
         showLessExtent();
@@ -170,8 +170,8 @@ TEST_F(ExtentCommands, TheWaveNumberKeepsTheStrengthWithinItsLimits) {
             EXPECT_EQ(sim.waveAmplitude, 0.8) << c.from;
         }
         EXPECT_NEAR(strength(), before, 1e-12) << c.from;
-        EXPECT_EQ(sim.configWaveNumber[currentConfig()], sim.waveNumber);
-        EXPECT_EQ(sim.configAmplitude[currentConfig()], sim.waveAmplitude);
+        EXPECT_EQ(sim.configWaveNumber[configInForce()], sim.waveNumber);
+        EXPECT_EQ(sim.configAmplitude[configInForce()], sim.waveAmplitude);
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(ExtentCommands, TheStrengthStaysWithinZeroAndFortyTwo) {
         sim.waveNumber = 1, sim.waveAmplitude = c.amplitude;
         c.command();
         EXPECT_DOUBLE_EQ(sim.waveAmplitude, c.expected) << c.amplitude;
-        EXPECT_EQ(sim.configAmplitude[currentConfig()], sim.waveAmplitude);
+        EXPECT_EQ(sim.configAmplitude[configInForce()], sim.waveAmplitude);
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(ExtentCommands, ProfileWavesStepTheScaleOfTheirVersionInUse) {
 
 TEST_F(ExtentCommands, SettingTheWaveNumberKeepsTheConfigurationsStrength) {
     enterShow(4, 1);
-    const int cfg = currentConfig();
+    const int cfg = configInForce();
     sim.configAmplitude[cfg] = 2.0;
     const double k0 = sim.waveNumber;
     sim.targetWaveNumber = 1.5;
@@ -262,14 +262,14 @@ TEST_F(ExtentCommands, DispersiveHalfPeriodsFitTheWidth) {
         EXPECT_TRUE(fits(sim.halfPeriods)) << c.show;
         EXPECT_FALSE(fits(sim.halfPeriods + 1)) << c.show;
         EXPECT_EQ(sim.outerNode, sim.halfPeriods);
-        EXPECT_EQ(sim.configOuterNode[currentConfig()], sim.halfPeriods);
+        EXPECT_EQ(sim.configOuterNode[configInForce()], sim.halfPeriods);
         sim.targetWaveNumber = 1.05;
         press(lowerWaveNumber, 40);
         EXPECT_EQ(sim.waveNumber, 1.05) << c.show;
         EXPECT_TRUE(fits(sim.halfPeriods)) << c.show;
         EXPECT_FALSE(fits(sim.halfPeriods + 1)) << c.show;
         EXPECT_EQ(sim.outerNode, sim.halfPeriods);
-        EXPECT_EQ(sim.configOuterNode[currentConfig()], sim.halfPeriods);
+        EXPECT_EQ(sim.configOuterNode[configInForce()], sim.halfPeriods);
         sim.targetWaveNumber = 2 * kPi / 10;
     }
 }

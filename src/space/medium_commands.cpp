@@ -1,0 +1,44 @@
+// The medium keys: * switches the dispersive medium on or off, ) and (
+// change its coefficient D.
+#include "panel/captions.h"
+#include "panel/panel.h"
+#include "space/commands.h"
+#include "space/medium.h"
+#include "space/views.h"
+
+namespace {
+
+constexpr int kButtonMedium = 64;         // *
+constexpr double kDispersionStep = 0.0625;   // of D, 1/units²
+
+// The wave chosen again for the medium now in force: its configuration,
+// floor and profile slots (the wave keys play no part while dispersive).
+void enterMedium(int dispersive) {
+    sim.dispersiveOn = dispersive;
+    toggleButton(kButtonMedium);
+    sim.innerHalfPeriods = 0;
+    sim.innerNode = 0;
+    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    drawMediumText();
+}
+
+void changeDispersion(double step) {
+    stepDispersion(step);
+    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    drawMediumText();
+}
+
+}  // namespace
+
+void toggleMedium() {
+    enterMedium(!sim.dispersiveOn);
+    drawCaption(sim.screenMode);
+}
+
+void raiseDispersion() { changeDispersion(kDispersionStep); }
+
+void lowerDispersion() { changeDispersion(-kDispersionStep); }
+
+void switchMediumOff() {
+    if (sim.dispersiveOn) enterMedium(0);
+}
