@@ -40,6 +40,12 @@ KeyCode run(KeyCode code) {
     return code;
 }
 
+// 0..9, a, b: the wave of the key's place on the wave buttons.
+KeyCode waveKey(KeyCode code) {
+    chooseWaveByKey(code);
+    return code;
+}
+
 // F1..F5: a wide screen that S2 took part in hands over to T, which
 // switches it on again.
 template <int mode>
@@ -82,18 +88,18 @@ const ChainRow kChain[] = {
     {'h', clocksPlaced, run<toggleClockTimes>},
     {key::kRight, always, [](KeyCode k) { moveMark(+1); return k; }},
     {key::kLeft, always, [](KeyCode k) { moveMark(-1); return k; }},
-    {'0', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'1', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'2', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'3', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'4', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'5', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'6', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'7', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'8', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'9', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'a', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
-    {'b', always, [](KeyCode k) { chooseWaveByKey(k); return k; }},
+    {'0', always, waveKey},
+    {'1', always, waveKey},
+    {'2', always, waveKey},
+    {'3', always, waveKey},
+    {'4', always, waveKey},
+    {'5', always, waveKey},
+    {'6', always, waveKey},
+    {'7', always, waveKey},
+    {'8', always, waveKey},
+    {'9', always, waveKey},
+    {'a', always, waveKey},
+    {'b', always, waveKey},
     {'>', always, [](KeyCode k) { chooseComponents(0); return k; }},
     {'<', always, [](KeyCode k) { chooseComponents(1); return k; }},
     {'&', always, [](KeyCode k) { chooseComponents(2); return k; }},
