@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kF4 = 318, kF5 = 319;
 
 // Where the blocks start on the screen, pixels.
 struct Corner {
@@ -267,7 +266,7 @@ TEST_F(CaptionTest, NothingOnTheOtherScreens) {
 // The block follows the commands that change what it names.
 TEST_F(CaptionTest, FollowsTheShowSubshowAndPlaneWaveKeys) {
     EXPECT_TRUE(captionShows(4, {"Show 1/7.Onde", "sur une ligne.", "x(t),y(t) ", "indépendants. ", " "}));
-    ASSERT_TRUE(typeKeys({kF5, kF5}));
+    ASSERT_TRUE(typeKeys({key::kF5, key::kF5}));
     EXPECT_TRUE(captionShows(4, {"3.0/7,espace", "O.sphérique.", "x(t),y(t)", "indépendants.", " "}));
     ASSERT_TRUE(typeKeys({'O'}));
     EXPECT_TRUE(captionShows(4, {"3.1/7,onde", "tournante", "2 pôles.", "0-b inactifs.", " "}));
@@ -275,13 +274,13 @@ TEST_F(CaptionTest, FollowsTheShowSubshowAndPlaneWaveKeys) {
     EXPECT_TRUE(captionShows(4, {"3.4/7, onde", "plane .", "x(t),y(t)", "indépendants.", " "}));
     ASSERT_TRUE(typeKeys({'n'}));
     EXPECT_TRUE(captionShows(4, {"3.1/7,onde", "tournante", "2 pôles.", "0-b inactifs.", " "}));
-    ASSERT_TRUE(typeKeys({kF4}));
+    ASSERT_TRUE(typeKeys({key::kF4}));
     EXPECT_TRUE(captionShows(3, {"3.1/7,onde en rotation", "avec deux pôles.", "Ici x(t)=y(t).Utiliser",
                                  "x,X,y,Y. 0-b inactifs", " "}));
     const gfx::Colour brown = sim.colours.brown, red = sim.colours.red;
     EXPECT_TRUE(hintsShow({{"Change show:F4", brown}, {"Change subshow:O,n", brown}, {"Screen:F1-F3,F5", brown},
                            {"", brown}, {"Rotating waves", red}, {"are unknown.", red}}));
-    ASSERT_TRUE(typeKeys({'n', kF4}));   // the plane wave, then the next show
+    ASSERT_TRUE(typeKeys({'n', key::kF4}));   // the plane wave, then the next show
     EXPECT_TRUE(captionShows(3, {"4.4/7,onde compression", "plane.", "Toutes les touches", "sont actives.", " "}));
 }
 
@@ -293,5 +292,13 @@ TEST_F(CaptionTest, AScreenSetUpDrawsTheMediumInForce) {
     EXPECT_TRUE(captionShows(4, {"Show 1/7.Onde", "sur une ligne.", "0-b inactifs.", "M. dispersif.", " "}));
     sim.dispersiveOn = 0;
     drawCaption(sim.screenMode);
+    EXPECT_TRUE(captionShows(4, {"Show 1/7.Onde", "sur une ligne.", "x(t),y(t) ", "indépendants. ", " "}));
+}
+
+// The medium key switches the block between the two media's wordings.
+TEST_F(CaptionTest, TheMediumKeyRedrawsTheBlock) {
+    ASSERT_TRUE(typeKeys({'*'}));
+    EXPECT_TRUE(captionShows(4, {"Show 1/7.Onde", "sur une ligne.", "0-b inactifs.", "M. dispersif.", " "}));
+    ASSERT_TRUE(typeKeys({'*'}));
     EXPECT_TRUE(captionShows(4, {"Show 1/7.Onde", "sur une ligne.", "x(t),y(t) ", "indépendants. ", " "}));
 }
