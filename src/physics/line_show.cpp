@@ -51,7 +51,7 @@ LineDisplacement standingWaveAt(const LineCoefficients& k, double x) {
 // profile on c·t' + x', so the picture is symmetric about the centre.
 LineDisplacement centralWaveAt(const WaveSystem& s, const LineCoefficients& k, double x) {
     double r = (x - s.originPos) / s.contraction;
-    if (r == 0) {
+    if (std::fabs(r) < kCentreRadius) {
         x = s.originPos + kCentreStep;
         r = kCentreStep / s.contraction;
     }
@@ -142,6 +142,7 @@ void drawWave(const WaveSystem& s) {
     const double u = sim.pxPerUnitX;
     for (double m = s.firstPx; m <= s.lastPx; m += 1) {
         const PixelOffset o = pixelOffsetOf(waveAt(s, k, m / u));
+        if (!isDrawable(o.dx) || !isDrawable(o.dy)) continue;
         gfx::plot(screenColumn(o.dx + m + sim.scrollPx), row(s.axisRow - o.dy), sim.drawColourB);
     }
     // The string at rest outside the wave.
@@ -159,6 +160,7 @@ void drawWave(const WaveSystem& s) {
     drawMark(wrapColumn(sim.scrollPx + s.markPx, sim.screenWidth), s, sim.colours.red);
     // The red dot rides on the string at the red unit.
     const PixelOffset o = pixelOffsetOf(waveAt(s, k, s.markPos));
+    if (!isDrawable(o.dx) || !isDrawable(o.dy)) return;
     gfx::circle(screenColumn(o.dx + s.markPx + sim.scrollPx), row(s.axisRow - o.dy), 2, sim.colours.red);
 }
 

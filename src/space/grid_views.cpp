@@ -6,6 +6,7 @@
 #include "gfx/gfx.h"
 #include "space/space.h"
 #include "space/views.h"
+#include "state/pixel_math.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void drawMovedDot(double px, double py, const DotShares& shares) {
         a += shares.offset[n].dx;
         b += shares.offset[n].dy;
     }
+    if (!isDrawable(a) || !isDrawable(b)) return;
     const double W = sim.wrapWidth, H = sim.wrapHeight;
     a = a - std::floor(a / W) * W - sim.wrapMarginX;
     b = b - std::floor(b / H) * H - sim.wrapMarginY;

@@ -153,7 +153,7 @@ Displacement compressionWave(const Phases& w, const Place& p) {
 Displacement centralWave(double x, double y, double tau) {
     double r2 = x * x + y * y, r = std::sqrt(r2);
     if (r > sim.windowOuterRadius || r < sim.windowInnerRadius) return Displacement{0, 0};
-    if (r == 0) {
+    if (r < kCentreRadius) {
         r = kOriginRadius;
         r2 = kOriginRadius * kOriginRadius;
     }
