@@ -20,6 +20,9 @@ bool runPass();          // one pass of the main loop; false when the program en
 // The key of a left click on buttons first..last of the panel, by their
 // click kinds and with auto-repeat; -1 for none.
 int readPanel(int first, int last);
+// The held button let go, as if released off itself: after a screen
+// set-up or the exit prompt, which take the mouse's events.
+void releaseCapturedButton();
 // A right click may turn the pass's key into another code.
 void mapRightClick();
 

@@ -1,4 +1,5 @@
 // Esc: "Exit ? (y/n)" over the animation, waiting for the answer.
+#include "app/app.h"
 #include "state/key_code.h"
 #include "state/state.h"
 
@@ -23,6 +24,7 @@ KeyCode confirmExit() {
             gfx::sleepMs(1);   // nothing queued: give the core back while waiting
         }
     }
+    releaseCapturedButton();
     if (answer == 'y' || answer == 'Y') {
         sim.exitConfirmed = 1;
         return key::kEsc;

@@ -115,6 +115,15 @@ int readPanel(int first, int last) {
     return -1;
 }
 
+void releaseCapturedButton() {
+    if (sim.capturedButton == -1) return;
+    const int kind = kindOf(sim.capturedButton);
+    if ((kind == kClickRelease || kind == kClickRepeat) && sim.buttonState[sim.capturedButton])
+        toggleButton(sim.capturedButton);
+    sim.capturedButton = -1;
+    sim.repeating = 0;
+}
+
 void mapRightClick() {
     if (over(sim.currentWave - sim.setOffset)) markCurrentWave();
     if (over(kButtonFirstScreen + sim.screenMode)) {

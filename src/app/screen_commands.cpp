@@ -2,6 +2,8 @@
 // current mode's key goes to the next show), c cycles the background, C
 // switches the second drawing colour, and the automatic show's codes 776
 // and 777 restore a background that a screen change has reset.
+#include <algorithm>
+
 #include "app/app.h"
 #include "panel/panel.h"
 #include "physics/commands.h"
@@ -10,12 +12,14 @@
 
 namespace {
 
+// The time steps follow the screen's scale, but none goes below the
+// smallest step d allows: the readout could not show it and the next d
+// would raise it.
 void rescaleTimeSteps(int mode) {
     const double factor = screenModeInfo(mode).timeFactor / screenModeInfo(sim.screenMode).timeFactor;
-    sim.timeStep *= factor;
-    sim.timeStepSetting *= factor;
-    sim.lineTimeStep *= factor;
-    sim.spaceTimeStep *= factor;
+    for (double* step : {&sim.timeStepSetting, &sim.lineTimeStep, &sim.spaceTimeStep})
+        *step = std::max(*step * factor, kMinTimeStep);
+    if (sim.timeStep != 0) sim.timeStep = sim.timeStepSetting;
 }
 
 void hideThirdSystem() {

@@ -151,6 +151,8 @@ void setupScreen(int mode) {
     gfx::setContext(gfx::screen());
     gfx::mouseHideCursor();
     clearButtonStates();
+    sim.capturedButton = -1;   // the new panel shows no button held
+    sim.repeating = 0;
     computeGeometry(mode);
     fitToScreen();
     gfx::mouseStop();

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kMaxDelaySteps = 250;
 constexpr double kTimeStepIncrement = 0.0001;   // time units
-constexpr double kMinTimeStep = 0.0001;         // time units
 
 void showDelay() {
     if (sim.screenMode != 0) drawDelayReadout();

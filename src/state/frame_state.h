@@ -45,6 +45,8 @@ struct TextStyles {
     gfx::TextStyle coordTexts[2];     // 8x8 grey: centred, right-aligned; upward, centred, top
 };
 
+constexpr double kMinTimeStep = 0.0001;   // the smallest dt that d and a screen change leave, time units
+
 struct FrameState {
     // ---- the main loop
     int currentKey = -1;             // the KeyCode of this pass, -1 none

@@ -115,3 +115,32 @@ TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
     EXPECT_EQ(sim.show, 6);
     EXPECT_EQ(sim.screenMode, 4);
 }
+
+// A screen set-up or the exit prompt takes the mouse while a button is
+// held: the button is let go, and its look follows.
+TEST_F(PanelInput, AScreenSetUpOrTheExitPromptLetsGoOfAHeldButton) {
+    constexpr int kLessMark = 24;   // "-◄", a repeat button
+    const auto inject = [](const gfx::Event& e) { gfx::memory::injectMouse(e.flags, e.x, e.y, e.buttons); };
+    inject(at(kLessMark, gfx::kLeftPress, gfx::kLeftButton));
+    ASSERT_TRUE(runPasses(1));
+    ASSERT_EQ(sim.capturedButton, kLessMark);
+    gfx::memory::injectKey(key::kF4);   // the mouse still held over the button
+    ASSERT_TRUE(runPasses(1));
+    EXPECT_EQ(sim.capturedButton, -1);
+    const gfx::Event moved = at(kLessMark, gfx::kMotion, gfx::kLeftButton);
+    inject(gfx::Event{moved.flags, moved.x + 300, moved.y, moved.buttons, 0, 0, 0});
+    inject(gfx::Event{gfx::kLeftRelease, moved.x + 300, moved.y, 0, 0, 0, 0});
+    ASSERT_TRUE(runPasses(2));
+    EXPECT_EQ(sim.buttonState[kLessMark], 0);
+
+    restartProgram();
+    inject(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton));
+    ASSERT_TRUE(runPasses(1));
+    ASSERT_EQ(sim.buttonState[kPlusPlus], 1);
+    gfx::memory::injectKey(key::kEsc);
+    inject(at(kPlusPlus, gfx::kLeftRelease, 0));   // taken by the prompt
+    gfx::memory::injectKey('n');
+    ASSERT_TRUE(runPasses(3));
+    EXPECT_EQ(sim.capturedButton, -1);
+    EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
+}

@@ -134,3 +134,18 @@ TEST_F(ScreenCommands, TheWrappedPlaneFitsEachScreen) {
         EXPECT_EQ(sim.wrapHeight, k.height) << "mode " << k.mode;
     }
 }
+
+// A screen with a smaller time scale halves dt, but not below the smallest
+// step: the readout and the next d then agree with the value.
+TEST_F(ScreenCommands, TheTimeStepStaysAtOrAboveItsSmallestAcrossAScreenChange) {
+    for (int n = 0; n < 159; ++n) gfx::memory::injectKey('d');
+    ASSERT_TRUE(runPasses(159));
+    ASSERT_DOUBLE_EQ(sim.timeStepSetting, 0.0001);
+    ASSERT_TRUE(typeKeys({key::kF1}));   // 320x200: half the time scale of 800x600
+    EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.0001);
+    EXPECT_DOUBLE_EQ(sim.timeStep, 0.0001);
+    ASSERT_TRUE(typeKeys({'d'}));
+    EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.0001);
+    ASSERT_TRUE(typeKeys({key::kF5}));   // back: doubled
+    EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.0002);
+}
