@@ -61,4 +61,5 @@ void toggleWaveGroup() {
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
+    showExtent();   // the inner count just reset
 }

@@ -39,5 +39,6 @@ void loadWaveConfiguration() {
     sim.waveAmplitude = sim.configAmplitude[cfg];
     sim.waveNumber = sim.configWaveNumber[cfg];
     sim.outerNode = sim.configOuterNode[cfg];
+    fitReloadedOuterNode();
     if (sim.dispersiveOn) loadDispersiveAmplitudes();
 }

@@ -57,9 +57,10 @@ TEST_F(DirectionWindow, IsNeitherMadeNorDrawnOnTheOtherScreens) {
     for (int mode : {0, 1, 2}) {
         useScreenMode(mode);
         EXPECT_EQ(sim.directionWindow, nullptr);
+        sim.show = 3;
+        changeShow(mode, 0);   // the readouts of show 4 on this screen
         const std::vector<gfx::Colour> before = wholeScreen();
         drawDirectionWindow(mode);
-        sim.show = 3;
         changeShow(mode, 0);
         turnDirection(+1);
         EXPECT_EQ(wholeScreen(), before) << mode;

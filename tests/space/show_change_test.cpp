@@ -75,7 +75,7 @@ TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
     for (int i = 0; i < kConfigCount; ++i) {
         sim.configAmplitude[i] = 100 + i;
         sim.configWaveNumber[i] = 1 + i / 100.0;
-        sim.configOuterNode[i] = i;
+        sim.configOuterNode[i] = 1 + i % 2;   // nodes that fit every screen
     }
     const struct {
         int show, subshow, dispersive, plane, config;
@@ -95,7 +95,7 @@ TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
         changeShow(0, +1);
         EXPECT_EQ(sim.waveAmplitude, 100 + c.config) << c.show;
         EXPECT_EQ(sim.waveNumber, 1 + c.config / 100.0) << c.show;
-        EXPECT_EQ(sim.outerNode, c.config) << c.show;
+        EXPECT_EQ(sim.outerNode, 1 + c.config % 2) << c.show;
     }
 }
 
