@@ -306,3 +306,40 @@ TEST_F(ExtentCommands, FittingToTheScreenLowersTheOuterNode) {
     EXPECT_FALSE(nodeFits(sim.outerNode + 1));
     EXPECT_GT(sim.outerNode, 1);
 }
+
+// F reloads the wave of the other group and starts the inner count again:
+// the readout says so (show 3: 2-1 before, 2-0 after).
+TEST_F(ExtentCommands, AfterFTheReadoutShowsTheInnerCountStartedAgain) {
+    goToShow(2);
+    ASSERT_TRUE(typeKeys({'_'}));
+    ASSERT_TRUE(extentShows("2-1  "));
+    ASSERT_TRUE(typeKeys({'F'}));
+    EXPECT_EQ(sim.innerHalfPeriods, 0);
+    EXPECT_TRUE(extentShows("2-0  "));
+}
+
+// Show 4's outer node (k = 1.178): at 1024 pixels node 7 (998 px) fits,
+// at 800 only node 5 (731 px; node 6 needs 865).  Reloading the wave or
+// the show never brings back a node the screen cannot hold.
+TEST_F(ExtentCommands, AReloadedOuterNodeFitsTheScreen) {
+    ASSERT_TRUE(typeKeys({key::kF4}));
+    goToShow(3);
+    ASSERT_TRUE(typeKeys({'+', '+', '+', '+', '+', '+', '+'}));
+    ASSERT_EQ(sim.outerNode, 7);
+    ASSERT_TRUE(typeKeys({key::kF5}));
+    EXPECT_EQ(sim.screenWidth, 800);
+    EXPECT_EQ(sim.outerNode, 5);
+    EXPECT_TRUE(extentShows("5-0  "));
+    ASSERT_TRUE(typeKeys({'3'}));
+    EXPECT_EQ(sim.outerNode, 5);
+    // Twelve x: k = 1.178 - 12·π/360 = 1.073, node 5 then needs 802 px.
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(typeKeys({'x'}));
+    EXPECT_EQ(sim.outerNode, 4);
+    ASSERT_TRUE(typeKeys({'3'}));
+    EXPECT_EQ(sim.outerNode, 4);
+    EXPECT_TRUE(extentShows("4-0  "));
+    changeShow(sim.screenMode, +1);
+    changeShow(sim.screenMode, -1);
+    EXPECT_EQ(sim.outerNode, 4);
+    EXPECT_TRUE(extentShows("4-0  "));
+}
