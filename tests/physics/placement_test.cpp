@@ -57,7 +57,7 @@ using PlaneMoves = KeyListTest;
 // The rows of the table of moves, in pixels: r, R, m, M for the
 // combinations each row names.
 TEST_F(PlaneMoves, RRmMMoveTheGridOrTheSystemsByTheButtonCombination) {
-    //                 panX panY  S0x S0y  S1x S1y  S2x S2y
+    // Each move: grid pan x, y, then the shifts x, y of S0, S1 and S2.
     const Move gridR{-2, 0}, gridRR{2, 0}, gridM{0, -2}, gridMM{0, 2};
     const struct {
         std::vector<int> combos;

@@ -10,6 +10,7 @@ text_image=$2
 start_xvfb
 
 start_program "KALVOREN 11.7.2b ZEB 800x600" "$program"
+timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
 
 # Whether the window's part at (X, Y) is TEXT as the panel draws its
 # readouts (grey on very dark blue, 8 x 16 font).
@@ -44,7 +45,6 @@ xdotool mousemove --window "$id" 466 459 click 1
 xdotool mousemove --window "$id" 795 595
 eventually 'reads 512 461 "1   "' "the dly readout does not read 1 after +W"
 
-timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
 xdotool key Up
 eventually 'reads 405 405 "0.0200"' "the velocity readout does not read 0.0200 after Up"
 xdotool key Right
