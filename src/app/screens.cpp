@@ -51,10 +51,12 @@ void computeGeometry(int mode) {
     sim.followedSystem = -1;
     sizeWrappedPlane(mode);
     layoutSystemOffsets();
-    // Exactly the torus centre: the lattice then projects onto whole pixels,
-    // evenly on both sides of it.
-    sim.viewCentreX = sim.wrapCentreX;
-    sim.viewCentreY = sim.wrapCentreY;
+    // Just short of the torus centre: truncated to whole pixels, every
+    // projected lattice point, the centre's own included, then falls on the
+    // same side of its exact place.  1e-9 px outlives the rounding of the
+    // lattice's coordinates (a smaller offset is lost on part of it).
+    sim.viewCentreX = sim.wrapCentreX - 1e-9;
+    sim.viewCentreY = sim.wrapCentreY - 1e-9;
     for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
     sim.showScroll[0] = sim.screenWidth / 4;
     sim.scrollPx = sim.showScroll[sim.show];

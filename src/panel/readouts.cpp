@@ -5,6 +5,7 @@
 
 #include "panel/panel.h"
 #include "panel/panel_internal.h"
+#include "state/number_text.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ void drawReadout(const std::string& text, PanelPoint at, const gfx::TextStyle& s
 }
 
 std::string formatted(const char* format, double value, size_t length) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return std::string(text).substr(0, length);
+    return printedNumber(format, value).substr(0, length);
 }
 
 // v and b of system i: the line kinematics in shows 1-2, the plane ones in

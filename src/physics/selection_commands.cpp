@@ -55,7 +55,7 @@ void hideThirdSystemGroup() {
 }
 
 void switchThirdSystemOff() {
-    sim.systems[2].visible = 0;
+    setToggledState(sim.systems[2].visible, 0, kButtonShowThird);
     sim.thirdSystemOn = 0;
     sim.lastPanelButton = 70;
     hideThirdSystemGroup();
@@ -98,8 +98,7 @@ void switchThirdSystemOn() {
     sim.thirdSystemOn = 1;
     showThirdVelocity();
     showThirdSpeed();
-    sim.systems[2].visible = 1;
-    toggleButton(kButtonShowThird);
+    setToggledState(sim.systems[2].visible, 1, kButtonShowThird);
 }
 
 // The step of the red unit: a 80th of the wave's period; n(z) counts steps.
@@ -154,9 +153,9 @@ void movePlanePictures(double dx, double dy) {
         case 1: case 9: shiftSystem(0, dx, dy); break;
         case 2: case 10: shiftSystem(1, dx, dy); break;
         case 4: case 12: shiftSystem(2, dx, dy); break;
-        case 3:
-            shiftSystem(0, -dx, -dy);
-            shiftSystem(1, dx, dy);
+        case 3:   // mirrored across the screen's vertical: m still raises S0
+            shiftSystem(0, -dx, dy);
+            shiftSystem(1, dx, -dy);
             break;
         case 7: case 15:
             shiftSystem(1, -dx, -dy);

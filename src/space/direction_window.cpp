@@ -11,6 +11,7 @@
 #include "physics/physics.h"
 #include "space/views.h"
 #include "state/math_constants.h"
+#include "state/number_text.h"
 #include "state/pixel_math.h"
 
 namespace {
@@ -56,11 +57,7 @@ void drawRightAligned(const std::string& utf8, int right, int y, const gfx::Text
     gfx::drawString(text.data(), length, right - gfx::stringWidth(style.font, text.data(), length), y, style);
 }
 
-std::string formatted(const char* format, double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
+std::string formatted(const char* format, double value) { return printedNumber(format, value); }
 
 std::string formattedInt(const char* format, int value) {
     char text[48];

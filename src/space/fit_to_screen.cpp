@@ -18,6 +18,11 @@ bool outerNodeFits() {
     return 2 * sim.pxPerUnitX * radius <= sim.screenWidth - 1;
 }
 
+void fitReloadedOuterNode() {
+    if (isLineShow() || sim.planeWaveOn) return;   // there the count is of half-periods
+    while (!outerNodeFits()) --sim.outerNode;
+}
+
 // The screen is not set yet: the set-up's readouts show the lowered node.
 void fitToScreen() {
     loadWaveAmplitudes();

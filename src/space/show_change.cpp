@@ -111,6 +111,6 @@ void changeShow(int drawFlag, int delta) {
         showVelocity();
         if (sim.thirdSystemOn) showThirdVelocity();
     }
-    if (drawFlag && sim.screenMode == 3) drawAngleRowLabels();
+    if (sim.screenMode == 3) drawAngleRowLabels();
     if (drawFlag) drawMediumText();
 }

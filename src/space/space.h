@@ -14,6 +14,9 @@ void fitToScreen();
 // The outer nodal circle of the analytic central waves, at outerNode, fits
 // within the screen width (node 0 always does).
 bool outerNodeFits();
+// A central wave of shows 3-7 reloaded from its configuration shows at most
+// the outer node that fits the screen; the configuration keeps its own.
+void fitReloadedOuterNode();
 
 // ---- the wave field of shows 3-7
 

@@ -39,6 +39,7 @@ void loadWaveConfiguration(bool planeSlot) {
     sim.waveAmplitude = sim.configAmplitude[cfg];
     sim.waveNumber = sim.configWaveNumber[cfg];
     sim.outerNode = sim.configOuterNode[cfg];
+    fitReloadedOuterNode();
     if (sim.dispersiveOn) loadDispersiveConfigAmplitudes();
 }
 

@@ -1,4 +1,5 @@
 #include "panel_fixture.h"
+#include "state/number_text.h"
 
 namespace {
 
@@ -90,4 +91,20 @@ TEST_F(Readouts, TheDisplayedSystemIsS0OnlyWhenS0AloneIsSelected) {
     showVelocity();
     EXPECT_TRUE(showsText(gfx::screen(), "0.2500", 405, 405, grey));
     EXPECT_TRUE(showsText(gfx::screen(), "0.9987", 405, 429, grey));
+}
+
+// A value that prints as zero prints without a sign, whatever its own.
+TEST_F(Readouts, NoReadoutShowsANegativeZero) {
+    const struct {
+        const char* format;
+        double value;
+        const char* text;
+    } cases[] = {{"%.1f°", -0.0, "0.0°"},         {"%.1f°", -0.04, "0.0°"},  {"%.1f°", -0.06, "-0.1°"},
+                 {"%.1f°", -180.0, "-180.0°"},    {"%.1f° agl or/Si", -0.0, "0.0° agl or/Si"},
+                 {"r=%.3f", -0.0004, "r=0.000"}, {"x=%.3f", -1.5, "x=-1.500"}, {"%.6f", -0.0, "0.000000"}};
+    for (const auto& c : cases) EXPECT_EQ(printedNumber(c.format, c.value), c.text) << c.format << " " << c.value;
+    EXPECT_EQ(velocityReadoutText(-0.0), "0.0000");
+    EXPECT_EQ(velocityReadoutText(-1e-9), "0.0000");
+    EXPECT_EQ(positionReadoutText(1, 0, -0.0, 0), "x=0.000");
+    EXPECT_EQ(positionReadoutText(2, 0, 0, -0.0001), "y=0.000");
 }

@@ -83,34 +83,29 @@ TEST_F(LineKinematics, StepFactorsAreTheLightConeFactorsOfBaseStep) {
     }
 }
 
-// A system at v = 3 (c = 5): b = 0.8, kPlus = 2, kMinus = 0.5.  Its line
-// variables give back the Lorentz coordinates x' = (x - v·t)/b and
-// t' = (t - v·x/c²)/b, shifted by the phase constants.
-TEST_F(LineKinematics, MovingSystemSeesTheLorentzCoordinates) {
-    const double c = 5, v = 3, b = 0.8;
-    WaveSystem& s = sim.systems[1];
-    s.velocity = v;
-    s.contraction = b;
-    s.kPlus = 2;
-    s.kMinus = 0.5;
-    EXPECT_EQ(s.kPlus * s.kMinus, 1);
-    EXPECT_EQ(2 / (s.kPlus + s.kMinus), b);
-    EXPECT_EQ(c * (s.kPlus * s.kPlus - 1) / (s.kPlus * s.kPlus + 1), v);
+using MovingLineSystem = StartedProgramTest;
 
+// S1 put in motion by the program's own boosts (Up, forty times): its light
+// cone factors are those of its velocity, kPlus = (1 + v/c)/b and kMinus =
+// (1 - v/c)/b with b = sqrt(1 - v²/c²), so that its line variables, less
+// their phase constants, are the Lorentz coordinates x' = (x - v·t)/b and
+// t' = (t - v·x/c²)/b.  S0, left at rest, sees the grid's.
+TEST_F(MovingLineSystem, SeesTheLorentzCoordinatesOfItsVelocity) {
+    for (int i = 0; i < 40; ++i) accelerateSelected();
+    const double c = 5;
+    const WaveSystem& s = sim.systems[1];
+    const double v = s.velocity, b = std::sqrt(1 - v * v / (c * c));
+    ASSERT_GT(v, 0.5);
+    ASSERT_LT(v, c);
+    EXPECT_NEAR(s.contraction, b, 1e-12);
+    EXPECT_NEAR(s.kPlus, (1 + v / c) / b, 1e-12);
+    EXPECT_NEAR(s.kMinus, (1 - v / c) / b, 1e-12);
     for (const GridPoint& p : kGridPoints) {
         const double xPrime = (p.x - v * p.t) / b;
         const double tPrime = (p.t - v * p.x / (c * c)) / b;
-        s.phaseMinus = 0;
-        s.phasePlus = 0;
-        LineVariables lv = lineVariables(1, p.x, p.t);
-        EXPECT_NEAR(lv.ctMinusX, c * tPrime - xPrime, 1e-12) << "x " << p.x << " t " << p.t;
-        EXPECT_NEAR(lv.ctPlusX, c * tPrime + xPrime, 1e-12) << "x " << p.x << " t " << p.t;
-
-        s.phaseMinus = 0.75;
-        s.phasePlus = -2.5;
-        lv = lineVariables(1, p.x, p.t);
-        EXPECT_NEAR(lv.ctMinusX, c * tPrime - xPrime + 0.75, 1e-12) << "x " << p.x << " t " << p.t;
-        EXPECT_NEAR(lv.ctPlusX, c * tPrime + xPrime - 2.5, 1e-12) << "x " << p.x << " t " << p.t;
+        const LineVariables lv = lineVariables(1, p.x, p.t);
+        EXPECT_NEAR(lv.ctMinusX - s.phaseMinus, c * tPrime - xPrime, 1e-9) << "x " << p.x << " t " << p.t;
+        EXPECT_NEAR(lv.ctPlusX - s.phasePlus, c * tPrime + xPrime, 1e-9) << "x " << p.x << " t " << p.t;
     }
     const LineVariables rest = lineVariables(0, 2, 1);
     EXPECT_EQ(rest.ctMinusX, 3);

@@ -136,3 +136,63 @@ TEST_F(Profiles, DispersiveProfilesAreCosineAndSineOfTheCurrentWaveNumber) {
         EXPECT_NEAR(cosine * cosine + sine * sine, 1, 1e-15);
     }
 }
+
+namespace {
+
+constexpr double kC = 5;                  // the wave speed at start, units per time unit
+constexpr double kQ = kPi / (2 * kC);     // the base frequency of entries 12, 13, 27, 28
+
+// The built-in profiles with their periods (c = 5), as the wave table
+// lists them; entries 0-3, 8 and 9 are checked point by point above.
+struct BuiltIn {
+    int entry;
+    double (*f)(double u);
+    double period;    // units
+};
+
+const BuiltIn kBuiltIns[] = {
+    {4, [](double u) { return 3 * std::cos(u) + 2 * std::cos(2 * u) + std::cos(3 * u); }, 2 * kPi},
+    {5, [](double u) { return 3 * std::cos(tri(u / 2)); }, 4},
+    {6, [](double u) { return std::exp(std::cos(u / 2) + std::cos(5 * u / 2)); }, 4 * kPi},
+    {7, [](double u) { return std::cos(u) + std::cos(2 * u) + std::cos(3 * u) + std::cos(4 * u); }, 2 * kPi},
+    {10, [](double u) { return 3 * std::sin(u); }, 4 * kPi},
+    {11, [](double u) { return 4 * std::cos(kPi * u / kC); }, 2 * kC},
+    {12, [](double u) { return 2 * std::cos(kQ * u) + std::cos(4 * kQ * u); }, 4 * kC},
+    {13, [](double u) { return 2 * std::cos(kQ * u) - std::cos(4 * kQ * u) + std::cos(7 * kQ * u); }, 4 * kC},
+    {14, [](double u) { return 4 * std::cos(kPi * u / kC) + std::cos(2 * kPi * u / kC); }, 2 * kC},
+    {15, [](double u) { return 4 * std::cos(kPi * u / kC) + 0.125 * std::cos(2 * kPi * u); }, 2 * kC},
+    {16, [](double u) { return 4 * std::cos(kPi * u / kC) - std::cos(kPi * u); }, 2 * kC},
+    {17, [](double u) { return -2 * std::cos(kPi * u / 2) - std::cos(kPi * u / 3); }, 12},
+    {18, [](double u) { return 4 * std::cos(kPi * u / 2); }, 12},
+    {19, [](double u) { return 2 * std::cos(kPi * u) - std::cos(kPi * u / 5); }, 10},
+    {20, [](double u) { return 3 * std::cos(kPi * u); }, 12},
+    {21, [](double u) { return 2 * std::cos(kPi * u) - std::cos(2 * kPi * u); }, 10},
+    {22, [](double u) { return 2 * std::cos(kPi * u) - std::sin(kPi * u / 5); }, 10},
+    {23, [](double u) { return 4 * std::cos(kPi * u / kC) + std::sin(4 * kPi * u / kC); }, 10},
+    {25, [](double u) { return 6 * std::cos(u / 2); }, kPi},
+    {26, [](double u) { return 4 * std::sin(kPi * u / kC); }, 2 * kPi},
+    {27, [](double u) { return 2 * std::sin(kQ * u) - std::sin(4 * kQ * u); }, 4 * kC},
+    {28, [](double u) { return -2 * std::sin(kQ * u) + std::sin(4 * kQ * u) + std::sin(7 * kQ * u); }, 4 * kC},
+    {29, [](double u) { return -4 * std::sin(kPi * u / kC); }, 2 * kC},
+    {30, [](double u) { return 2 * std::sin(kPi * u / kC) + 0.125 * std::sin(2 * kPi * u); }, 2 * kC},
+    {31, [](double u) { return std::sin(kPi * u); }, 2 * kC},
+    {32, [](double u) { return 3 * std::sin(kPi * u / 2) - std::sin(kPi * u / 3); }, 12},
+    {33, [](double u) { return std::sin(kPi * u / 3); }, 12},
+    {34, [](double u) { return 2 * std::sin(kPi * u) + std::sin(kPi * u / 5); }, 10},
+    {35, [](double u) { return std::sin(kPi * u / 3) + std::sin(kPi * u / 6) + std::sin(kPi * u / 2); }, 12},
+    {36, [](double u) { return 3 * std::sin(kPi * u / kC) + std::sin(kPi * u); }, 10},
+    {37, [](double u) { return std::sin(2 * kPi * u) + std::sin(kPi * u / 5); }, 10},
+    {38, [](double u) { return 4 * std::sin(kPi * u / kC); }, 10},
+};
+
+}  // namespace
+
+TEST_F(Profiles, EachBuiltInProfileHasTheShapeAndPeriodOfTheTable) {
+    for (const BuiltIn& b : kBuiltIns) {
+        EXPECT_EQ(sim.wavePeriod[b.entry], b.period) << "entry " << b.entry;
+        for (double u : kPhases)
+            EXPECT_NEAR(evaluateProfile(b.entry, u), b.f(u), 1e-12) << "entry " << b.entry << " u " << u;
+    }
+    const int halfPeriods[24] = {10, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2};
+    for (int w = 0; w < 24; ++w) EXPECT_EQ(sim.defaultHalfPeriods[w], halfPeriods[w]) << "wave " << w;
+}

@@ -57,9 +57,10 @@ TEST_F(DirectionWindow, IsNeitherMadeNorDrawnOnTheOtherScreens) {
     for (int mode : {0, 1, 2}) {
         useScreenMode(mode);
         EXPECT_EQ(sim.directionWindow, nullptr);
+        sim.show = 3;
+        changeShow(mode, 0);   // the readouts of show 4 on this screen
         const std::vector<gfx::Colour> before = wholeScreen();
         drawDirectionWindow(mode);
-        sim.show = 3;
         changeShow(mode, 0);
         turnDirection(+1);
         EXPECT_EQ(wholeScreen(), before) << mode;
@@ -250,4 +251,22 @@ TEST_F(DirectionWindow, TheCentralWavesRadialProfileIsPlottedEveryFortiethOfAUni
     std::set_difference(plotted.begin(), plotted.end(), expected.begin(), expected.end(), std::back_inserter(extra));
     EXPECT_LE(missing.size(), expected.size() / 50) << "dots not plotted";
     EXPECT_LE(extra.size(), expected.size() / 50) << "dots that a finer step would add";
+}
+
+// S0 boosted along +x: its acceleration, the grid's velocity reversed and
+// its own velocity all point along +x and read 0.0°, never -0.0°.
+TEST_F(DirectionWindow, ABoostAlongXReadsZeroDegreesOnEveryRow) {
+    goToShow(2);
+    ASSERT_TRUE(typeKeys({'E', key::kUp, key::kUp}));
+    ASSERT_GT(sim.systems[0].speed, 0);
+    const WindowPlace p = directionWindowPlace();
+    const gfx::TextStyle& small = sim.styles.smallText;
+    const int right = p.x + p.width / 4 + 5 * 6;   // S0's column: 40 + 30 pixels in
+    const int x = right - 5 * 6, y0 = p.y + p.height, lh = 10;
+    const std::string zero = gfx::toCodePage437(" 0.0°");   // no sign before it
+    EXPECT_TRUE(PanelTest::showsText(gfx::screen(), zero, x, y0, styleIn(small, sim.colours.teal, sim.colours.veryDarkBlue)));
+    EXPECT_TRUE(PanelTest::showsText(gfx::screen(), zero, x, y0 + lh,
+                                     styleIn(small, sim.greyPalette[170], sim.colours.veryDarkBlue)));
+    EXPECT_TRUE(PanelTest::showsText(gfx::screen(), zero, x, y0 + 2 * lh,
+                                     styleIn(small, sim.colours.red, sim.colours.veryDarkBlue)));
 }

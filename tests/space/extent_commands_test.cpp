@@ -12,10 +12,6 @@ int configInForce() {
     return configIndex(sim.show, slot, line ? 1 : sim.dispersiveOn);
 }
 
-bool nodeFits(int node) {
-    return 2 * sim.pxPerUnitX * sim.NodalRadiusTable[sim.nodeRow][node] / sim.waveNumber <= sim.screenWidth - 1;
-}
-
 double strength() { return sim.waveNumber * sim.waveNumber * sim.waveAmplitude; }
 
 void press(void (*command)(), int times) {
@@ -102,12 +98,17 @@ TEST_F(ExtentCommands, FewerHalfPeriodsStopAboveTheInnerLimit) {
     EXPECT_EQ(sim.defaultHalfPeriods[sim.currentWave], 3);
 }
 
+// At 800 pixels and k = 1.178 the outer circle's diameter is 42.4 px per
+// unit of root: show 4.0 (zeros of j1) stops at node 5 (731 px; node 6
+// needs 865), show 4.3 (zeros of j3) at node 4 (718 px; node 5 needs 854).
 TEST_F(ExtentCommands, MoreNodesStopWhereTheOuterCircleFillsTheWidth) {
-    for (int subshow : {0, 3}) {
+    const struct {
+        int subshow, lastNode;
+    } cases[] = {{0, 5}, {3, 4}};
+    for (const auto& [subshow, lastNode] : cases) {
         enterShow(3, subshow);
         press(showMoreExtent, 100);
-        EXPECT_TRUE(nodeFits(sim.outerNode)) << subshow;
-        EXPECT_FALSE(nodeFits(sim.outerNode + 1)) << subshow;
+        EXPECT_EQ(sim.outerNode, lastNode) << subshow;
         EXPECT_EQ(sim.configOuterNode[configInForce()], sim.outerNode);
         press(showLessExtent, 100);
         EXPECT_EQ(sim.outerNode, 1);
@@ -175,15 +176,15 @@ TEST_F(ExtentCommands, TheWaveNumberKeepsTheStrengthWithinItsLimits) {
     }
 }
 
+// Forty x from node 5 at 800 pixels: k = 1.178 - 40·π/360 = 0.829, node 3
+// then needs 658 px and node 4 848.
 TEST_F(ExtentCommands, LoweringTheWaveNumberPullsTheOuterNodeInside) {
     enterShow(3);
     press(showMoreExtent, 100);
-    const int edge = sim.outerNode;
+    ASSERT_EQ(sim.outerNode, 5);
     press(lowerWaveNumber, 40);
-    EXPECT_LT(sim.outerNode, edge);
-    EXPECT_TRUE(nodeFits(sim.outerNode));
-    EXPECT_FALSE(nodeFits(sim.outerNode + 1));
-    EXPECT_TRUE(extentShows(std::to_string(sim.outerNode) + "-0  "));
+    EXPECT_EQ(sim.outerNode, 3);
+    EXPECT_TRUE(extentShows("3-0  "));
 }
 
 TEST_F(ExtentCommands, TheStrengthStaysWithinZeroAndFortyTwo) {
@@ -302,7 +303,42 @@ TEST_F(ExtentCommands, FittingToTheScreenLowersTheOuterNode) {
     enterShow(3);
     sim.outerNode = 60;
     fitToScreen();
-    EXPECT_TRUE(nodeFits(sim.outerNode));
-    EXPECT_FALSE(nodeFits(sim.outerNode + 1));
-    EXPECT_GT(sim.outerNode, 1);
+    EXPECT_EQ(sim.outerNode, 5);   // 731 px of the 800
+}
+
+// F reloads the wave of the other group and starts the inner count again:
+// the readout says so (show 3: 2-1 before, 2-0 after).
+TEST_F(ExtentCommands, AfterFTheReadoutShowsTheInnerCountStartedAgain) {
+    goToShow(2);
+    ASSERT_TRUE(typeKeys({'_'}));
+    ASSERT_TRUE(extentShows("2-1  "));
+    ASSERT_TRUE(typeKeys({'F'}));
+    EXPECT_EQ(sim.innerHalfPeriods, 0);
+    EXPECT_TRUE(extentShows("2-0  "));
+}
+
+// Show 4's outer node (k = 1.178): at 1024 pixels node 7 (998 px) fits,
+// at 800 only node 5 (731 px; node 6 needs 865).  Reloading the wave or
+// the show never brings back a node the screen cannot hold.
+TEST_F(ExtentCommands, AReloadedOuterNodeFitsTheScreen) {
+    ASSERT_TRUE(typeKeys({key::kF4}));
+    goToShow(3);
+    ASSERT_TRUE(typeKeys({'+', '+', '+', '+', '+', '+', '+'}));
+    ASSERT_EQ(sim.outerNode, 7);
+    ASSERT_TRUE(typeKeys({key::kF5}));
+    EXPECT_EQ(sim.screenWidth, 800);
+    EXPECT_EQ(sim.outerNode, 5);
+    EXPECT_TRUE(extentShows("5-0  "));
+    ASSERT_TRUE(typeKeys({'3'}));
+    EXPECT_EQ(sim.outerNode, 5);
+    // Twelve x: k = 1.178 - 12·π/360 = 1.073, node 5 then needs 802 px.
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(typeKeys({'x'}));
+    EXPECT_EQ(sim.outerNode, 4);
+    ASSERT_TRUE(typeKeys({'3'}));
+    EXPECT_EQ(sim.outerNode, 4);
+    EXPECT_TRUE(extentShows("4-0  "));
+    changeShow(sim.screenMode, +1);
+    changeShow(sim.screenMode, -1);
+    EXPECT_EQ(sim.outerNode, 4);
+    EXPECT_TRUE(extentShows("4-0  "));
 }

@@ -78,25 +78,43 @@ TEST_F(PlaneView, AFlatFieldFromAboveIsARectangleOfDotsTwoPixelsApart) {
         }
 }
 
-// In show 5 the row through the centre of the torus keeps its height and
-// shrinks to 0.8 of its width: a dot every 4 pixels, and only those.
+// At 800x600 (torus 825 x 525) a flat field seen from above in show 7 is
+// 165 x 105 dots 2 pixels apart, all of grey 128: the torus centre, made
+// just smaller, projects onto the pixel (399, 195).
+TEST_F(PlaneView, AtEightHundredTheFlatGreyImageSpansItsRectangle) {
+    useScreenMode(4);
+    goToShow(6);
+    hideAllSystems();
+    ASSERT_TRUE(runPasses(1));
+    const std::set<Pixel> lit = litPixels();
+    std::set<Pixel> expected;
+    for (int x = 235; x <= 563; x += 2)
+        for (int y = 91; y <= 299; y += 2) expected.insert({x, y});
+    EXPECT_EQ(expected.size(), 165u * 105u);
+    EXPECT_EQ(lit, expected);
+    EXPECT_EQ(gfx::pixel(399, 195), sim.greyPalette[128]);
+}
+
+// In show 5 at 800x600 the row through the centre of the torus is drawn
+// on y = 195, 0.8 of its width: a dot every 4 pixels about x = 399.
 TEST_F(PlaneView, TheObliqueCentreRowIsADotEveryFourPixels) {
+    useScreenMode(4);
     goToShow(4);
     hideAllSystems();
     ASSERT_TRUE(runPasses(1));
     ASSERT_EQ(std::fmod(sim.reducedPanY - sim.wrapCentreY, sim.rowSpacing), 0);
     ASSERT_EQ(std::fmod(sim.reducedPanX - sim.wrapCentreX, sim.rowStep), 0);
-    const int y = sim.wrapCentreY - sim.wrapMarginY, centre = sim.wrapCentreX - sim.wrapMarginX;
+    const int y = 195, centre = 399;
     gfx::setContext(gfx::screen());
     int mismatches = 0, dots = 0;
     for (int x = 0; x < sim.screenWidth; ++x) {
         const int fromCentre = std::abs(x - centre);
-        const bool onRow = fromCentre % 4 == 0 && fromCentre <= 0.4 * sim.wrapWidth;
+        const bool onRow = fromCentre % 4 == 0 && fromCentre <= 0.4 * 825;
         dots += onRow;
         if ((gfx::pixel(x, y) == sim.drawColourA) != onRow) ++mismatches;
     }
     EXPECT_EQ(mismatches, 0);
-    EXPECT_GT(dots, 100);
+    EXPECT_EQ(dots, 165);
 }
 
 // Show 6 draws the dots of show 7 lifted by their heights: each grey dot
@@ -152,34 +170,26 @@ TEST_F(PlaneView, TheGreyImageIsFlatAndHugeHeightsAreClipped) {
     }
 }
 
-// The grey of a dot is its height: each visible system's rounded
-// horizontal displacement plus its rounded upward one, in pixels; checked
-// along the row through the centre of the torus.
-TEST_F(PlaneView, TheGreyOfADotIsItsRoundedHorizontalPlusUpwardDisplacement) {
+// The grey of a dot is 128 plus its height in pixels.  S0 alone, at rest,
+// carries the plane wave of wave 1 (4·cos(π·u/5), no second component)
+// along Ox at amplitude 0.5 · 0.2: at t = 0.5 its upward displacement is
+// 0.1 · 8 · sin(π·x/5), 20 · sin(π·x/5) pixels.  Along the centre row of
+// the torus at 800x600 (y = 195) the dots 2 pixels apart are 5 pixels, a
+// fifth of a unit, apart on the grid.
+TEST_F(PlaneView, TheGreyOfADotIsItsHeightInPixels) {
+    useScreenMode(4);
     goToShow(6);
-    ASSERT_TRUE(runPasses(20));
-    ASSERT_TRUE(drawAt(sim.gridTime));
-    sim.gridTime -= sim.timeStep;   // the time of the frame on the screen
-    ASSERT_EQ(sim.reducedPanX, sim.wrapCentreX);
-    ASSERT_EQ(sim.reducedPanY, sim.wrapCentreY);
-    const double py = sim.wrapCentreY;
-    const int y = sim.wrapCentreY - sim.wrapMarginY, centre = sim.wrapCentreX - sim.wrapMarginX;
+    ASSERT_TRUE(typeKeys({'1', 'n', '&'}));
+    sim.systems[0].visible = 1;
+    sim.systems[1].visible = sim.systems[2].visible = 0;
+    sim.planeWaveAngle = 0, sim.planeCos = 1, sim.planeSin = 0;
+    ASSERT_EQ(sim.planeWaveOn, 1);
+    ASSERT_DOUBLE_EQ(sim.planeAmplitudeY, 0.1);
+    ASSERT_TRUE(drawAt(0.5));
     gfx::setContext(gfx::screen());
-    int checked = 0, lifted = 0;
-    for (int n = -60; n <= 60; ++n) {
-        const double px = sim.wrapCentreX + 5 * n;
-        double z = 0;
-        for (int i = 0; i < 3; ++i) {
-            if (!sim.systems[i].visible) continue;
-            const GridPoint g = torusToGrid(i, px, py);
-            const Displacement d = waveDisplacement(i, g.X, g.Y);
-            const Displacement o = pixelOffsets(d.dx, d.dy);
-            z += o.dx - o.dy;
-        }
-        EXPECT_EQ(gfx::pixel(centre + 2 * n, y), sim.greyPalette[greyLevel(z)]) << "n " << n << " z " << z;
-        ++checked;
-        lifted += z != 0;
-    }
-    EXPECT_GT(lifted, 10);
-    EXPECT_EQ(checked, 121);
+    const struct {
+        int n;       // dots right of the centre
+        int level;   // 128 + round(20 · sin(π · n/25))
+    } dots[] = {{0, 128}, {25, 128}, {-25, 128}, {12, 148}, {-12, 108}, {13, 148}, {4, 138}, {-50, 128}, {40, 109}};
+    for (const auto& d : dots) EXPECT_EQ(gfx::pixel(399 + 2 * d.n, 195), sim.greyPalette[d.level]) << "n " << d.n;
 }

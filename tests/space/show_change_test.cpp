@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "physics/commands.h"
 #include "physics/physics.h"
@@ -75,7 +76,7 @@ TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
     for (int i = 0; i < kConfigCount; ++i) {
         sim.configAmplitude[i] = 100 + i;
         sim.configWaveNumber[i] = 1 + i / 100.0;
-        sim.configOuterNode[i] = i;
+        sim.configOuterNode[i] = 1 + i % 2;   // nodes that fit every screen
     }
     const struct {
         int show, subshow, dispersive, plane, config;
@@ -95,7 +96,7 @@ TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
         changeShow(0, +1);
         EXPECT_EQ(sim.waveAmplitude, 100 + c.config) << c.show;
         EXPECT_EQ(sim.waveNumber, 1 + c.config / 100.0) << c.show;
-        EXPECT_EQ(sim.outerNode, c.config) << c.show;
+        EXPECT_EQ(sim.outerNode, 1 + c.config % 2) << c.show;
     }
 }
 
@@ -231,4 +232,20 @@ TEST_F(ShowChange, RecomputesTheSelectionForTheNewShow) {
     changeShow(4, 0);
     EXPECT_EQ(sim.turnGreyAxes, 1);
     EXPECT_EQ(sim.crossReadoutMode, 0);
+}
+
+// On the widest screen the three rows of angles are named beside them
+// whenever a show change enters shows 3-7, even one that draws nothing else.
+TEST_F(ShowChange, OnTheWidestScreenTheAngleRowsAreNamedWhateverTheCaller) {
+    useScreenMode(3);
+    const WindowPlace p = directionWindowPlace();
+    const int x = p.x + p.width + 1, y = p.y + p.height, pitch = gfx::fontHeight(sim.styles.sideText.font) + 1;
+    goToShow(1);
+    changeShow(0, +1);
+    EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl acc./Si", x, y, sim.styles.sideText));
+    EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl vit./Si", x, y + pitch, sim.styles.sideText));
+    EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl vit./grille", x, y + 2 * pitch, sim.styles.sideText));
+    changeShow(0, -1);
+    EXPECT_EQ(PanelTest::screenArea(x, y, sim.screenWidth - x, 3 * pitch),
+              std::vector<gfx::Colour>((sim.screenWidth - x) * 3 * pitch, sim.colours.veryDarkBlue));
 }

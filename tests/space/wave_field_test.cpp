@@ -253,3 +253,23 @@ TEST_F(WaveField, TheFollowedRedCrossStaysOnItsPixelWhicheverWayItMoves) {
         }
     }
 }
+
+// Shows 3, 5, 6 and 7 turn the rotating waves from the dipole's direction
+// α: P = x·cos α + y·sin α and Q = y·cos α - x·sin α, so with α = 90° the
+// wave at (x, y) is the wave of α = 0 at (y, -x).
+TEST_F(WaveField, OutsideShow4TheRotatingWavesTurnFromTheDipoleAngle) {
+    const double points[][2] = {{1.1, -0.7}, {-2.3, 1.9}, {0.4, 3.1}};
+    for (int show : {2, 4, 5, 6})
+        for (int subshow : {1, 3})
+            for (const auto& p : points) {
+                sim.dipoleAngleDeg = 0, sim.dipoleCos = 1, sim.dipoleSin = 0;
+                useShow(show, subshow);
+                const Displacement fromX = waveDisplacement(0, p[0], p[1]);
+                const Displacement turnedBack = waveDisplacement(0, p[1], -p[0]);
+                sim.dipoleAngleDeg = 90, sim.dipoleCos = 0, sim.dipoleSin = 1;
+                prepareSpaceFrame();
+                const Displacement d = waveDisplacement(0, p[0], p[1]);
+                EXPECT_NEAR(d.dx, turnedBack.dx, 1e-9) << show << "." << subshow << " at " << p[0];
+                EXPECT_GT(std::fabs(d.dx - fromX.dx), 1e-3) << show << "." << subshow << " at " << p[0];
+            }
+}
