@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "panel/drawing.h"
 #include "panel/panel.h"
 #include "space/views.h"
 #include "space/commands.h"
@@ -25,6 +26,14 @@ ProfileSlots dispersiveSlots(int mode) {
     return slotsFor(kDispersiveCosine, sim.show == 2 ? kDispersiveSine : kZeroProfile, mode);
 }
 
+// The same wave key pressed again, whatever keys came between: a wave with
+// a drawn version changes version, and the wave buttons show which.
+void switchToOtherVersion(int w) {
+    if (!sim.hasDrawnProfile[w]) return;
+    switchWaveVersion(w);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+}
+
 }  // namespace
 
 void applyWaveChoice(int w, int mode, int drawFlag) {
@@ -44,6 +53,7 @@ void chooseWaveByKey(KeyCode key) {
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     chooseWave(n);
+    if (key == sim.lastWaveKey) switchToOtherVersion(sim.currentWave);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
