@@ -1,7 +1,5 @@
 // The drawing tool's views.
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "panel/drawing_views.h"

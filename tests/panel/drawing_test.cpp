@@ -349,3 +349,35 @@ TEST_F(DrawingToolTest, SameWaveKeyTwiceSwitchesVersion) {
     EXPECT_EQ(sim.halfPeriods, 2);
     EXPECT_EQ(sim.halfPeriodsLimit[0], static_cast<int>(799 / (25 * 81.0 / 25 / 2)));
 }
+
+// After d the second component is worked on; Y turns back to the first.
+TEST_F(DrawingToolTest, SmoothingActsOnTheComponentWorkedOn) {
+    const std::vector<double> drawn = samplesOfRows(zigzagRows());
+    struct Case {
+        const char* name;
+        std::vector<int> buttons;   // after d
+        bool firstSmoothed, secondSmoothed;
+    };
+    const Case cases[] = {
+        {"s", {87}, false, true},
+        {"Y s", {91, 87}, true, false},
+        {"Y X s", {91, 92, 87}, false, true},
+        {"X s (X already worked)", {92, 87}, false, true},
+    };
+    for (const Case& c : cases) {
+        restartProgram();
+        gfx::mouseSetLimits(0, 0, sim.screenWidth - 1, sim.screenHeight - 1);
+        drawZigzag();
+        click(93);
+        click(82);
+        for (int b : c.buttons) click(b);
+        click(93);
+        ASSERT_TRUE(runTool()) << c.name;
+        SCOPED_TRACE(c.name);
+        // The zigzag's corner, sample 41, is lowered by the mean only where smoothed.
+        EXPECT_EQ(sim.drawnSamplesY[kWave][41] != drawn[41], c.firstSmoothed);
+        EXPECT_EQ(sim.drawnSamplesX[kWave][41] != drawn[41], c.secondSmoothed);
+        EXPECT_EQ(sim.smoothCountY, c.firstSmoothed ? 1 : 0);
+        EXPECT_EQ(sim.smoothCountX, c.secondSmoothed ? 1 : 0);
+    }
+}
