@@ -3,6 +3,7 @@
 // returns the code the rows below it see, so a hand-over to a later
 // command is the `return` of the row that makes it.
 #include "app/app.h"
+#include "app/drawing_tool.h"
 #include "panel/clock_commands.h"
 #include "panel/clocks.h"
 #include "physics/commands.h"
@@ -32,6 +33,7 @@ bool planeWaveShown() { return isSpaceShow() && sim.planeWaveOn; }
 bool systemSelected() { return sim.selectedSystem != -1; }
 bool inSpaceShow() { return isSpaceShow(); }
 bool dispersive() { return sim.dispersiveOn != 0; }
+bool notSmallScreen() { return sim.screenMode != 0; }
 
 // A row whose command hands nothing over.
 template <void (*command)()>
@@ -113,6 +115,7 @@ const ChainRow kChain[] = {
     {'M', always, [](KeyCode k) { moveVertical(false); return k; }},
     {'s', always, [](KeyCode k) { toggleSystemShown(0); return k; }},
     {'S', always, [](KeyCode k) { toggleSystemShown(1); return k; }},
+    {'f', notSmallScreen, run<buildWaveWithMouse>},
     {key::kF1, always, chooseScreen<0>},
     {key::kF2, always, chooseScreen<1>},
     {key::kF3, always, chooseScreen<2>},

@@ -6,11 +6,13 @@
 #include "space/medium.h"
 #include "space/space.h"
 
+int halfPeriodsFitting(double period) {
+    const double halfPeriodPx = sim.pxPerUnitX * period / 2;
+    return static_cast<int>((sim.screenWidth - 1) / halfPeriodPx);
+}
+
 void computeHalfPeriodsLimits() {
-    for (int w = 0; w < kWaveCount; ++w) {
-        const double halfPeriodPx = sim.pxPerUnitX * sim.wavePeriod[w] / 2;
-        sim.halfPeriodsLimit[w] = static_cast<int>((sim.screenWidth - 1) / halfPeriodPx);
-    }
+    for (int w = 0; w < kWaveCount; ++w) sim.halfPeriodsLimit[w] = halfPeriodsFitting(sim.wavePeriod[w]);
 }
 
 bool outerNodeFits() {

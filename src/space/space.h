@@ -8,6 +8,9 @@
 // halfPeriodsLimit of the kWaveCount waves for the screen width, from the period
 // of the version of each wave in use.
 void computeHalfPeriodsLimits();
+// The most half-periods of a profile of this period (units) that fit the
+// screen width.
+int halfPeriodsFitting(double period);
 // After the screen set-up's base amplitudes: the amplitudes, the limits and
 // the half-periods shown within them; the inner counts start again at 0.
 void fitToScreen();

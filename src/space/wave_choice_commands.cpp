@@ -2,6 +2,7 @@
 // and configuration values, and the wave keys 0 to 9, a, b.
 #include <algorithm>
 
+#include "panel/drawing.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/commands.h"
@@ -26,6 +27,14 @@ ProfileSlots dispersiveSlots(int mode) {
     return slotsFor(kDispersiveCosine, sim.show == 2 ? kDispersiveSine : kZeroProfile, mode);
 }
 
+// The same wave key pressed again, whatever keys came between: a wave with
+// a drawn version changes version, and the wave buttons show which.
+void switchToOtherVersion(int w) {
+    if (!sim.hasDrawnProfile[w]) return;
+    switchWaveVersion(w);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+}
+
 }  // namespace
 
 void applyWaveChoice(int w, int mode, int drawFlag) {
@@ -45,6 +54,7 @@ void chooseWaveByKey(KeyCode key) {
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     chooseWave(n);
+    if (key == sim.lastWaveKey) switchToOtherVersion(sim.currentWave);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
     drawMediumText();
     toggleButton(sim.currentWave - sim.setOffset);

@@ -5,6 +5,7 @@
 
 #include "state/clock_state.h"
 #include "state/counts.h"
+#include "state/drawing_state.h"
 #include "state/frame_state.h"
 #include "state/key_code.h"
 #include "state/panel_state.h"
@@ -12,7 +13,7 @@
 #include "state/screen_modes.h"
 #include "state/space_state.h"
 
-struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState {};
+struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState, DrawingState {};
 
 extern SimState sim;
 

@@ -1,0 +1,95 @@
+// f: the modal drawing tool.  Its loop reads the panel itself, only the
+// buttons the tool enables; keys are no commands here.
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/drawing_tool.h"
+#include "panel/drawing_commands.h"
+#include "panel/panel.h"
+#include "space/commands.h"
+#include "space/views.h"
+
+namespace {
+
+DrawingRun& run() { return sim.drawingRun; }
+
+bool always() { return true; }
+bool firstDone() { return run().yDone != 0; }
+bool workingOnSecond() { return run().workX != 0; }
+bool secondDoneNotWorked() { return run().xDone && !run().workX; }
+bool bothDone() { return run().yDone && run().xDone; }
+
+void drawFirst() {
+    prepareFirstDrawing();
+    Pen pen{};
+    if (captureDrawing(0, pen)) finishFirstDrawing(pen);
+}
+
+void drawSecond() {
+    prepareSecondDrawing();
+    Pen pen{};
+    if (captureDrawing(1, pen)) finishSecondDrawing(pen);
+}
+
+struct ToolCommand {
+    KeyCode code;
+    bool (*condition)();
+    void (*command)();
+};
+
+const ToolCommand kToolCommands[] = {
+    {'x', firstDone, drawSecond},
+    {'d', firstDone, copySecondFromFirst},
+    {'e', always, exitDrawing},
+    {'y', always, drawFirst},
+    {'p', always, [] { pickUp(false); }},
+    {'P', always, [] { pickUp(true); }},
+    {'s', always, smoothWorked},
+    {'c', always, cancelWorked},
+    {key::kRight, always, [] { rotateWorked(+1); }},
+    {key::kLeft, always, [] { rotateWorked(-1); }},
+    {'Y', workingOnSecond, workOnFirst},
+    {'X', secondDoneNotWorked, workOnSecond},
+    {'o', always, finishDrawing},
+    {'&', bothDone, toggleXYPath},
+};
+
+void runToolCommand(KeyCode code) {
+    for (const ToolCommand& c : kToolCommands)
+        if (c.code == code && c.condition()) c.command();
+}
+
+// A panel button held as the tool opens is let go: its key is none of the
+// tool's.
+void letGoOfCapturedButton() {
+    const int b = sim.capturedButton;
+    if (b == -1) return;
+    const int kind = sim.ButtonPanel[b].clickKind;
+    if (kind == kClickRelease || kind == kClickRepeat) toggleButton(b);
+    sim.capturedButton = -1;
+    sim.repeating = 0;
+}
+
+}  // namespace
+
+void runDrawingTool() {
+    letGoOfCapturedButton();
+    openDrawingTool();
+    while (!run().exitRequested) {
+        if (gfx::closeRequest() != 0) break;   // the main loop ends the program
+        gfx::pollEvent(sim.lastEvent);
+        runToolCommand(readPanel(run().activeFirst, run().activeLast));
+        if (sim.lastEvent.flags == 0) gfx::sleepMs(1);
+    }
+    closeDrawingTool();
+}
+
+void buildWaveWithMouse() {
+    runDrawingTool();
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    std::fill(sim.buttonState, sim.buttonState + 12, 0);
+    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    drawMediumText();
+    toggleButton(sim.currentWave - sim.setOffset);
+    if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
+}

@@ -1,0 +1,186 @@
+// The drawing tool's commands.
+#include "panel/drawing_commands.h"
+#include "panel/panel.h"
+
+namespace {
+
+// The tool's buttons.
+constexpr int kSecondDrawn = 81, kSecondCopied = 82, kExitButton = 83, kFirstDrawn = 84;
+constexpr int kFirstPicked = 85, kBothPicked = 86, kFirstWorked = 91, kSecondWorked = 92;
+constexpr int kPathShown = 94;
+
+DrawingRun& run() { return sim.drawingRun; }
+int editedWave() { return sim.currentWave; }
+
+int topOf(int button) { return buttonPosition(button).y; }
+int bottomOf(int button) { return buttonPosition(button).y + sim.ButtonPanel[button].height; }
+
+// The marked wave's second component: the zero profile, or none marked.
+bool markedWaveHasSecond() {
+    const int m = sim.markedWave;
+    const int pair = sim.markedWaveModified ? sim.drawnPair[m] : sim.builtinPairs[m];
+    return pair != kZeroProfile;
+}
+
+void setActive(int first, int last) {
+    run().activeFirst = first;
+    run().activeLast = last;
+}
+
+void workOnRightHalf() {
+    confineToRect(rightHalfOfDrawingPanel());
+    setActive(87, kPathShown);
+}
+
+void redraw() { drawDrawingGrid(sim.sampleCount, run().xDone, run().showXY); }
+
+// The button that shows how the first component was made.
+void showFirstMade() { toggleButton(run().yFromMouse ? kFirstDrawn : kFirstPicked); }
+
+// Left after a drawing or a pick-up: the wave is marked as if right-clicked
+// in its drawn version, for the next use of the tool to pick up.
+void markEditedWave() {
+    sim.lastDrawnWave = editedWave();
+    sim.markedWave = editedWave();
+    sim.markedWaveModified = 1;
+}
+
+}  // namespace
+
+void openDrawingTool() {
+    run() = DrawingRun{};
+    openDrawingPanel();
+    int last = kFirstDrawn, bottom = bottomOf(kFirstDrawn) + 2;
+    if (sim.markedWave >= 0 && !markedWaveHasSecond()) {
+        last = kFirstPicked;
+        bottom = bottomOf(kFirstPicked) + 2;
+    } else if (sim.markedWave >= 0) {
+        last = kBothPicked;
+        bottom = buttonPosition(kDrawingGroup).y + sim.ButtonPanel[kDrawingGroup].height - 2;
+    }
+    const ScreenRect choice = leftHalfOfDrawingPanel(topOf(kExitButton) - 2, bottom);
+    confineToRect(choice);
+    setActive(kExitButton, last);
+    drawDrawingGrid(0, false, false);
+}
+
+void closeDrawingTool() {
+    closeDrawingPanel();
+    confineToPanelArea();
+}
+
+void prepareFirstDrawing() {
+    resetDrawingPanel();
+    toggleButton(kFirstDrawn);
+    drawDrawingGrid(0, false, false);
+    drawToolMessage("DRAW in The GRID, then hit a key, or click right button to end");
+}
+
+void finishFirstDrawing(const Pen& pen) {
+    storeFirstComponent(editedWave(), pen);
+    workOnRightHalf();
+    sim.smoothCountY = 0;
+    toggleButton(kFirstWorked);
+    run().yDone = run().yFromMouse = 1;
+}
+
+void prepareSecondDrawing() {
+    resetDrawingPanel();
+    showFirstMade();
+    toggleButton(kSecondDrawn);
+    drawDrawingGrid(sim.sampleCount, false, false);
+    drawToolMessage("DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID");
+}
+
+void finishSecondDrawing(const Pen& pen) {
+    storeSecondComponent(editedWave(), pen);
+    workOnRightHalf();
+    sim.smoothCountX = 0;
+    toggleButton(kSecondWorked);
+    run().xDone = run().workX = 1;
+}
+
+void copySecondFromFirst() {
+    resetDrawingPanel();
+    showFirstMade();
+    toggleButton(kSecondCopied);
+    copyFirstToSecond(editedWave());
+    run().xDone = run().workX = 1;
+    toggleButton(kSecondWorked);
+    workOnRightHalf();
+    drawDrawingGrid(sim.sampleCount, true, run().showXY);
+    sim.smoothCountX = sim.smoothCountY;
+    showSmoothCount(sim.smoothCountY);
+}
+
+void pickUp(bool both) {
+    resetDrawingPanel();
+    if (!pickUpMarkedWave(editedWave(), both)) return;
+    run().yDone = 1;
+    run().xDone = both;
+    run().workX = 0;
+    toggleButton(both ? kBothPicked : kFirstPicked);
+    toggleButton(kFirstWorked);
+    workOnRightHalf();
+    drawDrawingGrid(sim.sampleCount, both, run().showXY);
+    showSmoothCount(sim.smoothCountY);
+}
+
+void smoothWorked() {
+    smoothComponent(editedWave(), run().workX);
+    redraw();
+    showSmoothCount(workedSmoothCount(run().workX));
+}
+
+void cancelWorked() {
+    cancelSmoothing(editedWave(), run().workX);
+    redraw();
+    showSmoothCount(0);
+}
+
+void rotateWorked(int direction) {
+    rotateComponent(editedWave(), run().workX, direction);
+    redraw();
+}
+
+void workOnFirst() {
+    run().workX = 0;
+    toggleButton(kSecondWorked);
+    toggleButton(kFirstWorked);
+    showSmoothCount(sim.smoothCountY);
+}
+
+void workOnSecond() {
+    run().workX = 1;
+    toggleButton(kSecondWorked);
+    toggleButton(kFirstWorked);
+    showSmoothCount(sim.smoothCountX);
+}
+
+void toggleXYPath() {
+    run().showXY = !run().showXY;
+    toggleButton(kPathShown);
+    redraw();
+}
+
+// Without a second component the user goes on to choose one: x, d or Exit.
+void finishDrawing() {
+    if (run().xDone) {
+        markEditedWave();
+        run().exitRequested = 1;
+        return;
+    }
+    const PanelPoint panel = buttonPosition(kDrawingGroup);
+    const ScreenRect choice = leftHalfOfDrawingPanel(panel.y, bottomOf(kExitButton) + 2);
+    resetDrawingPanel();
+    showFirstMade();
+    toggleButton(kFirstWorked);
+    confineToRect(choice);
+    setActive(kSecondDrawn, kExitButton);
+}
+
+// With a first component and no second the wave keeps the first alone.
+void exitDrawing() {
+    if (run().yDone) markEditedWave();
+    run().exitRequested = 1;
+}
