@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "panel/captions.h"
+#include "panel/help.h"
 #include "panel/panel.h"
 #include "physics/views.h"
 #include "space/views.h"
@@ -169,6 +170,7 @@ void setupScreen(int mode) {
     createDirectionWindow();
     gfx::setContext(gfx::screen());
     startMouse();
+    drawHelp(mode, 0);
     drawCaption(mode);
     drawAccelModeCaption();
     drawDirectionWindow(mode);

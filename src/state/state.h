@@ -5,14 +5,16 @@
 
 #include "state/clock_state.h"
 #include "state/counts.h"
+#include "state/demo_state.h"
 #include "state/frame_state.h"
+#include "state/help_state.h"
 #include "state/key_code.h"
 #include "state/panel_state.h"
 #include "state/physics_state.h"
 #include "state/screen_modes.h"
 #include "state/space_state.h"
 
-struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState {};
+struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState, DemoState, HelpState {};
 
 extern SimState sim;
 
