@@ -119,4 +119,5 @@ void stepSetup() {
     if (sim.setupPos < kSetupLength) return;
     sim.setupRunning = 0;
     setScriptDelay(sim.savedDly);
+    drawDirectionWindow(sim.screenMode);   // the set-up's keys do not draw it
 }

@@ -96,7 +96,8 @@ void switchThirdSystemOn() {
     showThirdVelocity();
     showThirdSpeed();
     sim.systems[2].visible = 1;
-    toggleButton(kButtonShowThird);
+    // Pressed, not flipped: the switch-off left the hidden group's highlight as it was.
+    if (!sim.buttonState[kButtonShowThird]) toggleButton(kButtonShowThird);
 }
 
 // The step of the red unit: a 80th of the wave's period; n(z) counts steps.
