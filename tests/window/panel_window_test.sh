@@ -8,11 +8,14 @@ program=$1
 start_xvfb
 
 start_program "KALVOREN 11.7.2b ZEB 800x600" "$program"
+# The standard state, then wave 3 chosen again as at start.
+stop_automatic_show
+xdotool key 3
 
 # Wave buttons 89 x 42 from (0, 404), three to a column: wave 3 heads the
 # second column, highlighted in grey-brown; the others on dark green, each
 # with its grey plot.
-expect_pixel "$id" 94 443 "120,100,100"
+wait_for_pixel "$id" 94 443 "120,100,100"
 expect_pixel "$id" 3 443 "0,50,20"
 eventually '[ "$(count_colour "$id" 1 405 88 40 "128,128,128")" -gt 20 ]' "no plot on the first wave button"
 [ "$(count_colour "$id" 92 405 88 40 "0,200,0")" -gt 20 ] || fail "no green plot on the highlighted wave button"
