@@ -270,9 +270,6 @@ TEST_F(AutomaticShow, TheSpaceBarStopsAtOnceDuringAWait) {
     EXPECT_EQ(sim.demoRunning, 0);
     EXPECT_EQ(sim.setupRunning, 1);
     EXPECT_EQ(sim.setupPos, 1) << "the first set-up key runs in the same pass";
-    // The set-up draws no frames: the message stays at the top.
-    const gfx::Colour messagePixel = gfx::pixel(0, 0);
-    (void)messagePixel;
     int passes = 1;
     while (sim.setupRunning && passes < 700) {
         ASSERT_TRUE(runPass());
@@ -337,8 +334,14 @@ TEST_F(AutomaticShow, TheScriptCommandsIAndLReachTheirShows) {
     pressSpaceAndFinishSetup();
     gfx::memory::injectKey('L');
     ASSERT_TRUE(runPass());
-    const int next = (sim.show + 0);
-    EXPECT_EQ(next, 3);
+    EXPECT_EQ(sim.show, 3) << "the standard show 3, then L: show 4";
+    sim.dispersiveOn = 1;   // as the medium key leaves it
+    toggleButton(64);
+    gfx::memory::injectKey('L');
+    ASSERT_TRUE(runPass());
+    EXPECT_EQ(sim.show, 4);
+    EXPECT_EQ(sim.dispersiveOn, 0) << "L leaves the dispersive medium";
+    EXPECT_EQ(sim.buttonState[64], 0);
     sim.subshow = 2;
     gfx::memory::injectKey('I');
     ASSERT_TRUE(runPass());
