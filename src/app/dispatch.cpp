@@ -3,9 +3,11 @@
 // returns the code the rows below it see, so a hand-over to a later
 // command is the `return` of the row that makes it.
 #include "app/app.h"
+#include "app/automatic_show.h"
 #include "app/drawing_tool.h"
 #include "panel/clock_commands.h"
 #include "panel/clocks.h"
+#include "panel/help.h"
 #include "physics/commands.h"
 #include "physics/physics.h"
 #include "space/commands.h"
@@ -121,6 +123,7 @@ const ChainRow kChain[] = {
     {key::kF3, always, chooseScreen<2>},
     {key::kF4, always, chooseScreen<3>},
     {key::kF5, always, chooseScreen<4>},
+    {'L', always, run<nextShowInPlainMedium>},
     {'N', secondGroupShown, [](KeyCode) { return KeyCode{'F'}; }},
     {'F', always, run<toggleWaveGroup>},
     {'B', thirdSystemTakesPart, [](KeyCode) { return KeyCode{'T'}; }},
@@ -142,6 +145,10 @@ const ChainRow kChain[] = {
     {'E', always, [](KeyCode k) { toggleSystemButton(0); return k; }},
     {'q', always, [](KeyCode k) { toggleSystemButton(1); return k; }},
     {'Q', wideEnoughForThirdSystem, [](KeyCode k) { toggleSystemButton(2); return k; }},
+    {'A', always, run<startDemo>},
+    {'I', always, run<goToFirstShow>},
+    {key::kPageDown, always, [](KeyCode k) { drawHelp(sim.screenMode, +1); return k; }},
+    {key::kPageUp, always, [](KeyCode k) { drawHelp(sim.screenMode, -1); return k; }},
     {key::kEsc, always, [](KeyCode) { return confirmExit(); }},
 };
 

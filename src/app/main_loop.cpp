@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/automatic_show.h"
 #include "panel/clock_views.h"
 #include "panel/clocks.h"
 #include "physics/physics.h"
@@ -63,19 +64,27 @@ bool passHasWork() {
     if (e.buttons & gfx::kLeftButton) return true;
     if (sim.setupRunning) return true;
     if (e.flags & gfx::kRightPress) return true;
+    if (sim.demoStepDue) return true;
     return gfx::closeRequest() != 0;
 }
 
-// The panel first; a key press of the same event wins.
+// The set-up script alone while it runs; else the panel first, and a key
+// press of the same event wins; the automatic show's due step wins over both.
 void acquireKey() {
+    if (sim.setupRunning && !sim.demoRunning) {
+        stepSetup();
+        return;
+    }
     sim.currentKey = readPanel(0, sim.lastPanelButton);
     if (sim.lastEvent.flags & gfx::kKeyPress) sim.currentKey = sim.lastEvent.key;
+    if (sim.demoStepDue && sim.demoRunning) stepDemo();
 }
 
 }  // namespace
 
 bool runPass() {
     if (!sim.setupRunning) drawFrame();
+    if (sim.demoRunning) watchDemo();
     if (!passHasWork()) return true;
     acquireKey();
     if (sim.lastEvent.flags & gfx::kRightPress) mapRightClick();

@@ -9,6 +9,7 @@
 #include "panel/captions.h"
 #include "panel/clock_views.h"
 #include "panel/clocks.h"
+#include "panel/help.h"
 #include "panel/panel.h"
 #include "physics/views.h"
 #include "space/medium.h"
@@ -174,6 +175,7 @@ void setupScreen(int mode) {
     createDirectionWindow();
     gfx::setContext(gfx::screen());
     startMouse();
+    drawHelp(mode, 0);
     drawCaption(mode);
     placeClockCaption();
     drawClockCaption();

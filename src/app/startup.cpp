@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/app.h"
+#include "app/automatic_show.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/views.h"
@@ -31,6 +32,7 @@ void startProgram() {
     toggleButton(kButtonBothComponents);
     initSystems(sim.baseStep, sim.waveSpeed, 0.0);
     applyWaveChoice(sim.currentWave, sim.componentMode, 0);
+    armDemo();
     sim.lastAdvanceMicros = static_cast<uint32_t>(elapsedMicros());
 }
 
@@ -40,6 +42,7 @@ void resetProgram() {
     gfx::destroyContext(sim.offscreen);
     sim = SimState{};
     releaseElapsedClock();
+    releaseCalendarClock();
 }
 
 int runProgram() {

@@ -81,6 +81,8 @@ std::string positionReadoutText(int crossReadoutMode, double markOffset, double 
 
 void drawTimeStepReadout();
 void drawDelayReadout();
+// The same on every screen, the small one too: the scripts show their delay there.
+void drawDelayReadoutOnEveryScreen();
 // v and b of the displayed system (S0 when S0 alone is selected, else S1).
 void showVelocity();
 // Its "c=" line: c and the displayed system's name in its colour.

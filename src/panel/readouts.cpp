@@ -86,6 +86,10 @@ void drawTimeStepReadout() {
 
 void drawDelayReadout() {
     if (sim.screenMode == 0) return;
+    drawDelayReadoutOnEveryScreen();
+}
+
+void drawDelayReadoutOnEveryScreen() {
     drawReadout(delayReadoutText(sim.dly, sim.dlyStep), linePlace(kDelayGroup, 0), sim.styles.mainText);
 }
 

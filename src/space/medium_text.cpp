@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gfx/gfx.h"
-#include "panel/help_area.h"
+#include "panel/help.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/medium.h"
@@ -84,7 +84,7 @@ void drawMediumText() {
         return;
     }
     if (sim.mediumTextShown) {
-        drawHelpArea();
+        drawHelp(sim.screenMode, 0);
         sim.mediumTextShown = 0;
     }
     if (sim.screenMode == 3) drawSideLines();

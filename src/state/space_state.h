@@ -126,7 +126,7 @@ struct SpaceState {
     // ---- the direction window (screen modes 3 and 4)
     gfx::Context* directionWindow = nullptr;   // made by every wide-screen set-up
 
-    // The automatic show is running.  The automatic show sets it when it
-    // starts; until it is built, nothing does.
-    int demoRunning = 0;
+    // The automatic show is running: from the first pass until the space
+    // bar, and again after A.
+    int demoRunning = 1;
 };

@@ -5,15 +5,18 @@
 
 #include "state/clock_state.h"
 #include "state/counts.h"
+#include "state/demo_state.h"
 #include "state/drawing_state.h"
 #include "state/frame_state.h"
+#include "state/help_state.h"
 #include "state/key_code.h"
 #include "state/panel_state.h"
 #include "state/physics_state.h"
 #include "state/screen_modes.h"
 #include "state/space_state.h"
 
-struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState, DrawingState {};
+struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState, DrawingState, DemoState,
+                  HelpState {};
 
 extern SimState sim;
 

@@ -4,6 +4,7 @@
 
 #include "physics/physics.h"
 #include "space/medium.h"
+#include "panel/help.h"
 #include "space_fixture.h"
 
 namespace {
@@ -189,7 +190,8 @@ TEST_F(Medium, LeavingTheMediumGivesTheHelpAreaBackOnce) {
     toggleMedium();
     EXPECT_FALSE(areaIs(sim.colours.veryDarkBlue, 0, kHelpTop, helpWidth, 3 * kLineHeight));
     toggleMedium();
-    EXPECT_TRUE(areaIs(sim.colours.veryDarkBlue, 0, kHelpTop, helpWidth, 3 * kLineHeight));
+    EXPECT_TRUE(PanelTest::showsText(gfx::screen(), gfx::toCodePage437(kHelpText[sim.helpTopLine]), 0, kHelpTop,
+                                     sim.styles.mainText));
     EXPECT_EQ(sim.mediumTextShown, 0);
 
     // Later commands of the non-dispersive medium leave the help area alone.

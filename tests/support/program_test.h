@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "state/state.h"
 #include "gfx/gfx_memory.h"
 
 class ProgramTest : public ::testing::Test {
@@ -16,18 +17,28 @@ protected:
     }
 };
 
-// The program started on the memory driver, as a new process starts it.
+// The program started on the memory driver as a new process starts it,
+// but interactive: the automatic show, which a new process begins on its
+// first pass, is stopped before that pass (no banner, no set-up script),
+// so the passes a test runs execute only the keys it sends.  The tests of
+// the automatic show itself start it the real way, with startProgram().
 class StartedProgramTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        startProgram();
+        startInteractive();
     }
 
     // The program as it was started, as in a new process.
     static void restartProgram() {
         resetProgram();
         gfx::memory::reset();
+        startInteractive();
+    }
+
+    static void startInteractive() {
+        sim.demoRunning = 0;
+        sim.demoStepDue = 0;
         startProgram();
     }
 };

@@ -8,6 +8,7 @@ program=$1
 start_xvfb
 
 start_program "KALVOREN 11.7.2b ZEB 800x600" "$program"
+stop_automatic_show
 timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
 
 # The block: from (728, 404) to the right edge, five lines of the 6 x 8 font.

@@ -10,10 +10,9 @@ start_xvfb
 
 start_program "KALVOREN 11.7.2b ZEB 800x600" "$program"
 timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
-# The space bar ends the automatic show; the set-up after it ends with the
-# first frame of show 1 (dark blue animation background).
-xdotool key space
-wait_for_pixel "$id" 10 10 "0,0,140"
+stop_automatic_show
+back_to_start_state
+wait_for_pixel "$id" 10 10 "0,0,140"   # show 1's dark blue background
 
 # 800 x 600: the grid spans columns 150..650 and rows 121..271 about the
 # axis row 196; the drawing panel covers groups 12..20 from (364, 404).

@@ -11,6 +11,8 @@ start_xvfb
 
 start_program "KALVOREN 11.7.2b ZEB 800x600" "$program"
 timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
+stop_automatic_show
+back_to_start_state
 
 # Whether the window's part at (X, Y) is TEXT as the panel draws its
 # readouts (grey on very dark blue, 8 x 16 font).
@@ -26,7 +28,7 @@ reads() {
 # Wave buttons 89 x 42 from (0, 404), three to a column: wave 3 heads the
 # second column, highlighted in grey-brown; the others on dark green, each
 # with its grey plot.
-expect_pixel "$id" 94 443 "120,100,100"
+wait_for_pixel "$id" 94 443 "120,100,100"
 expect_pixel "$id" 3 443 "0,50,20"
 eventually '[ "$(count_colour "$id" 1 405 88 40 "128,128,128")" -gt 20 ]' "no plot on the first wave button"
 [ "$(count_colour "$id" 92 405 88 40 "0,200,0")" -gt 20 ] || fail "no green plot on the highlighted wave button"

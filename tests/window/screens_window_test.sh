@@ -8,6 +8,7 @@ program=$1
 start_xvfb
 
 start_program "KALVOREN 11.7.2b ZEB 800x600" "$program"
+stop_automatic_show
 timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
 sleep 0.3
 

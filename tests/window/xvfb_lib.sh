@@ -148,3 +148,21 @@ count_colour() {
     convert "$work/shot.png" -crop "$4x$5+$2+$3" +repage -format %c histogram:info: |
         awk -v want="($6)" '{ gsub(/ /, ""); if (index($0, want) > 0) { split($0, a, ":"); n += a[1] } } END { print n + 0 }'
 }
+
+# The program starts in its automatic show: the space bar stops it, the red
+# banner leaves the help area at once (800 x 600 screen), and the set-up
+# message at the top stays until the set-up is over and frames come again.
+stop_automatic_show() {
+    timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
+    xdotool key space
+    eventually '[ "$(count_colour "$id" 0 536 634 16 "255,0,0")" = 0 ]' "the space bar left the banner"
+    eventually '[ "$(count_colour "$id" 248 0 304 16 "255,200,0")" = 0 ]' "the set-up did not end"
+}
+
+# From the standard state (show 3, wave b, dly 1, the systems moving, S2
+# and clocks placed) back to the start's values where the tests read them:
+# the systems at rest and no clock (i), dly 0, show 1, wave 3.
+back_to_start_state() {
+    xdotool key i w F5 F5 F5 F5 F5 3
+    sleep 0.5
+}

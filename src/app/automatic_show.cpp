@@ -1,0 +1,123 @@
+// The automatic show and the standard set-up: each pass issues at most one
+// scripted key through sim.currentKey, so the chain runs it exactly as a
+// typed one, hand-overs included.
+#include "app/automatic_show.h"
+
+#include "app/demo_script.h"
+#include "panel/captions.h"
+#include "panel/help.h"
+#include "panel/panel.h"
+#include "physics/commands.h"
+#include "space/views.h"
+#include "state/state.h"
+
+namespace {
+
+const char* const kSetupMessage = "Mise en place standard. Un moment svp.";
+constexpr int kSetupMessageLength = 38;   // characters, centred as 8-pixel cells
+
+int nextDemoIndex(int i) { return (i + 1) % kDemoLength; }
+
+// Scripted repetitions run at full speed; the user's delay comes back after
+// them.  The scripts show the readout on every screen, the small one too.
+void setScriptDelay(int dly) {
+    sim.dly = dly;
+    drawDelayReadoutOnEveryScreen();
+}
+
+// The set-up script toggles some states rather than setting them (Q the S2
+// button, K the clocks), and the show leaves S0's or S1's wave hidden when
+// stopped between its s and S keys.  Bringing these back to their start
+// values first makes the set-up end in the same standard state wherever the
+// show was stopped.
+void bringToggledStatesToStart() {
+    for (int i = 0; i < 3; ++i)
+        if (sim.systemButton[i]) toggleSystemButton(i);
+    const int hideButton[2] = {kButtonHideFirst, kButtonHideSecond};
+    for (int i = 0; i < 2; ++i)
+        if (!sim.systems[i].visible) {
+            sim.systems[i].visible = 1;
+            toggleButton(hideButton[i]);
+        }
+    sim.clockCount = 0;
+    sim.spaceClockCount = 0;
+    sim.frameShown = 0;
+    sim.greyStep = 0;
+}
+
+void drawSetupMessage() {
+    gfx::setContext(gfx::screen());
+    gfx::drawText(kSetupMessage, sim.screenWidth / 2 - 4 * kSetupMessageLength, 0, sim.styles.setupMessageText);
+}
+
+}  // namespace
+
+void armDemo() {
+    sim.demoStepStart = calendarSeconds();
+    sim.demoWait = kDemoScript[sim.demoIndex].waitSeconds;
+}
+
+void watchDemo() {
+    if (sim.lastEvent.flags & gfx::kKeyPress) {
+        sim.currentKey = sim.lastEvent.key;
+        if (sim.currentKey == key::kSpace) stopDemo();
+        return;
+    }
+    if (std::difftime(calendarSeconds(), sim.demoStepStart) >= sim.demoWait) sim.demoStepDue = 1;
+}
+
+void stepDemo() {
+    while (kDemoScript[sim.demoIndex].count <= 0) sim.demoIndex = nextDemoIndex(sim.demoIndex);
+    const DemoStep& step = kDemoScript[sim.demoIndex];
+    sim.currentKey = step.key;
+    sim.demoRepeat += 1;
+    sim.demoWait = 0;
+    sim.demoStepDue = 0;
+    if (sim.demoRepeat < step.count) {
+        setScriptDelay(0);
+        return;
+    }
+    sim.demoStepStart = calendarSeconds();
+    sim.demoRepeat = 0;
+    sim.demoWait = step.waitSeconds;
+    sim.demoIndex = nextDemoIndex(sim.demoIndex);
+    setScriptDelay(sim.savedDly);
+}
+
+void stopDemo() {
+    sim.demoRunning = 0;
+    sim.demoStepDue = 0;
+    bringToggledStatesToStart();
+    sim.setupRunning = 1;
+    sim.setupPos = 0;
+    sim.setupRepeat = 0;
+    drawCaption(sim.screenMode);
+    drawHelp(sim.screenMode, 0);
+    drawSetupMessage();
+}
+
+void startDemo() {
+    sim.demoRunning = 1;
+    sim.demoStepDue = 1;
+    sim.demoIndex = 0;
+    sim.demoRepeat = 0;
+    sim.demoStepStart = calendarSeconds();
+    sim.demoWait = 0;
+    drawHelp(sim.screenMode, 0);
+    drawDirectionWindow(sim.screenMode);   // its "Automatic show" notice
+}
+
+void stepSetup() {
+    setScriptDelay(0);
+    const SetupStep& step = kSetupScript[sim.setupPos];
+    sim.currentKey = step.key;
+    sim.setupRepeat += 1;
+    if (sim.setupRepeat >= step.count) {
+        sim.setupPos += 1;
+        sim.setupRepeat = 0;
+    }
+    if (sim.setupPos < kSetupLength) return;
+    sim.setupRunning = 0;
+    setScriptDelay(sim.savedDly);
+    drawDirectionWindow(sim.screenMode);   // the set-up's keys do not draw it
+}

@@ -1,0 +1,34 @@
+// The automatic show, which plays the program by its script of keys until
+// the space bar, and the standard set-up that then runs one key per pass.
+#pragma once
+
+#include <ctime>
+
+#include "state/key_code.h"
+
+// ---- the calendar clock of the waits
+std::time_t calendarSeconds();               // whole seconds
+void holdCalendarClock(std::time_t seconds); // tests: the calendar clock reads this until released
+void releaseCalendarClock();
+
+// ---- the automatic show
+// Start-up: the show begins on the first pass with the step in demoIndex.
+void armDemo();
+// Each pass while the show runs, before the idle test: the space bar stops
+// it; with no key, a finished wait makes the next step due.
+void watchDemo();
+// The due step's key in sim.currentKey; after its last repetition the wait
+// begins and the step after it is next.
+void stepDemo();
+// The space bar: the show stops and the set-up begins, under its message.
+void stopDemo();
+// A: the show from its first step, also while it runs.
+void startDemo();
+
+// ---- the standard set-up
+// The next set-up key in sim.currentKey; the set-up ends with its last key.
+void stepSetup();
+
+// ---- the keyboard-only commands of the scripts
+void goToFirstShow();          // I: show 1, subshow .0
+void nextShowInPlainMedium();  // L: the next show, in the non-dispersive medium

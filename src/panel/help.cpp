@@ -1,0 +1,60 @@
+// The help area: cleared, then the banner while the automatic show runs,
+// then the help lines from the top line on, as many as fit.
+#include "panel/help.h"
+
+#include "panel/panel.h"
+#include "state/state.h"
+
+namespace {
+
+constexpr int kLastPanelFrame = 20;   // the last group of the panel's button columns
+
+const char* const kBannerNarrow =
+    "Stopper la démo.: barre ESPACE. Accélérer, ralentir, diminuer ...: w,W,F5 ...";
+const char* const kBannerWide =
+    "Stopper la démo.: barre ESPACE. Accélérer, ralentir, agrandir ...: w,W,F4 ...";
+
+int countHelpLines() {
+    int n = 0;
+    while (kHelpText[n] != nullptr) ++n;
+    return n;
+}
+
+// The 1024 x 768 screen offers the smaller standard screen (F5), the
+// others the larger one (F4).
+const char* bannerFor(int mode) { return mode == 3 ? kBannerNarrow : kBannerWide; }
+
+// The help area ends at the right edge of the last panel frame.
+int helpRightEdge() {
+    return buttonPosition(kLastPanelFrame).x + sim.ButtonPanel[kLastPanelFrame].width - 1;
+}
+
+// One line a call at most, and never past either end.
+void scrollHelp(int delta) {
+    sim.helpTopLine += delta;
+    if (sim.helpTopLine < 0) sim.helpTopLine += 1;
+    if (sim.helpTopLine > sim.helpLastLine) sim.helpTopLine -= 1;
+}
+
+}  // namespace
+
+void drawHelp(int mode, int delta) {
+    if (mode == 0 || mode == 1) return;
+    int y = 3 * screenModeInfo(mode).buttonHeight + sim.animHeight + 18;
+    const int bottom = screenModeInfo(mode).height;
+    const int lineHeight = gfx::fontHeight(sim.styles.mainText.font);
+    gfx::setContext(gfx::screen());
+    gfx::setClipBox(0, y, helpRightEdge(), bottom - 1);
+    gfx::clearClipBox(sim.colours.veryDarkBlue);
+    gfx::resetClipBox();
+    if (sim.helpLastLine == 0) sim.helpLastLine = countHelpLines() - 1;
+    scrollHelp(delta);
+    if (sim.demoRunning) {
+        gfx::TextStyle banner = sim.styles.mainText;
+        banner.foreground = sim.colours.red;
+        if (y < bottom) gfx::drawText(bannerFor(mode), 0, y, banner);
+        y += lineHeight;
+    }
+    for (int i = sim.helpTopLine; y < bottom && i <= sim.helpLastLine; ++i, y += lineHeight)
+        gfx::drawText(kHelpText[i], 0, y, sim.styles.mainText);
+}

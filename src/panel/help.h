@@ -1,0 +1,13 @@
+// The help area below the panel on the screens 640x480-1, 1024x768 and
+// 800x600: the program's manual, scrolled one line at a time, under a red
+// banner while the automatic show runs.
+#pragma once
+
+constexpr int kHelpLineCount = 254;
+
+// The help lines (UTF-8), followed by a null end marker.
+extern const char* const kHelpText[kHelpLineCount + 1];
+
+// Redraws the whole help area of screen mode `mode`, scrolled by delta
+// lines (-1, 0 or +1); nothing on the two screens without a help area.
+void drawHelp(int mode, int delta);

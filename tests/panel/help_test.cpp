@@ -1,0 +1,193 @@
+// The help area: its text table, its scrolling and what it shows on each
+// screen, with and without the automatic show's banner.
+#include <set>
+#include <string>
+
+#include "app/automatic_show.h"
+#include "panel/help.h"
+#include "panel_fixture.h"
+
+namespace {
+
+// Characters of a UTF-8 line, as the screen shows them (code page 437).
+int screenLength(const char* utf8) { return static_cast<int>(gfx::toCodePage437(utf8).size()); }
+
+// Whether row y of the screen shows `utf8` from x = 0 in `style`.
+bool rowShows(const char* utf8, int y, const gfx::TextStyle& style) {
+    const std::string text = gfx::toCodePage437(utf8);
+    const int width = std::min(gfx::stringWidth(style.font, text.data(), static_cast<int>(text.size())),
+                               gfx::screenWidth());
+    const int height = gfx::fontHeight(style.font);
+    gfx::Context* expected = gfx::createContext(width, height);
+    gfx::setContext(expected);
+    gfx::drawString(text.data(), static_cast<int>(text.size()), 0, 0, style);
+    bool same = true;
+    for (int r = 0; r < height && same; ++r)
+        for (int c = 0; c < width && same; ++c) {
+            gfx::setContext(expected);
+            const gfx::Colour want = gfx::pixel(c, r);
+            gfx::setContext(gfx::screen());
+            same = gfx::pixel(c, y + r) == want;
+        }
+    gfx::setContext(gfx::screen());
+    gfx::destroyContext(expected);
+    return same;
+}
+
+gfx::TextStyle bannerStyle() {
+    gfx::TextStyle s = sim.styles.mainText;
+    s.foreground = sim.colours.red;
+    return s;
+}
+
+const char* const kWideBanner = "Stopper la démo.: barre ESPACE. Accélérer, ralentir, agrandir ...: w,W,F4 ...";
+const char* const kNarrowBanner = "Stopper la démo.: barre ESPACE. Accélérer, ralentir, diminuer ...: w,W,F5 ...";
+
+using HelpText = PanelTest;
+using HelpArea = PanelTest;
+
+}  // namespace
+
+TEST(HelpTable, Has254LinesAndItsEndMarker) {
+    for (int i = 0; i < kHelpLineCount; ++i) ASSERT_NE(kHelpText[i], nullptr) << i;
+    EXPECT_EQ(kHelpText[kHelpLineCount], nullptr);
+    EXPECT_STREQ(kHelpText[0], "Version 11.7.2b.W. Mode fenêtre. Touches pg-up,pg-down pour bouger ce texte.");
+    EXPECT_STREQ(kHelpText[205], "Les touches I,B,N,L ne servent qu'au programme, en mode show automatique.");
+}
+
+TEST(HelpTable, HeadingsStandAtTheirLines) {
+    const struct {
+        int line;
+        const char* text;
+    } headings[] = {
+        {29, "                    Rôle des touches, généralités."},
+        {48, "                       Détails des actions. "},
+        {49, "                 Choix écran, show et milieu."},
+        {54, "                 Choix d'une onde (milieu non dispersif)."},
+        {60, "                  Accélérations."},
+        {64, "Explication des accélérations."},
+        {95, "               Actions des touches k,K ."},
+        {130, "     Déplacement croix rouge et unité rouge."},
+        {148, "     Actions du bouton z ."},
+        {157, "     Rôles des autres touches."},
+        {207, "      Un bref aperçu de mes travaux."},
+    };
+    for (const auto& h : headings) EXPECT_STREQ(kHelpText[h.line], h.text) << "line " << h.line;
+}
+
+TEST(HelpTable, EmptyLinesAreOneSpaceAtExactlyTheSectionBreaks) {
+    const std::set<int> expected = {28, 47, 59, 94, 129, 147, 156, 206, 222, 228, 239, 242};
+    std::set<int> empty;
+    for (int i = 0; i < kHelpLineCount; ++i) {
+        const std::string line = kHelpText[i];
+        EXPECT_FALSE(line.empty()) << "line " << i << " must hold at least one space";
+        if (line.find_first_not_of(' ') == std::string::npos) empty.insert(i);
+    }
+    EXPECT_EQ(empty, expected);
+    for (int i : expected) EXPECT_STREQ(kHelpText[i], " ");
+}
+
+TEST(HelpTable, LinesFitTheScreenButOneOf122CharactersInTheClosingSection) {
+    int longLines = 0;
+    for (int i = 0; i < kHelpLineCount; ++i) {
+        const int n = screenLength(kHelpText[i]);
+        if (n <= 79) continue;
+        ++longLines;
+        EXPECT_EQ(n, 122) << "line " << i;
+        EXPECT_GE(i, 207) << "line " << i;
+    }
+    EXPECT_EQ(longLines, 1);
+}
+
+// Every command of the chain is described in the key lines 29-205.
+TEST(HelpTable, DescribesEveryCommandKey) {
+    std::string keys;
+    for (int i = 29; i <= 205; ++i) keys += std::string(kHelpText[i]) + "\n";
+    const char* const names[] = {",",  ";",  ":",  "W",  "w",  "D",  "d",   "776", "777", "c ",   "C ", "u ",
+                                 "z ", "g ", "G ", "Up", "Down", "V", "v",  "o ",  "p ",  "P ",   "i ", "k",
+                                 "K",  "h ", "Right", "Left", "0,..,9,a,b", ">", "<", "&", "++", "--", "_", "!",
+                                 "r, R, m, M", "s ", "S ", "f ", "F1..F5", "L ", "N ", "F ", "B ", "T ", "= ",
+                                 "H ", "x,X", "y,Y", ")", "(", "Z ", "O ", "* ", "n ", "j,J", "E, q, Q", "A ",
+                                 "I ", "pg-down", "pg-up", "Esc"};
+    for (const char* n : names) EXPECT_NE(keys.find(n), std::string::npos) << n;
+}
+
+TEST_F(HelpArea, ScrollsOneLineWithinTheText) {
+    EXPECT_EQ(sim.helpLastLine, 253);
+    drawHelp(4, -1);
+    EXPECT_EQ(sim.helpTopLine, 0) << "PgUp at the top";
+    drawHelp(4, +1);
+    EXPECT_EQ(sim.helpTopLine, 1);
+    sim.helpTopLine = 253;
+    drawHelp(4, +1);
+    EXPECT_EQ(sim.helpTopLine, 253) << "PgDn at the bottom";
+    EXPECT_TRUE(rowShows(kHelpText[253], 536, sim.styles.mainText));
+    EXPECT_EQ(gfx::pixel(5, 560), sim.colours.veryDarkBlue) << "the rest of the area is cleared";
+}
+
+TEST_F(HelpArea, PageKeysScrollThroughTheChainButNotOnTheScreensWithoutHelp) {
+    gfx::memory::injectKey(key::kPageDown);
+    runPass();
+    EXPECT_EQ(sim.helpTopLine, 1);
+    EXPECT_TRUE(rowShows(kHelpText[1], 536, sim.styles.mainText));
+    gfx::memory::injectKey(key::kPageUp);
+    runPass();
+    EXPECT_EQ(sim.helpTopLine, 0);
+    for (int mode : {0, 1}) {
+        useScreenMode(mode);
+        drawHelp(mode, +1);
+        EXPECT_EQ(sim.helpTopLine, 0) << "mode " << mode;
+    }
+}
+
+// Lines from the top of the area: 3, 4 and 13 on the three screens with help.
+TEST_F(HelpArea, ShowsAsManyLinesAsFitEachScreen) {
+    const struct {
+        int mode, top, lines;
+    } screens[] = {{2, 432, 3}, {4, 536, 4}, {3, 560, 13}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.mode);
+        useScreenMode(s.mode);
+        for (int i = 0; i < s.lines; ++i) EXPECT_TRUE(rowShows(kHelpText[i], s.top + 16 * i, sim.styles.mainText)) << i;
+        EXPECT_EQ(s.top + 16 * s.lines, gfx::screenHeight());
+    }
+}
+
+TEST_F(HelpArea, TheClearedAreaEndsAtTheLastPanelFrame) {
+    const struct {
+        int mode, right;
+    } screens[] = {{2, 634}, {4, 634}, {3, 711}};
+    for (const auto& s : screens) {
+        useScreenMode(s.mode);
+        const int y = gfx::screenHeight() - 1;
+        gfx::setContext(gfx::screen());
+        gfx::setClipBox(0, y, gfx::screenWidth() - 1, y);
+        gfx::clearClipBox(sim.colours.red);
+        gfx::resetClipBox();
+        drawHelp(s.mode, 0);
+        EXPECT_EQ(gfx::pixel(s.right, y), sim.colours.veryDarkBlue) << s.mode;
+        EXPECT_EQ(gfx::pixel(s.right + 1, y), sim.colours.red) << s.mode;
+    }
+}
+
+// The banner takes the first line while the show runs: A shows it, the
+// space bar takes it away.
+TEST_F(HelpArea, BannerInRedWhileTheShowRuns) {
+    gfx::memory::injectKey('A');
+    runPass();
+    ASSERT_EQ(sim.demoRunning, 1);
+    EXPECT_TRUE(rowShows(kWideBanner, 536, bannerStyle()));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(rowShows(kHelpText[i], 552 + 16 * i, sim.styles.mainText)) << i;
+    gfx::memory::injectKey(key::kSpace);
+    runPass();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(rowShows(kHelpText[i], 536 + 16 * i, sim.styles.mainText)) << i;
+}
+
+TEST_F(HelpArea, TheBannerNamesTheOtherStandardScreen) {
+    sim.demoRunning = 1;
+    for (int mode : {2, 3}) {
+        useScreenMode(mode);
+        const int top = mode == 2 ? 432 : 560;
+        EXPECT_TRUE(rowShows(mode == 3 ? kNarrowBanner : kWideBanner, top, bannerStyle())) << mode;
+    }
+}
