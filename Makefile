@@ -1,11 +1,14 @@
 # make run: install what is missing, build in Release, start the program.
 # make test: the same, then every test, and again built with the address
 # and undefined-behaviour sanitizers.
+# make install PREFIX=...: build, then install under PREFIX (/usr/local by
+# default); make uninstall PREFIX=...: remove what it installed.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run test deps build build-sanitize clean
+.PHONY: run test deps build build-sanitize install uninstall clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -24,6 +27,16 @@ run: build
 test: build build-sanitize
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The installed files by name: the last install's manifest in the build
+# directory may be of another prefix.
+uninstall:
+	rm -f $(PREFIX)/bin/kalvoren $(PREFIX)/share/applications/kalvoren.desktop \
+	  $(PREFIX)/share/icons/hicolor/*/apps/kalvoren.png $(PREFIX)/share/man/man1/kalvoren.1.gz
+	rm -rf $(PREFIX)/share/doc/kalvoren
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Installs the build tree into a fresh prefix and checks that the program and
-# the notices of its embedded glyphs are both there.
+# Installs the build tree into a fresh prefix and checks what a desktop gets:
+# the program, the notices of its embedded glyphs, the launcher entry, the
+# icon at every size of the hicolor theme, and a manual page that man reads.
 set -u
 build=$1
 notice=$2
@@ -16,4 +17,31 @@ out=$(cmake --install "$build" --prefix "$prefix" 2>&1) || fail "cmake --install
 [ -f "$prefix/bin/kalvoren" ] && [ -x "$prefix/bin/kalvoren" ] || fail "no executable bin/kalvoren in the install tree"
 [ -f "$prefix/share/doc/kalvoren/NOTICE" ] || fail "no share/doc/kalvoren/NOTICE in the install tree"
 cmp -s "$prefix/share/doc/kalvoren/NOTICE" "$notice" || fail "the installed NOTICE differs from the repository's"
+
+# The launcher entry: the lines a menu reads, each exactly once.
+entry="$prefix/share/applications/kalvoren.desktop"
+[ -f "$entry" ] || fail "no share/applications/kalvoren.desktop"
+[ "$(head -n1 "$entry")" = "[Desktop Entry]" ] || fail "the entry does not start with [Desktop Entry]"
+for line in "Type=Application" "Name=KALVOREN" "Exec=kalvoren" "Icon=kalvoren" "Terminal=false" \
+        "Categories=Education;Science;Physics;"; do
+    [ "$(grep -cFx "$line" "$entry")" = "1" ] || fail "the entry lacks the line '$line'"
+done
+for key in "Comment" "Comment\[fr\]"; do
+    [ "$(grep -c "^$key=..*" "$entry")" = "1" ] || fail "the entry has no one $key"
+done
+grep -q "^Comment\[fr\]=.*é" "$entry" || fail "the French comment is not in UTF-8 French"
+
+# The icon: one PNG of exactly N x N pixels per size, and not all of one colour.
+for size in 16 22 24 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/kalvoren.png"
+    [ -f "$icon" ] || fail "no icon of $size x $size"
+    got=$(identify -format "%m %wx%h" "$icon" 2>&1) || fail "the $size icon is not a picture: $got"
+    [ "$got" = "PNG ${size}x${size}" ] || fail "the $size icon is $got"
+    colours=$(identify -format "%k" "$icon")
+    [ "$colours" -gt 1 ] || fail "the $size icon is of one colour"
+done
+
+# The manual page, read by man from the install tree.
+page=$(MANWIDTH=80 man -M "$prefix/share/man" kalvoren 2>&1) || fail "man kalvoren failed: $page"
+case "$page" in *"KALVOREN(1)"*) ;; *) fail "man kalvoren did not show the page: $page" ;; esac
 echo "install test passed"

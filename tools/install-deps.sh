@@ -5,7 +5,7 @@ set -eu
 
 packages="cmake make g++ pkg-config libsdl2-dev zlib1g-dev libx11-dev
   libgtest-dev libbenchmark-dev console-setup-linux xfonts-base
-  xvfb xdotool x11-utils imagemagick"
+  xvfb xdotool x11-utils imagemagick dpkg-dev man-db"
 
 missing=""
 for p in $packages; do

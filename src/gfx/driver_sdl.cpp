@@ -23,6 +23,7 @@
 #include "event_queue.h"
 #include "keys.h"
 #include "window_failure.h"
+#include "window_scale.h"
 
 namespace gfx::detail {
 namespace {
@@ -59,9 +60,11 @@ Shared shared;
 // State of the window thread alone.
 struct WindowView {
     SDL_Window* window = nullptr;
-    SDL_Surface* indexed = nullptr;   // 8-bit copy of the frame with the cursor on top
-    int width = 0, height = 0;
+    SDL_Surface* indexed = nullptr;   // 8-bit window-sized copy of the composed picture, enlarged by scale
+    int width = 0, height = 0;        // of the screen, in screen pixels
+    int scale = 1;                    // window pixels per screen pixel, each way (GRX20SCALE)
     std::vector<uint8_t> frame;
+    std::vector<uint8_t> composed;    // the frame with the cursor on top, in screen pixels
     Rgb palette[kPaletteSize];
     unsigned frameVersion = ~0u;
     CursorView cursor{};
@@ -149,7 +152,7 @@ void handleEvent(WindowView& view, const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view.exposed = true;
             break;
         case SDL_MOUSEMOTION:
-            queuePush(kMotion, e.motion.x, e.motion.y, view.heldButtons, 0, keyStatusNow());
+            queuePush(kMotion, windowToScreen(e.motion.x, view.scale), windowToScreen(e.motion.y, view.scale), view.heldButtons, 0, keyStatusNow());
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -157,7 +160,8 @@ void handleEvent(WindowView& view, const SDL_Event& e) {
             if (bit == 0) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             view.heldButtons = down ? view.heldButtons | bit : view.heldButtons & ~bit;
-            queuePush(down ? pressFlag(bit) : releaseFlag(bit), e.button.x, e.button.y, view.heldButtons, 0, keyStatusNow());
+            queuePush(down ? pressFlag(bit) : releaseFlag(bit), windowToScreen(e.button.x, view.scale),
+                      windowToScreen(e.button.y, view.scale), view.heldButtons, 0, keyStatusNow());
             break;
         }
         case SDL_KEYDOWN: {
@@ -186,8 +190,8 @@ void failWindow(WindowView& view, const std::string& what) {
 void drawCursor(WindowView& view) {
     const CursorView& c = view.cursor;
     if (!c.shown) return;
-    uint8_t* pixels = static_cast<uint8_t*>(view.indexed->pixels);
-    const int pitch = view.indexed->pitch;
+    uint8_t* pixels = view.composed.data();
+    const int pitch = view.width;
     int row = 0;
     for (const char* line : kCursorShape) {
         for (int col = 0; line[col] != '\0'; ++col) {
@@ -207,10 +211,10 @@ void repaint(WindowView& view) {
         failWindow(view, "set the window's palette");
         return;
     }
-    uint8_t* pixels = static_cast<uint8_t*>(view.indexed->pixels);
-    for (int y = 0; y < view.height; ++y)
-        std::memcpy(pixels + y * view.indexed->pitch, &view.frame[static_cast<size_t>(y) * view.width], view.width);
+    view.composed = view.frame;
     drawCursor(view);
+    scalePixels(view.composed.data(), view.width, view.height, view.scale, static_cast<uint8_t*>(view.indexed->pixels),
+                view.indexed->pitch);
     SDL_Surface* target = SDL_GetWindowSurface(view.window);
     if (target == nullptr) {
         failWindow(view, "get the window's surface");
@@ -226,7 +230,7 @@ void repaint(WindowView& view) {
 // False when SDL has no surface of that size to give.
 bool makeIndexedSurface(WindowView& view, int width, int height) {
     SDL_FreeSurface(view.indexed);
-    view.indexed = SDL_CreateRGBSurfaceWithFormat(0, width, height, 8, SDL_PIXELFORMAT_INDEX8);
+    view.indexed = SDL_CreateRGBSurfaceWithFormat(0, width * view.scale, height * view.scale, 8, SDL_PIXELFORMAT_INDEX8);
     view.width = width;
     view.height = height;
     return view.indexed != nullptr;
@@ -238,7 +242,7 @@ bool takeRequests(WindowView& view) {
     std::unique_lock<std::mutex> guard(shared.lock);
     bool newPicture = false;
     if (shared.sizeApplied != shared.sizeRequest) {
-        SDL_SetWindowSize(view.window, shared.width, shared.height);
+        SDL_SetWindowSize(view.window, shared.width * view.scale, shared.height * view.scale);
         if (!makeIndexedSurface(view, shared.width, shared.height)) {
             failWindow(view, "resize the window to " + std::to_string(shared.width) + " x " + std::to_string(shared.height));
             return false;
@@ -297,7 +301,8 @@ bool openWindow(WindowView& view, int width, int height) {
         SDL_Quit();
         return false;
     }
-    view.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+    view.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * view.scale, height * view.scale,
+                                   SDL_WINDOW_SHOWN);
     if (view.window == nullptr) {
         std::fprintf(stderr, "graphics: could not open a window of %d x %d: %s\n", width, height, SDL_GetError());
         SDL_Quit();
@@ -313,8 +318,9 @@ bool openWindow(WindowView& view, int width, int height) {
     return true;
 }
 
-void runWindow(int width, int height) {
+void runWindow(int width, int height, int scale) {
     WindowView view;
+    view.scale = scale;
     if (!openWindow(view, width, height)) {
         announceStart(false);
         return;
@@ -359,13 +365,20 @@ void stopWindow() {
     shared.thread.join();
 }
 
+// The layer's GRX20SCALE variable, read once when the window first opens.
+int chooseWindowScale() {
+    const ScaleChoice choice = parseWindowScale(std::getenv("GRX20SCALE"));
+    if (!choice.warning.empty()) std::fprintf(stderr, "%s\n", choice.warning.c_str());
+    return choice.scale;
+}
+
 bool openSdl(int width, int height) {
     std::unique_lock<std::mutex> guard(shared.lock);
     shared.width = width;
     shared.height = height;
     ++shared.sizeRequest;
     if (!shared.running) {
-        shared.thread = std::thread(runWindow, width, height);
+        shared.thread = std::thread(runWindow, width, height, chooseWindowScale());
         shared.changed.wait(guard, [] { return shared.running || shared.failed; });
         if (shared.failed) {
             guard.unlock();

@@ -6,6 +6,9 @@
 // first set: the SDL2 window (default), whose window, events and repaint run
 // on a thread of the layer's own, and "memory", a headless twin for tests and
 // benchmarks (see gfx_memory.h).
+// The window shows the screen enlarged by the whole factor of the
+// GRX20SCALE variable (1 when unset), and reports the mouse in screen
+// pixels whatever the factor (window_scale.h).
 //
 // Every drawing call goes to the current context and is clipped silently to
 // its clip box; nothing drawn out of bounds is ever a fault.

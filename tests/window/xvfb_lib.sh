@@ -23,9 +23,10 @@ cleanup() {
     rm -rf "$work"
 }
 
+# start_xvfb [WIDTHxHEIGHT]: the X screen's size, 1280x1024 unless given.
 start_xvfb() {
     work=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     trap cleanup EXIT
     for _ in $(seq 100); do

@@ -1,0 +1,64 @@
+// The window's whole scale factor: which settings are taken, the
+// nearest-neighbour enlargement, and mouse coordinates mapped back.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "window_scale.h"
+
+using gfx::detail::kMaxWindowScale;
+using gfx::detail::parseWindowScale;
+using gfx::detail::scalePixels;
+using gfx::detail::windowToScreen;
+
+TEST(WindowScale, SettingsGiveTheirFactorOrOneWithAWarning) {
+    struct Case {
+        const char* setting;
+        int scale;
+        bool warned;
+    };
+    const Case cases[] = {
+        {nullptr, 1, false}, {"", 1, false}, {"1", 1, false}, {"2", 2, false}, {"3", 3, false}, {"8", 8, false},
+        {"0", 1, true}, {"-2", 1, true}, {"9", 1, true}, {"1.5", 1, true}, {"2x", 1, true}, {"two", 1, true},
+        {" 2", 2, false}, {"99999999999999999999", 1, true},
+    };
+    for (const Case& c : cases) {
+        const auto choice = parseWindowScale(c.setting);
+        const char* shown = c.setting != nullptr ? c.setting : "(unset)";
+        EXPECT_EQ(choice.scale, c.scale) << shown;
+        EXPECT_EQ(!choice.warning.empty(), c.warned) << shown;
+        if (c.warned) {
+            EXPECT_NE(choice.warning.find("GRX20SCALE"), std::string::npos) << choice.warning;
+        }
+    }
+    EXPECT_EQ(kMaxWindowScale, 8);
+}
+
+TEST(WindowScale, EachPixelBecomesABlockOfItself) {
+    const int width = 5, height = 3;
+    std::vector<uint8_t> src(width * height);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>(10 + i);
+    for (int scale : {1, 2, 3}) {
+        const int pitch = width * scale + 7;   // SDL pads its rows; the padding is left alone
+        std::vector<uint8_t> dst(static_cast<size_t>(pitch) * height * scale, 0xEE);
+        scalePixels(src.data(), width, height, scale, dst.data(), pitch);
+        for (int y = 0; y < height * scale; ++y) {
+            for (int x = 0; x < width * scale; ++x)
+                ASSERT_EQ(dst[y * pitch + x], src[(y / scale) * width + x / scale]) << scale << " at " << x << "," << y;
+            for (int x = width * scale; x < pitch; ++x) ASSERT_EQ(dst[y * pitch + x], 0xEE) << "padding overwritten";
+        }
+    }
+}
+
+TEST(WindowScale, EveryWindowPixelOfABlockMapsBackToItsScreenPixel) {
+    for (int scale = 1; scale <= kMaxWindowScale; ++scale) {
+        for (int screenX : {0, 1, 89, 466, 799}) {
+            for (int inside = 0; inside < scale; ++inside)
+                ASSERT_EQ(windowToScreen(screenX * scale + inside, scale), screenX) << scale;
+        }
+        // Just outside the window's left or top edge is outside the screen too.
+        EXPECT_EQ(windowToScreen(-1, scale), -1) << scale;
+        EXPECT_EQ(windowToScreen(-scale, scale), -1) << scale;
+        EXPECT_EQ(windowToScreen(-scale - 1, scale), -2) << scale;
+    }
+}
