@@ -13,9 +13,15 @@ struct Driver {
     void (*setTitle)(const char* title);
     // Shows the screen's pixels through the palette.
     void (*present)(const Context& screen, const Palette& palette);
+    // Waits milliseconds (> 0); in a browser it hands the page back meanwhile.
+    void (*sleep)(int milliseconds);
 };
 
 const Driver& sdlDriver();
 const Driver& memoryDriver();
+const Driver& webDriver();   // only in the browser build
+
+// The sleep of the drivers that have threads of their own to wait on.
+void sleepThread(int milliseconds);
 
 }  // namespace gfx::detail

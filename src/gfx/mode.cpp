@@ -18,11 +18,16 @@ namespace {
 const Driver* activeDriver = nullptr;
 
 // The layer's own environment variable chooses the driver; its first word
-// "memory" gives the headless one.
+// "memory" gives the headless one.  Otherwise the window, which in a
+// browser is the page's canvas.
 const Driver& chooseDriver() {
     const char* setting = std::getenv("GRX20DRV");
     if (setting != nullptr && std::strncmp(setting, "memory", 6) == 0) return memoryDriver();
+#ifdef __EMSCRIPTEN__
+    return webDriver();
+#else
     return sdlDriver();
+#endif
 }
 
 }  // namespace
@@ -34,6 +39,8 @@ void presentIfChanged() {
     layer.screenChanged = false;
     activeDriver->present(layer.screen, layer.palette);
 }
+
+void sleepThread(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 }  // namespace detail
 
@@ -83,7 +90,9 @@ void sleepMs(int milliseconds) {
     endIfWindowFailed();
     presentIfChanged();
     layer.sleptMs += milliseconds > 0 ? milliseconds : 0;
-    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (milliseconds <= 0) return;
+    if (activeDriver != nullptr) activeDriver->sleep(milliseconds);
+    else sleepThread(milliseconds);
 }
 
 }  // namespace gfx
