@@ -1,11 +1,15 @@
 # make run: install what is missing, build in Release, start the program.
 # make test: the same, then every test, and again built with the address
 # and undefined-behaviour sanitizers.
+# make web: the program for a web browser in build-web/; make web-run
+# serves it on 127.0.0.1 and prints the address to open.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+WEB_DIR ?= build-web
+WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-sanitize clean
+.PHONY: run test deps build build-sanitize web web-run clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -21,9 +25,15 @@ build-sanitize: deps
 run: build
 	./$(BUILD_DIR)/kalvoren
 
+web: deps
+	JOBS=$(JOBS) sh tools/build-web.sh $(WEB_DIR)
+
+web-run: web
+	node web/serve.mjs $(WEB_DIR) $(WEB_PORT)
+
 test: build build-sanitize
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR)
