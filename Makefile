@@ -9,7 +9,7 @@ WEB_DIR ?= build-web
 WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-sanitize web web-run clean
+.PHONY: run test deps build build-sanitize web web-run web-bench clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -30,6 +30,9 @@ web: deps
 
 web-run: web
 	node web/serve.mjs $(WEB_DIR) $(WEB_PORT)
+
+web-bench: web build
+	node bench/web_frames.mjs $(WEB_DIR) $(BUILD_DIR)/bench/bench_frames
 
 test: build build-sanitize
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -53,10 +53,10 @@ EM_JS(void, listenToPage, (), {
     canvas.addEventListener('mousedown', (e) => {
         e.preventDefault();
         canvas.focus();
-        input.push({numbers: [2, e.button].concat(at(e), mods(e)), key: ''});
+        input.push({numbers: [2, e.button].concat(at(e), mods(e)), key: ""});
     });
-    window.addEventListener('mouseup', (e) => input.push({numbers: [3, e.button].concat(at(e), mods(e)), key: ''}));
-    window.addEventListener('mousemove', (e) => input.push({numbers: [4, 0].concat(at(e), mods(e)), key: ''}));
+    window.addEventListener('mouseup', (e) => input.push({numbers: [3, e.button].concat(at(e), mods(e)), key: ""}));
+    window.addEventListener('mousemove', (e) => input.push({numbers: [4, 0].concat(at(e), mods(e)), key: ""}));
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 });
 

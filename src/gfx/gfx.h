@@ -5,7 +5,8 @@
 // Two drivers, chosen by the GRX20DRV environment variable when the mode is
 // first set: the SDL2 window (default), whose window, events and repaint run
 // on a thread of the layer's own, and "memory", a headless twin for tests and
-// benchmarks (see gfx_memory.h).
+// benchmarks (see gfx_memory.h).  Built for a web browser, the window is the
+// page's canvas instead (driver_web.cpp).
 //
 // Every drawing call goes to the current context and is clipped silently to
 // its clip box; nothing drawn out of bounds is ever a fault.
