@@ -22,6 +22,7 @@ const kChromium = '/usr/bin/chromium';
 const kAnimation = { x: 0, y: 0, width: 800, height: 392 };
 const kPlusW = { x: 466, y: 459 };
 const kDelayReadout = { x: 512, y: 461, width: 32, height: 16 };
+const kDelayResetPresses = 100;   // w this often brings any held +W back to dly 0
 
 // The keys after which the canvas must show the memory driver's frame:
 // the space bar (the standard state), p (freeze) and o (time back to 0).
@@ -144,6 +145,15 @@ async function aClickDoesWhatItsKeyDoes(page) {
     await page.keyboard.press('W');
     check(await eventually(async () => (await regionSignature(page, kDelayReadout)) === afterClick), 'W shows what the click on +W showed');
     await page.keyboard.press('w');
+    // +W repeats while held: the readout passes the one click's value.
+    await page.mouse.move(kPlusW.x, kPlusW.y);
+    await page.mouse.down();
+    await sleep(1500);
+    await page.mouse.up();
+    await sleep(200);
+    const afterHold = await regionSignature(page, kDelayReadout);
+    check(afterHold !== before && afterHold !== afterClick, '+W held down raises dly more than once');
+    for (let i = 0; i < kDelayResetPresses; ++i) await page.keyboard.press('w');
     const menuShown = await page.evaluate(() =>
         Module.canvas.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true })));
     check(!menuShown, 'a right click opens no context menu');
