@@ -394,7 +394,7 @@ void presentSdl(const Context& screen, const Palette& palette) {
     ++shared.frameVersion;
 }
 
-const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl, sleepThread};
+const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl, sleepThread, pollNothing};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // The web driver: the screen on the page's canvas, built with emscripten.
 // The page has one thread, the program's, and repaints by itself once the
 // program hands it control back: the driver's sleep and, at least every
-// kYieldPeriodMs, its present suspend the program (Asyncify) and let the
-// page run.  The page's listeners only keep the mouse and key events in a
+// kYieldPeriodMs, its poll suspend the program (Asyncify) and let the page
+// run.  The page's listeners only keep the mouse and key events in a
 // list of their own; the driver moves them into the layer's queue each time
 // the program resumes, so the queue is only ever touched by the program.
 #include <emscripten.h>
@@ -177,12 +177,15 @@ void presentWeb(const Context& screen, const Palette& palette) {
     view.rgba.resize(screen.pixels.size());
     for (size_t i = 0; i < screen.pixels.size(); ++i) view.rgba[i] = colours[screen.pixels[i]];
     paintCanvas(reinterpret_cast<const uint8_t*>(view.rgba.data()), screen.width, screen.height, queueCursorShown());
-    if (nowMs() - view.lastYieldMs >= kYieldPeriodMs) yieldToPage(0);
 }
 
 void sleepWeb(int milliseconds) { yieldToPage(milliseconds); }
 
-const Driver kWebDriver{openWeb, setPageTitle, presentWeb, sleepWeb};
+void pollWeb() {
+    if (nowMs() - view.lastYieldMs >= kYieldPeriodMs) yieldToPage(0);
+}
+
+const Driver kWebDriver{openWeb, setPageTitle, presentWeb, sleepWeb, pollWeb};
 
 }  // namespace
 

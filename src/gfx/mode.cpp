@@ -40,6 +40,11 @@ void presentIfChanged() {
     activeDriver->present(layer.screen, layer.palette);
 }
 
+void presentAndPoll() {
+    presentIfChanged();
+    if (activeDriver != nullptr) activeDriver->poll();
+}
+
 void sleepThread(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 }  // namespace detail
@@ -76,13 +81,13 @@ bool mouseCursorShown() { return queueCursorShown(); }
 
 void pollEvent(Event& event) {
     endIfWindowFailed();
-    presentIfChanged();
+    presentAndPoll();
     if (!queuePop(event)) queueCurrent(event);
 }
 
 int closeRequest() {
     endIfWindowFailed();
-    presentIfChanged();
+    presentAndPoll();
     return queueAskClose();
 }
 
