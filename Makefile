@@ -3,12 +3,16 @@
 # and undefined-behaviour sanitizers.
 # make install PREFIX=...: build, then install under PREFIX (/usr/local by
 # default); make uninstall PREFIX=...: remove what it installed.
+# make web: the program for a web browser in build-web/; make web-run
+# serves it on 127.0.0.1 and prints the address to open.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+WEB_DIR ?= build-web
+WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test deps build build-sanitize install uninstall clean
+.PHONY: run test deps build build-sanitize install uninstall web web-run web-bench clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -23,6 +27,15 @@ build-sanitize: deps
 
 run: build
 	./$(BUILD_DIR)/kalvoren
+
+web: deps
+	JOBS=$(JOBS) sh tools/build-web.sh $(WEB_DIR)
+
+web-run: web
+	node web/serve.mjs $(WEB_DIR) $(WEB_PORT)
+
+web-bench: web build
+	node bench/web_frames.mjs $(WEB_DIR) $(BUILD_DIR)/bench/bench_frames
 
 test: build build-sanitize
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -39,4 +52,4 @@ uninstall:
 	rm -rf $(PREFIX)/share/doc/kalvoren
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR)

@@ -13,9 +13,20 @@ struct Driver {
     void (*setTitle)(const char* title);
     // Shows the screen's pixels through the palette.
     void (*present)(const Context& screen, const Palette& palette);
+    // Waits milliseconds (> 0); in a browser it hands the page back meanwhile.
+    void (*sleep)(int milliseconds);
+    // At every poll and close question: a driver whose page needs control
+    // back now and then, so that it repaints and takes input, gives it here.
+    void (*poll)();
 };
 
 const Driver& sdlDriver();
 const Driver& memoryDriver();
+const Driver& webDriver();   // only in the browser build
+
+// The sleep of the drivers that have threads of their own to wait on.
+void sleepThread(int milliseconds);
+// The poll of the drivers whose events arrive by themselves.
+inline void pollNothing() {}
 
 }  // namespace gfx::detail

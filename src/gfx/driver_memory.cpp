@@ -17,7 +17,7 @@ bool openMemory(int, int) { return true; }
 void setMemoryTitle(const char* text) { title = text; }
 void presentMemory(const Context&, const detail::Palette&) { ++presents; }
 
-const detail::Driver kMemoryDriver{openMemory, setMemoryTitle, presentMemory};
+const detail::Driver kMemoryDriver{openMemory, setMemoryTitle, presentMemory, detail::sleepThread, detail::pollNothing};
 
 }  // namespace
 

@@ -407,7 +407,7 @@ void presentSdl(const Context& screen, const Palette& palette) {
     ++shared.frameVersion;
 }
 
-const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl};
+const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl, sleepThread, pollNothing};
 
 }  // namespace
 

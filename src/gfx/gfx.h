@@ -8,7 +8,8 @@
 // benchmarks (see gfx_memory.h).
 // The window shows the screen enlarged by the whole factor of the
 // GRX20SCALE variable (1 when unset), and reports the mouse in screen
-// pixels whatever the factor (window_scale.h).
+// pixels whatever the factor (window_scale.h).  Built for a web browser,
+// the window is the page's canvas instead (driver_web.cpp).
 //
 // Every drawing call goes to the current context and is clipped silently to
 // its clip box; nothing drawn out of bounds is ever a fault.

@@ -42,6 +42,8 @@ inline void noteDrawn(const Context* ctx) {
 }
 // Hands the screen to the driver if it changed since the last present.
 void presentIfChanged();
+// The same, then the driver's poll: at every poll and close question.
+void presentAndPoll();
 
 }  // namespace detail
 }  // namespace gfx

@@ -18,11 +18,16 @@ namespace {
 const Driver* activeDriver = nullptr;
 
 // The layer's own environment variable chooses the driver; its first word
-// "memory" gives the headless one.
+// "memory" gives the headless one.  Otherwise the window, which in a
+// browser is the page's canvas.
 const Driver& chooseDriver() {
     const char* setting = std::getenv("GRX20DRV");
     if (setting != nullptr && std::strncmp(setting, "memory", 6) == 0) return memoryDriver();
+#ifdef __EMSCRIPTEN__
+    return webDriver();
+#else
     return sdlDriver();
+#endif
 }
 
 }  // namespace
@@ -34,6 +39,13 @@ void presentIfChanged() {
     layer.screenChanged = false;
     activeDriver->present(layer.screen, layer.palette);
 }
+
+void presentAndPoll() {
+    presentIfChanged();
+    if (activeDriver != nullptr) activeDriver->poll();
+}
+
+void sleepThread(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 }  // namespace detail
 
@@ -69,13 +81,13 @@ bool mouseCursorShown() { return queueCursorShown(); }
 
 void pollEvent(Event& event) {
     endIfWindowFailed();
-    presentIfChanged();
+    presentAndPoll();
     if (!queuePop(event)) queueCurrent(event);
 }
 
 int closeRequest() {
     endIfWindowFailed();
-    presentIfChanged();
+    presentAndPoll();
     return queueAskClose();
 }
 
@@ -83,7 +95,9 @@ void sleepMs(int milliseconds) {
     endIfWindowFailed();
     presentIfChanged();
     layer.sleptMs += milliseconds > 0 ? milliseconds : 0;
-    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (milliseconds <= 0) return;
+    if (activeDriver != nullptr) activeDriver->sleep(milliseconds);
+    else sleepThread(milliseconds);
 }
 
 }  // namespace gfx

@@ -1,0 +1,247 @@
+// The browser build played in headless Chromium, as a user would: the
+// canvas and its pixels, the keys, a panel click, the screen modes and the
+// exit.  One frame is compared pixel for pixel with the memory driver's
+// after the same keys.  Everything stops by itself: the server and the
+// browser are closed at the end, and a deadline ends the whole test.
+//   node browser_test.mjs PAGE_FOLDER REFERENCE_FRAME_PROGRAM
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { serveFolder } from '../../web/serve.mjs';
+
+const [pageFolder, referenceFrameProgram] = process.argv.slice(2);
+const kDeadlineMs = 90000;
+const kWaitMs = 5000;        // the longest any one thing may take to show
+const kChromium = '/usr/bin/chromium';
+
+// 800 x 600 (F5 at start): the animation area, the +W button of the panel
+// and the dly readout beside it.
+const kAnimation = { x: 0, y: 0, width: 800, height: 392 };
+const kPlusW = { x: 466, y: 459 };
+const kDelayReadout = { x: 512, y: 461, width: 32, height: 16 };
+const kBanner = { x: 0, y: 536, width: 634, height: 16 };   // the help area's first line
+const kDelayResetPresses = 100;   // w this often brings any held +W back to dly 0
+
+// The keys after which the canvas must show the memory driver's frame:
+// the space bar (the standard state), p (freeze) and o (time back to 0).
+const kFrameKeys = [[' ', 32], ['p', 112], ['o', 111]];
+
+let browser = null;
+let server = null;
+let failures = 0;
+let passes = 0;
+
+function check(ok, what) {
+    if (ok) {
+        ++passes;
+        console.log(`ok: ${what}`);
+    } else {
+        ++failures;
+        console.log(`FAILED: ${what}`);
+    }
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Polls condition (async) until it holds or kWaitMs have passed.
+async function eventually(condition) {
+    const end = Date.now() + kWaitMs;
+    for (;;) {
+        if (await condition()) return true;
+        if (Date.now() > end) return false;
+        await sleep(50);
+    }
+}
+
+// A hash of a rectangle of the canvas's RGBA pixels.
+function regionSignature(page, r) {
+    return page.evaluate(({ x, y, width, height }) => {
+        const data = Module.canvas.getContext('2d').getImageData(x, y, width, height).data;
+        let hash = 2166136261;
+        for (let i = 0; i < data.length; ++i) hash = Math.imul(hash ^ data[i], 16777619) >>> 0;
+        return hash;
+    }, r);
+}
+
+async function changesBy(page, region, action) {
+    const before = await regionSignature(page, region);
+    await action();
+    return eventually(async () => (await regionSignature(page, region)) !== before);
+}
+
+// The red pixels of a rectangle of the canvas: the automatic show's banner
+// heads the help area while the show runs.
+function redPixels(page, r) {
+    return page.evaluate(({ x, y, width, height }) => {
+        const data = Module.canvas.getContext('2d').getImageData(x, y, width, height).data;
+        let count = 0;
+        for (let i = 0; i < data.length; i += 4) count += data[i] > 200 && data[i + 1] < 60 && data[i + 2] < 60;
+        return count;
+    }, r);
+}
+
+const canvasSize = (page) => page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
+const frames = (page) => page.evaluate(() => Module.kalvorenFrames || 0);
+
+// The memory driver's frame after the keys, as RGB bytes.
+function referenceFrame(codes) {
+    const folder = mkdtempSync(join(tmpdir(), 'kalvoren-web-'));
+    try {
+        const file = join(folder, 'frame.ppm');
+        execFileSync(referenceFrameProgram, [file, ...codes.map(String)], { timeout: 30000 });
+        const bytes = readFileSync(file);
+        const header = bytes.toString('latin1', 0, 32).match(/^P6\n(\d+) (\d+)\n255\n/);
+        return { width: Number(header[1]), height: Number(header[2]), rgb: bytes.subarray(header[0].length) };
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+// The pixels of the canvas that differ from the reference's.
+async function differingPixels(page, reference) {
+    return page.evaluate(({ width, height, rgb }) => {
+        const c = Module.canvas;
+        if (c.width !== width || c.height !== height) return -1;
+        const data = c.getContext('2d').getImageData(0, 0, width, height).data;
+        const expected = Uint8Array.from(atob(rgb), (ch) => ch.charCodeAt(0));
+        let count = 0;
+        for (let i = 0; i < width * height; ++i) {
+            if (data[4 * i] !== expected[3 * i] || data[4 * i + 1] !== expected[3 * i + 1] ||
+                data[4 * i + 2] !== expected[3 * i + 2]) ++count;
+        }
+        return count;
+    }, { width: reference.width, height: reference.height, rgb: reference.rgb.toString('base64') });
+}
+
+async function startsIn800x600(page) {
+    check(await eventually(async () => (await frames(page)) > 0), 'the program draws on the canvas');
+    check((await canvasSize(page)) === '800x600', `the canvas is 800x600 (${await canvasSize(page)})`);
+    check((await page.title()) === 'KALVOREN 11.7.2b ZEB 800x600', `the page title follows the window title (${await page.title()})`);
+    check(await page.evaluate(() => document.activeElement === Module.canvas), 'the canvas has the keyboard focus');
+    check(await changesBy(page, kAnimation, async () => {}), 'the pixels of the animation move');
+}
+
+// The program starts in its automatic show, under its red banner; the space
+// bar stops it and sets the standard state (the frame check below compares
+// it with the memory driver's); the program then animates and answers keys.
+async function spaceGivesTheStandardState(page) {
+    check(await eventually(async () => (await redPixels(page, kBanner)) > 100), 'the automatic show starts with its banner');
+    await page.keyboard.press(' ');
+    check(await eventually(async () => (await redPixels(page, kBanner)) === 0), 'the space bar takes the banner away');
+    check(await changesBy(page, kAnimation, async () => {}), 'after the space bar the animation moves');
+    check(await changesBy(page, kDelayReadout, () => page.keyboard.press('W')), 'after the space bar W raises the dly readout');
+    await page.keyboard.press('w');
+}
+
+async function frameAgreesWithTheMemoryDriver(page) {
+    const reference = referenceFrame(kFrameKeys.map(([, code]) => code));
+    for (const [name] of kFrameKeys.slice(1)) {
+        await page.keyboard.press(name);
+        await sleep(300);
+    }
+    let count = -1;
+    await eventually(async () => (count = await differingPixels(page, reference)) === 0);
+    check(count === 0, `after space, p and o the canvas shows the memory driver's frame (${count} pixels differ)`);
+    await page.keyboard.press('P');
+}
+
+async function aClickDoesWhatItsKeyDoes(page) {
+    const before = await regionSignature(page, kDelayReadout);
+    await page.mouse.click(kPlusW.x, kPlusW.y);
+    check(await eventually(async () => (await regionSignature(page, kDelayReadout)) !== before), 'a click on +W changes the dly readout');
+    const afterClick = await regionSignature(page, kDelayReadout);
+    await page.keyboard.press('w');
+    check(await eventually(async () => (await regionSignature(page, kDelayReadout)) === before), 'w brings the dly readout back');
+    await page.keyboard.press('W');
+    check(await eventually(async () => (await regionSignature(page, kDelayReadout)) === afterClick), 'W shows what the click on +W showed');
+    await page.keyboard.press('w');
+    // +W repeats while held: the readout passes the one click's value.
+    await page.mouse.move(kPlusW.x, kPlusW.y);
+    await page.mouse.down();
+    await sleep(1500);
+    await page.mouse.up();
+    await sleep(200);
+    const afterHold = await regionSignature(page, kDelayReadout);
+    check(afterHold !== before && afterHold !== afterClick, '+W held down raises dly more than once');
+    for (let i = 0; i < kDelayResetPresses; ++i) await page.keyboard.press('w');
+    const menuShown = await page.evaluate(() =>
+        Module.canvas.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true })));
+    check(!menuShown, 'a right click opens no context menu');
+}
+
+// Keys sent through the DevTools protocol do not reach the browser's own
+// shortcuts, so besides the page staying loaded, the browser must find the
+// key press's default action prevented by the time it would act on it.
+async function f5DoesNotReload(page) {
+    await page.evaluate(() => {
+        window.kalvorenLoadMark = true;
+        window.addEventListener('keydown', (e) => {
+            if (e.key === 'F5') window.kalvorenF5Prevented = e.defaultPrevented;
+        });
+    });
+    const before = await frames(page);
+    await page.keyboard.press('F5');
+    await sleep(500);
+    check(await page.evaluate(() => window.kalvorenF5Prevented === true), "F5's reload is prevented");
+    check(await page.evaluate(() => window.kalvorenLoadMark === true), 'F5 does not reload the page');
+    check((await frames(page)) > before, 'the program goes on after F5');
+}
+
+async function f4Gives1024x768(page) {
+    await page.keyboard.press('F4');
+    check(await eventually(async () => (await canvasSize(page)) === '1024x768'), `F4 gives a 1024x768 canvas (${await canvasSize(page)})`);
+    check(await eventually(async () => (await page.title()) === 'KALVOREN 11.7.2b ZEB 1024x768'), 'the page title follows');
+}
+
+async function escThenYEnds(page) {
+    await page.keyboard.press('Escape');
+    await sleep(300);
+    await page.keyboard.press('y');
+    check(await eventually(() => page.evaluate(() => Module.exitStatus === 0)), 'Esc then y ends the program with status 0');
+    check(await page.evaluate(() => !document.getElementById('ended').hidden), 'the page says the program has ended');
+}
+
+async function main() {
+    const served = await serveFolder(pageFolder);
+    server = served.server;
+    browser = await puppeteer.launch({
+        executablePath: kChromium,
+        headless: true,
+        args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
+    });
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => check(false, `no error on the page (${error.message})`));
+    await page.setViewport({ width: 1100, height: 800 });
+    await page.goto(served.address, { waitUntil: 'load', timeout: kWaitMs * 2 });
+    await startsIn800x600(page);
+    await spaceGivesTheStandardState(page);
+    await frameAgreesWithTheMemoryDriver(page);
+    await aClickDoesWhatItsKeyDoes(page);
+    await f5DoesNotReload(page);
+    await f4Gives1024x768(page);
+    await escThenYEnds(page);
+}
+
+async function stop() {
+    if (browser) await browser.close().catch(() => browser.process()?.kill('SIGKILL'));
+    if (server) server.close();
+}
+
+const deadline = setTimeout(() => {
+    console.log(`FAILED: the browser test took more than ${kDeadlineMs / 1000} s`);
+    browser?.process()?.kill('SIGKILL');
+    process.exit(1);
+}, kDeadlineMs);
+
+try {
+    await main();
+} catch (error) {
+    check(false, `the browser test ran through (${error.message})`);
+}
+await stop();
+clearTimeout(deadline);
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);

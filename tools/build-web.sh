@@ -1,0 +1,21 @@
+#!/bin/sh
+# Builds the program for a web browser into the folder given (build-web by
+# default): index.html, kalvoren.js and kalvoren.wasm.  The glyph sets are
+# generated first by the font generator built for this machine, in
+# <folder>/fonts.
+set -eu
+out=${1:-build-web}
+jobs=${JOBS:-$(nproc)}
+root=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+cmake -S "$root/tools/fontgen" -B "$out/fonts" -DCMAKE_BUILD_TYPE=Release > "$out/fonts.log"
+cmake --build "$out/fonts" -j "$jobs" >> "$out/fonts.log"
+
+# Debian's emscripten finds the JavaScript parser of its optimizer only
+# among Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release \
+  -DKALVOREN_FONT_DATA_CPP="$out/fonts/generated/font_data.cpp" > "$out/configure.log"
+cmake --build "$out" -j "$jobs" --target kalvoren

@@ -1,0 +1,28 @@
+# The browser build, with emscripten: the graphics layer on the web driver,
+# no SDL, no PNG writer (only the tests write pictures), no threads.  The
+# glyph sets come from the font generator built for this machine, since the
+# generator built here would be WebAssembly: pass its output as
+# KALVOREN_FONT_DATA_CPP (tools/build-web.sh does).
+
+if(NOT KALVOREN_FONT_DATA_CPP OR NOT EXISTS "${KALVOREN_FONT_DATA_CPP}")
+  message(FATAL_ERROR "KALVOREN_FONT_DATA_CPP must name the generated font_data.cpp (see tools/build-web.sh)")
+endif()
+
+file(GLOB GFX_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/gfx/*.cpp)
+list(REMOVE_ITEM GFX_SOURCES ${PROJECT_SOURCE_DIR}/src/gfx/driver_sdl.cpp ${PROJECT_SOURCE_DIR}/src/gfx/png.cpp)
+add_library(kalvoren_gfx STATIC ${GFX_SOURCES} ${KALVOREN_FONT_DATA_CPP})
+target_include_directories(kalvoren_gfx PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${PROJECT_SOURCE_DIR}/src/gfx)
+
+# The program as kalvoren.js and kalvoren.wasm beside our own page.  The
+# main loop keeps its shape: the layer's sleeps and presents suspend it
+# (Asyncify) so that the page can repaint and take the input.  Emscripten
+# writes no page itself (its HTML minifier is not in Debian's package).
+function(kalvoren_web_page target)
+  target_link_options(${target} PRIVATE
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=web)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:${target}>/index.html
+    VERBATIM)
+endfunction()
