@@ -15,7 +15,7 @@ struct DrawingRun {
     int showXY = 0;         // the grid also shows the path of a point moved by both components
     int exitRequested = 0;  // the tool ends after this command
     int activeFirst = 83;   // buttons activeFirst..activeLast are the ones that answer
-    int activeLast = 84;
+    int activeLast = 84;    // (at first Exit and y)
 };
 
 struct DrawingState {
@@ -35,5 +35,5 @@ struct DrawingState {
     int smoothCountY = 0;        // smoothing passes applied to each component since it was made or cancelled
     int smoothCountX = 0;
 
-    DrawingRun drawingRun;
+    DrawingRun drawingRun;       // the flags of the tool's current use, reset when it ends
 };
