@@ -71,8 +71,8 @@ void BM_Pass(benchmark::State& state) {
     }
 }
 
-// The lattice's dots with their shares, handed to no drawing.
-void discardDots(double, double, const DotShares& shares) { benchmark::DoNotOptimize(shares.count); }
+// The lattice's lines of dots with their shares, handed to no drawing.
+void discardDots(std::span<const LatticeDot> dots) { benchmark::DoNotOptimize(dots.data()); }
 
 // The frame's values and the field at every dot the view samples (rows and
 // columns in shows 3-5, columns in shows 6-7), nothing drawn.

@@ -3,6 +3,8 @@
 // fits the screen.  Draws nothing.
 #pragma once
 
+#include <span>
+
 #include "state/state.h"
 
 // halfPeriodsLimit of the kWaveCount waves for the screen width, from the period
@@ -65,20 +67,38 @@ Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow
 // The displacement in whole pixels, rounded half away from zero.
 Displacement pixelOffsets(double dx, double dy);
 
+// The span of the free coordinate (units) along one lattice line of
+// system i, a torus column (Y free) or a torus row (X free), outside which
+// the system's wave is absent; a little wider than the exact span, so that
+// every point it leaves out is one the wave leaves out.
+struct WaveReach {
+    double low, high;
+    bool holds(double v) const { return v >= low && v <= high; }
+};
+WaveReach reachAlongColumn(int i, const TorusColumn& column);
+WaveReach reachAlongRow(int i, const TorusRow& row);
+
 // The pixel offsets of a lattice dot: one share for each visible system,
 // in the order S0, S1, S2, each rounded on its own.
 struct DotShares {
     Displacement offset[3];
     int count;
 };
-using DotDrawer = void (*)(double px, double py, const DotShares& shares);
+// One dot of the lattice: its torus pixel and its shares.
+struct LatticeDot {
+    double px, py;
+    DotShares shares;
+};
+// A line of dots of the lattice, handed over whole so that the view draws
+// it in one loop.
+using LineDrawer = void (*)(std::span<const LatticeDot> dots);
 // The lattice of the views, over the whole torus through the reduced pans,
-// each dot of torus pixel (px, py) handed to `draw`.  The rows, spaced by
-// rowSpacing from top to bottom, each dot every rowStep from left to right;
-// the columns, spaced by columnSpacing from left to right, each dot every
-// columnStep from top to bottom.
-void sampleRows(DotDrawer draw);
-void sampleColumns(DotDrawer draw);
+// line by line.  The rows, spaced by rowSpacing from top to bottom, each
+// dot every rowStep from left to right; the columns, spaced by
+// columnSpacing from left to right, each dot every columnStep from top to
+// bottom.
+void sampleRows(LineDrawer draw);
+void sampleColumns(LineDrawer draw);
 
 // ---- the configuration of the wave
 
