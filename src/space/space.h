@@ -3,8 +3,11 @@
 // fits the screen.  Draws nothing.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <span>
 
+#include "state/pixel_math.h"
 #include "state/state.h"
 
 // halfPeriodsLimit of the kWaveCount waves for the screen width, from the period
@@ -64,8 +67,19 @@ struct Displacement {
 Displacement waveDisplacement(int i, double X, double Y);
 // The same from the two halves of torusToGrid, as the views sample.
 Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow& row);
-// The displacement in whole pixels, rounded half away from zero.
-Displacement pixelOffsets(double dx, double dy);
+// pixelDisplacement by integer conversion where the value fits (below
+// 1e15 pixels a value plus a half is exact as a 64-bit integer, whose
+// conversion truncates as std::trunc does); a zero may come out +0 where
+// std::trunc gives -0, which no pixel tells apart.
+inline double roundedPixels(double v) {
+    if (!(std::fabs(v) < 1e15)) return pixelDisplacement(v);
+    return static_cast<double>(static_cast<int64_t>(v > 0 ? v + 0.5 : v - 0.5));
+}
+// The displacement in whole pixels, rounded half away from zero; inline,
+// as the lattice rounds every share of every dot.
+inline Displacement pixelOffsets(double dx, double dy) {
+    return Displacement{roundedPixels(dx * sim.pxPerUnitX), -roundedPixels(dy * sim.pxPerUnitY)};
+}
 
 // The span of the free coordinate (units) along one lattice line of
 // system i, a torus column (Y free) or a torus row (X free), outside which

@@ -2,7 +2,6 @@
 // system's own coordinates (x, y, t'): the central waves around its origin
 // and the plane wave, transverse in shows 3 and 5-7, longitudinal in show 4.
 #include <cmath>
-#include <cstdint>
 
 #include "physics/physics.h"
 #include "space/space.h"
@@ -16,9 +15,6 @@ constexpr int kGridShow = 2;             // show 3
 // r² beyond the outer radius squared by this factor is surely beyond it,
 // whatever the rounding of r² and of the square root.
 constexpr double kOutsideSquareFactor = 1 + 1e-12;
-// Below this many pixels a displacement plus a half is exact as a 64-bit
-// integer, and its conversion truncates as std::trunc does.
-constexpr double kExactIntegerPx = 1e15;
 
 // The analytic waves' travelling parts: cos and sin of k·a (outgoing,
 // a = τ - r) and of k·b (incoming, b = τ + r); the part the component
@@ -87,12 +83,18 @@ double centralScalar(const Phases& w, const Place& p) {
     return rotatingFourPoles(w, p);
 }
 
-// The spherical profile wave: each component's outgoing minus incoming
-// profile, falling off as 1/r.
+// One component of the spherical profile wave: the outgoing minus the
+// incoming profile, falling off as 1/r; a component of two zero profiles
+// is amplitude·0 without the division, the same value.
+double sphericalComponent(double amplitude, int out, int in, double a, double b, double r) {
+    if (out == kZeroProfile && in == kZeroProfile) return amplitude * 0.0;
+    return amplitude * (profileAt(out, a) - profileAt(in, b)) / r;
+}
+
 Displacement sphericalProfileWave(double a, double b, double r) {
     const ProfileSlots& f = sim.profileSlots;
-    return Displacement{sim.amplitudeX * (profileAt(f.xOut, a) - profileAt(f.xIn, b)) / r,
-                        sim.amplitudeY * (profileAt(f.yOut, a) - profileAt(f.yIn, b)) / r};
+    return Displacement{sphericalComponent(sim.amplitudeX, f.xOut, f.xIn, a, b, r),
+                        sphericalComponent(sim.amplitudeY, f.yOut, f.yIn, a, b, r)};
 }
 
 // ---- the compression show: the gradients of the potentials, in closed form
@@ -213,17 +215,4 @@ Displacement waveDisplacement(int i, double X, double Y) {
     return waveDisplacementAt(i, gridColumn(i, X), gridRow(i, Y));
 }
 
-namespace {
 
-// pixelDisplacement by integer conversion where the value fits; a zero may
-// come out +0 where std::trunc gives -0, which no pixel tells apart.
-double roundedPixels(double v) {
-    if (!(std::fabs(v) < kExactIntegerPx)) return pixelDisplacement(v);
-    return static_cast<double>(static_cast<int64_t>(v > 0 ? v + 0.5 : v - 0.5));
-}
-
-}  // namespace
-
-Displacement pixelOffsets(double dx, double dy) {
-    return Displacement{roundedPixels(dx * sim.pxPerUnitX), -roundedPixels(dy * sim.pxPerUnitY)};
-}
