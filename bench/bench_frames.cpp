@@ -5,12 +5,21 @@
 // pass to the field.
 //
 // Arguments of every case: show index 0..6 (shows 1 to 7), screen mode
-// 0..4, number of systems shown 1..3.
+// 0..4, number of systems shown 1..3.  The window cases add to each pass
+// the program thread's share of the window driver's hand-over, with a
+// thread that takes frames at the window thread's pace.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/app.h"
+#include "gfx/frame_handover.h"
 #include "gfx/gfx_memory.h"
 #include "physics/commands.h"
 #include "physics/physics.h"
@@ -90,6 +99,80 @@ void BM_FieldOnly(benchmark::State& state) {
     }
 }
 
+constexpr auto kRepaintPeriod = std::chrono::milliseconds(5);   // the window thread's round
+
+// Takes frames as the window thread does, once a round, until stopped.
+struct WindowStandIn {
+    gfx::detail::FrameHandover& frames;
+    std::atomic<bool> stop{false};
+    std::atomic<int> taken{0};
+    std::thread thread;
+
+    explicit WindowStandIn(gfx::detail::FrameHandover& h) : frames(h) {
+        thread = std::thread([this] {
+            gfx::detail::Frame shown;
+            while (!stop.load()) {
+                std::this_thread::sleep_for(kRepaintPeriod);
+                if (gfx::detail::takeFrame(frames, shown)) ++taken;
+            }
+        });
+    }
+    ~WindowStandIn() {
+        stop = true;
+        thread.join();
+    }
+};
+
+// A pass and the hand-over of its frame as the window driver makes it:
+// copied only when the window has taken the previous one, else owed.
+void BM_PassWithHandover(benchmark::State& state) {
+    if (!enterCase(state)) {
+        state.SkipWithError("not the interactive state with the count of systems asked for");
+        return;
+    }
+    gfx::detail::FrameHandover frames;
+    WindowStandIn window(frames);
+    int copies = 0;
+    for (auto _ : state) {
+        sim.gridTime = kFrameTime;
+        runPass();
+        copies += gfx::detail::offerFrame(frames, gfx::detail::layer.screen, gfx::detail::layer.palette);
+    }
+    state.counters["copies_per_pass"] = benchmark::Counter(copies, benchmark::Counter::kAvgIterations);
+    state.counters["repaints_per_s"] = benchmark::Counter(window.taken.load(), benchmark::Counter::kIsRate);
+}
+
+// The window path as it was: the whole frame copied to the window thread
+// under the lock at every pass, shown or not.
+void BM_PassWithCopyEveryPass(benchmark::State& state) {
+    if (!enterCase(state)) {
+        state.SkipWithError("not the interactive state with the count of systems asked for");
+        return;
+    }
+    std::mutex lock;
+    std::vector<uint8_t> shared;
+    for (auto _ : state) {
+        sim.gridTime = kFrameTime;
+        runPass();
+        std::lock_guard<std::mutex> guard(lock);
+        shared = gfx::detail::layer.screen.pixels;
+        benchmark::DoNotOptimize(shared.data());
+    }
+}
+
+// One copy of the screen, the unit of the window path's cost.
+void BM_FrameCopy(benchmark::State& state) {
+    startFresh();
+    sim.screenMode = static_cast<int>(state.range(0));
+    setupScreen(sim.screenMode);
+    gfx::detail::Frame out;
+    for (auto _ : state) {
+        out.pixels.assign(gfx::detail::layer.screen.pixels.begin(), gfx::detail::layer.screen.pixels.end());
+        benchmark::DoNotOptimize(out.pixels.data());
+    }
+    state.SetLabel("mode " + std::to_string(sim.screenMode));
+}
+
 void everyShowModeAndCount(benchmark::internal::Benchmark* b, int firstShow) {
     b->ArgNames({"show", "mode", "systems"});
     for (int show = firstShow; show < 7; ++show)
@@ -100,6 +183,17 @@ void everyShowModeAndCount(benchmark::internal::Benchmark* b, int firstShow) {
 
 BENCHMARK(BM_Pass)->Apply([](benchmark::internal::Benchmark* b) { everyShowModeAndCount(b, 0); });
 BENCHMARK(BM_FieldOnly)->Apply([](benchmark::internal::Benchmark* b) { everyShowModeAndCount(b, 2); });
+
+// The window cases: every show on the two largest screens, two systems.
+void everyShowOnLargeScreens(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"show", "mode", "systems"});
+    for (int show = 0; show < 7; ++show)
+        for (int mode : {3, 4}) b->Args({show, mode, 2});
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_PassWithHandover)->Apply(everyShowOnLargeScreens)->UseRealTime();
+BENCHMARK(BM_PassWithCopyEveryPass)->Apply(everyShowOnLargeScreens);
+BENCHMARK(BM_FrameCopy)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // The window driver over SDL2.  One thread of the layer's own creates the
 // window, reads its events into the queue and repaints it from a copy of
-// the screen; the program thread only hands over new copies (present) and
-// waits for mode changes.  The copy, its palette and the requests are the
-// only shared data, all under one lock.  Only the window thread calls SDL's
+// the screen; the program thread only hands over new copies (present, one
+// whenever the window thread has taken the previous: frame_handover.h) and
+// waits for mode changes.  The frames and the requests are the only shared
+// data, each under its lock.  Only the window thread calls SDL's
 // video functions: it takes the requests every few milliseconds.  When SDL
 // fails after the window opened, the window thread records the failure,
 // closes the window and ends; the program thread then ends the process
@@ -21,6 +22,7 @@
 #include "cp437.h"
 #include "driver.h"
 #include "event_queue.h"
+#include "frame_handover.h"
 #include "keys.h"
 #include "window_failure.h"
 
@@ -49,9 +51,7 @@ struct Shared {
     int sizeApplied = 0;
     std::string title;
     bool titlePending = false;
-    std::vector<uint8_t> frame;   // the last presented screen
-    Rgb palette[kPaletteSize];
-    unsigned frameVersion = 0;
+    FrameHandover frames;       // the screens handed over, under a lock of their own
 };
 
 Shared shared;
@@ -61,9 +61,7 @@ struct WindowView {
     SDL_Window* window = nullptr;
     SDL_Surface* indexed = nullptr;   // 8-bit copy of the frame with the cursor on top
     int width = 0, height = 0;
-    std::vector<uint8_t> frame;
-    Rgb palette[kPaletteSize];
-    unsigned frameVersion = ~0u;
+    Frame frame;                      // the last frame taken
     CursorView cursor{};
     bool exposed = true;
     int heldButtons = 0;
@@ -200,16 +198,17 @@ void drawCursor(WindowView& view) {
 }
 
 void repaint(WindowView& view) {
-    if (view.frame.size() != static_cast<size_t>(view.width) * view.height) return;
+    if (view.frame.pixels.size() != static_cast<size_t>(view.width) * view.height) return;
     SDL_Color colours[kPaletteSize];
-    for (int i = 0; i < kPaletteSize; ++i) colours[i] = SDL_Color{view.palette[i].r, view.palette[i].g, view.palette[i].b, 255};
+    const Rgb* palette = view.frame.palette;
+    for (int i = 0; i < kPaletteSize; ++i) colours[i] = SDL_Color{palette[i].r, palette[i].g, palette[i].b, 255};
     if (SDL_SetPaletteColors(view.indexed->format->palette, colours, 0, kPaletteSize) != 0) {
         failWindow(view, "set the window's palette");
         return;
     }
     uint8_t* pixels = static_cast<uint8_t*>(view.indexed->pixels);
     for (int y = 0; y < view.height; ++y)
-        std::memcpy(pixels + y * view.indexed->pitch, &view.frame[static_cast<size_t>(y) * view.width], view.width);
+        std::memcpy(pixels + y * view.indexed->pitch, &view.frame.pixels[static_cast<size_t>(y) * view.width], view.width);
     drawCursor(view);
     SDL_Surface* target = SDL_GetWindowSurface(view.window);
     if (target == nullptr) {
@@ -251,12 +250,7 @@ bool takeRequests(WindowView& view) {
         SDL_SetWindowTitle(view.window, shared.title.c_str());
         shared.titlePending = false;
     }
-    if (shared.frameVersion != view.frameVersion) {
-        view.frame = shared.frame;
-        std::memcpy(view.palette, shared.palette, sizeof view.palette);
-        view.frameVersion = shared.frameVersion;
-        newPicture = true;
-    }
+    if (takeFrame(shared.frames, view.frame)) newPicture = true;
     return newPicture;
 }
 
@@ -387,12 +381,7 @@ void setSdlTitle(const char* title) {
     shared.titlePending = true;
 }
 
-void presentSdl(const Context& screen, const Palette& palette) {
-    std::lock_guard<std::mutex> guard(shared.lock);
-    shared.frame = screen.pixels;
-    std::memcpy(shared.palette, palette.entries, sizeof shared.palette);
-    ++shared.frameVersion;
-}
+bool presentSdl(const Context& screen, const Palette& palette) { return offerFrame(shared.frames, screen, palette); }
 
 const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl};
 
