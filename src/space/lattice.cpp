@@ -1,6 +1,7 @@
 // The sampling lattice of the views of shows 3-7: dotted rows and columns
 // through the pan, each dot given the visible systems' pixel offsets there,
-// handed to the view a line at a time.
+// handed to the view a piece of a line at a time.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -74,6 +75,11 @@ DotShares sharesAt(const LineShares& line, const ColumnHalves& columns, const Ro
     return shares;
 }
 
+// Lines are handed over in pieces of this many dots, so that the dots
+// written stay in the first-level cache until the view reads them.
+constexpr int kPieceDots = 64;
+using LinePiece = std::array<LatticeDot, kPieceDots>;
+
 }  // namespace
 
 void sampleRows(LineDrawer draw) {
@@ -82,14 +88,18 @@ void sampleRows(LineDrawer draw) {
     const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
     std::vector<ColumnHalves> along(dots.count);
     for (int m = 0; m < dots.count; ++m) along[m] = columnHalves(v, dots.at(m));
-    std::vector<LatticeDot> line(dots.count);
+    LinePiece piece;
     LineShares shares{v, {}, pixelOffsets(0, 0)};
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
         const RowHalves row = rowHalves(v, py);
         for (int n = 0; n < v.count; ++n) shares.reach[n] = reachAlongRow(v.index[n], row[n]);
-        for (int m = 0; m < dots.count; ++m) line[m] = LatticeDot{dots.at(m), py, sharesAt(shares, along[m], row, true)};
-        draw(line);
+        for (int start = 0; start < dots.count; start += kPieceDots) {
+            const int end = std::min(dots.count, start + kPieceDots);
+            for (int m = start; m < end; ++m)
+                piece[m - start] = LatticeDot{dots.at(m), py, sharesAt(shares, along[m], row, true)};
+            draw(std::span<const LatticeDot>(piece.data(), end - start));
+        }
     }
 }
 
@@ -99,14 +109,17 @@ void sampleColumns(LineDrawer draw) {
     const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
     std::vector<RowHalves> along(dots.count);
     for (int m = 0; m < dots.count; ++m) along[m] = rowHalves(v, dots.at(m));
-    std::vector<LatticeDot> line(dots.count);
+    LinePiece piece;
     LineShares shares{v, {}, pixelOffsets(0, 0)};
     for (int j = 0; j < columns.count; ++j) {
         const double px = columns.at(j);
         const ColumnHalves column = columnHalves(v, px);
         for (int n = 0; n < v.count; ++n) shares.reach[n] = reachAlongColumn(v.index[n], column[n]);
-        for (int m = 0; m < dots.count; ++m)
-            line[m] = LatticeDot{px, dots.at(m), sharesAt(shares, column, along[m], false)};
-        draw(line);
+        for (int start = 0; start < dots.count; start += kPieceDots) {
+            const int end = std::min(dots.count, start + kPieceDots);
+            for (int m = start; m < end; ++m)
+                piece[m - start] = LatticeDot{px, dots.at(m), sharesAt(shares, column, along[m], false)};
+            draw(std::span<const LatticeDot>(piece.data(), end - start));
+        }
     }
 }

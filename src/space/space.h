@@ -103,11 +103,11 @@ struct LatticeDot {
     double px, py;
     DotShares shares;
 };
-// A line of dots of the lattice, handed over whole so that the view draws
-// it in one loop.
+// Consecutive dots of one line of the lattice, handed over together so
+// that the view draws them in one loop.
 using LineDrawer = void (*)(std::span<const LatticeDot> dots);
 // The lattice of the views, over the whole torus through the reduced pans,
-// line by line.  The rows, spaced by rowSpacing from top to bottom, each
+// line by line, each line in pieces in order.  The rows, spaced by rowSpacing from top to bottom, each
 // dot every rowStep from left to right; the columns, spaced by
 // columnSpacing from left to right, each dot every columnStep from top to
 // bottom.
