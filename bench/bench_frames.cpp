@@ -1,42 +1,199 @@
 // Whole passes of the main loop on the memory driver (run with
-// GRX20DRV=memory): the frames of the shows as the program draws them.
+// GRX20DRV=memory): the frame of every show in every screen mode with one,
+// two and three systems, each case from a freshly started program; beside
+// each plane show its field evaluations alone, for the ratio of the whole
+// pass to the field.
+//
+// Arguments of every case: show index 0..6 (shows 1 to 7), screen mode
+// 0..4, number of systems shown 1..3.  The window cases add to each pass
+// the program thread's share of the window driver's hand-over, with a
+// thread that takes frames at the window thread's pace.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/app.h"
+#include "gfx/frame_handover.h"
 #include "gfx/gfx_memory.h"
+#include "physics/commands.h"
+#include "physics/physics.h"
+#include "space/commands.h"
+#include "space/space.h"
 #include "state/state.h"
 
 namespace {
 
-void startOnce() {
+constexpr double kFrameTime = 2.3;   // time units: every wave has spread over part of the screen
+
+// The program as a new process starts it, made as the test fixtures make
+// it (tests/support/program_test.h).
+void startFresh() {
     setenv("GRX20DRV", "memory", 1);
-    if (sim.offscreen == nullptr) startProgram();
+    resetProgram();
+    gfx::memory::reset();
+    startProgram();
 }
 
-// One pass of show index 0..6 (shows 1 to 7), entered as the F key does.
-void BM_ShowPass(benchmark::State& state) {
-    startOnce();
-    while (sim.show != state.range(0)) {
-        gfx::memory::injectKey(key::kF5);   // the next show
-        runPass();
-    }
-    for (auto _ : state) runPass();
+int shownSystems() {
+    int n = 0;
+    for (int i = 0; i < 3; ++i) n += sim.systems[i].visible != 0;
+    return n;
 }
-BENCHMARK(BM_ShowPass)->DenseRange(0, 6);
 
-// Three systems on their lines, one of them moving.
-void BM_ThreeSystemsPass(benchmark::State& state) {
-    startOnce();
-    sim.show = 0;
-    for (KeyCode code : {KeyCode{'T'}, key::kUp, key::kUp, key::kUp}) {
-        gfx::memory::injectKey(code);
+// A typed key, through the command chain as the user's.
+void typeKey(KeyCode code) {
+    gfx::memory::injectKey(code);
+    runPass();
+}
+
+// The case's state: screen mode, show, then S0 hidden (one system) or S2
+// switched on (three); false when that is not the count shown or the
+// automatic show is running.
+bool enterCase(const benchmark::State& state) {
+    startFresh();
+    if (sim.demoRunning) return false;
+    const int show = static_cast<int>(state.range(0)), mode = static_cast<int>(state.range(1));
+    const int systems = static_cast<int>(state.range(2));
+    sim.screenMode = mode;
+    setupScreen(mode);
+    while (sim.show != show) changeShow(sim.screenMode, +1);
+    runPass();
+    if (systems == 1) typeKey('s');
+    if (systems == 3) typeKey('T');
+    return shownSystems() == systems;
+}
+
+void BM_Pass(benchmark::State& state) {
+    if (!enterCase(state)) {
+        state.SkipWithError("not the interactive state with the count of systems asked for");
+        return;
+    }
+    for (auto _ : state) {
+        sim.gridTime = kFrameTime;
         runPass();
     }
-    for (auto _ : state) runPass();
 }
-BENCHMARK(BM_ThreeSystemsPass);
+
+// The lattice's lines of dots with their shares, handed to no drawing.
+void discardDots(std::span<const LatticeDot> dots) { benchmark::DoNotOptimize(dots.data()); }
+
+// The frame's values and the field at every dot the view samples (rows and
+// columns in shows 3-5, columns in shows 6-7), nothing drawn.
+void BM_FieldOnly(benchmark::State& state) {
+    if (!enterCase(state)) {
+        state.SkipWithError("not the interactive state with the count of systems asked for");
+        return;
+    }
+    for (auto _ : state) {
+        sim.gridTime = kFrameTime;
+        computeFrameWaveQuantities();
+        prepareSpaceFrame();
+        if (sim.show <= 4) sampleRows(discardDots);
+        sampleColumns(discardDots);
+    }
+}
+
+constexpr auto kRepaintPeriod = std::chrono::milliseconds(5);   // the window thread's round
+
+// Takes frames as the window thread does, once a round, until stopped.
+struct WindowStandIn {
+    gfx::detail::FrameHandover& frames;
+    std::atomic<bool> stop{false};
+    std::atomic<int> taken{0};
+    std::thread thread;
+
+    explicit WindowStandIn(gfx::detail::FrameHandover& h) : frames(h) {
+        thread = std::thread([this] {
+            gfx::detail::Frame shown;
+            while (!stop.load()) {
+                std::this_thread::sleep_for(kRepaintPeriod);
+                if (gfx::detail::takeFrame(frames, shown)) ++taken;
+            }
+        });
+    }
+    ~WindowStandIn() {
+        stop = true;
+        thread.join();
+    }
+};
+
+// A pass and the hand-over of its frame as the window driver makes it:
+// copied only when the window has taken the previous one, else owed.
+void BM_PassWithHandover(benchmark::State& state) {
+    if (!enterCase(state)) {
+        state.SkipWithError("not the interactive state with the count of systems asked for");
+        return;
+    }
+    gfx::detail::FrameHandover frames;
+    WindowStandIn window(frames);
+    int copies = 0;
+    for (auto _ : state) {
+        sim.gridTime = kFrameTime;
+        runPass();
+        copies += gfx::detail::offerFrame(frames, gfx::detail::layer.screen, gfx::detail::layer.palette);
+    }
+    state.counters["copies_per_pass"] = benchmark::Counter(copies, benchmark::Counter::kAvgIterations);
+    state.counters["repaints_per_s"] = benchmark::Counter(window.taken.load(), benchmark::Counter::kIsRate);
+}
+
+// The window path as it was: the whole frame copied to the window thread
+// under the lock at every pass, shown or not.
+void BM_PassWithCopyEveryPass(benchmark::State& state) {
+    if (!enterCase(state)) {
+        state.SkipWithError("not the interactive state with the count of systems asked for");
+        return;
+    }
+    std::mutex lock;
+    std::vector<uint8_t> shared;
+    for (auto _ : state) {
+        sim.gridTime = kFrameTime;
+        runPass();
+        std::lock_guard<std::mutex> guard(lock);
+        shared = gfx::detail::layer.screen.pixels;
+        benchmark::DoNotOptimize(shared.data());
+    }
+}
+
+// One copy of the screen, the unit of the window path's cost.
+void BM_FrameCopy(benchmark::State& state) {
+    startFresh();
+    sim.screenMode = static_cast<int>(state.range(0));
+    setupScreen(sim.screenMode);
+    gfx::detail::Frame out;
+    for (auto _ : state) {
+        out.pixels.assign(gfx::detail::layer.screen.pixels.begin(), gfx::detail::layer.screen.pixels.end());
+        benchmark::DoNotOptimize(out.pixels.data());
+    }
+    state.SetLabel("mode " + std::to_string(sim.screenMode));
+}
+
+void everyShowModeAndCount(benchmark::internal::Benchmark* b, int firstShow) {
+    b->ArgNames({"show", "mode", "systems"});
+    for (int show = firstShow; show < 7; ++show)
+        for (int mode = 0; mode < 5; ++mode)
+            for (int systems = 1; systems <= 3; ++systems) b->Args({show, mode, systems});
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Pass)->Apply([](benchmark::internal::Benchmark* b) { everyShowModeAndCount(b, 0); });
+BENCHMARK(BM_FieldOnly)->Apply([](benchmark::internal::Benchmark* b) { everyShowModeAndCount(b, 2); });
+
+// The window cases: every show on the two largest screens, two systems.
+void everyShowOnLargeScreens(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"show", "mode", "systems"});
+    for (int show = 0; show < 7; ++show)
+        for (int mode : {3, 4}) b->Args({show, mode, 2});
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_PassWithHandover)->Apply(everyShowOnLargeScreens)->UseRealTime();
+BENCHMARK(BM_PassWithCopyEveryPass)->Apply(everyShowOnLargeScreens);
+BENCHMARK(BM_FrameCopy)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

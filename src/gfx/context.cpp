@@ -122,6 +122,12 @@ void plot(int x, int y, Colour c) {
     noteDrawn(layer.current);
 }
 
+PlotTarget plotTarget() {
+    Context& ctx = *layer.current;
+    noteDrawn(&ctx);
+    return PlotTarget{ctx.pixels.data(), ctx.width, ctx.clipX1, ctx.clipY1, ctx.clipX2, ctx.clipY2};
+}
+
 Colour pixel(int x, int y) {
     const Context& ctx = *layer.current;
     if (x < 0 || y < 0 || x >= ctx.width || y >= ctx.height) return kNoColour;

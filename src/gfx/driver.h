@@ -11,8 +11,10 @@ struct Driver {
     // after a message on the error stream.
     bool (*open)(int width, int height);
     void (*setTitle)(const char* title);
-    // Shows the screen's pixels through the palette.
-    void (*present)(const Context& screen, const Palette& palette);
+    // Shows the screen's pixels through the palette; false when the output
+    // cannot take a frame yet: the screen stays owed to it and is offered
+    // again at the next poll, close question or sleep.
+    bool (*present)(const Context& screen, const Palette& palette);
     // Waits milliseconds (> 0); in a browser it hands the page back meanwhile.
     void (*sleep)(int milliseconds);
     // At every poll and close question: a driver whose page needs control

@@ -15,7 +15,10 @@ int presents = 0;
 
 bool openMemory(int, int) { return true; }
 void setMemoryTitle(const char* text) { title = text; }
-void presentMemory(const Context&, const detail::Palette&) { ++presents; }
+bool presentMemory(const Context&, const detail::Palette&) {
+    ++presents;
+    return true;
+}
 
 const detail::Driver kMemoryDriver{openMemory, setMemoryTitle, presentMemory, detail::sleepThread, detail::pollNothing};
 

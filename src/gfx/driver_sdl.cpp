@@ -1,8 +1,9 @@
 // The window driver over SDL2.  One thread of the layer's own creates the
 // window, reads its events into the queue and repaints it from a copy of
-// the screen; the program thread only hands over new copies (present) and
-// waits for mode changes.  The copy, its palette and the requests are the
-// only shared data, all under one lock.  Only the window thread calls SDL's
+// the screen; the program thread only hands over new copies (present, one
+// whenever the window thread has taken the previous: frame_handover.h) and
+// waits for mode changes.  The frames and the requests are the only shared
+// data, each under its lock.  Only the window thread calls SDL's
 // video functions: it takes the requests every few milliseconds.  When SDL
 // fails after the window opened, the window thread records the failure,
 // closes the window and ends; the program thread then ends the process
@@ -21,6 +22,7 @@
 #include "cp437.h"
 #include "driver.h"
 #include "event_queue.h"
+#include "frame_handover.h"
 #include "keys.h"
 #include "window_failure.h"
 #include "window_scale.h"
@@ -50,9 +52,7 @@ struct Shared {
     int sizeApplied = 0;
     std::string title;
     bool titlePending = false;
-    std::vector<uint8_t> frame;   // the last presented screen
-    Rgb palette[kPaletteSize];
-    unsigned frameVersion = 0;
+    FrameHandover frames;       // the screens handed over, under a lock of their own
 };
 
 Shared shared;
@@ -63,10 +63,8 @@ struct WindowView {
     SDL_Surface* indexed = nullptr;   // 8-bit window-sized copy of the composed picture, enlarged by scale
     int width = 0, height = 0;        // of the screen, in screen pixels
     int scale = 1;                    // window pixels per screen pixel, each way (GRX20SCALE)
-    std::vector<uint8_t> frame;
+    Frame frame;                      // the last frame taken
     std::vector<uint8_t> composed;    // the frame with the cursor on top, in screen pixels
-    Rgb palette[kPaletteSize];
-    unsigned frameVersion = ~0u;
     CursorView cursor{};
     bool exposed = true;
     int heldButtons = 0;
@@ -204,14 +202,15 @@ void drawCursor(WindowView& view) {
 }
 
 void repaint(WindowView& view) {
-    if (view.frame.size() != static_cast<size_t>(view.width) * view.height) return;
+    if (view.frame.pixels.size() != static_cast<size_t>(view.width) * view.height) return;
     SDL_Color colours[kPaletteSize];
-    for (int i = 0; i < kPaletteSize; ++i) colours[i] = SDL_Color{view.palette[i].r, view.palette[i].g, view.palette[i].b, 255};
+    const Rgb* palette = view.frame.palette;
+    for (int i = 0; i < kPaletteSize; ++i) colours[i] = SDL_Color{palette[i].r, palette[i].g, palette[i].b, 255};
     if (SDL_SetPaletteColors(view.indexed->format->palette, colours, 0, kPaletteSize) != 0) {
         failWindow(view, "set the window's palette");
         return;
     }
-    view.composed = view.frame;
+    view.composed = view.frame.pixels;
     drawCursor(view);
     scalePixels(view.composed.data(), view.width, view.height, view.scale, static_cast<uint8_t*>(view.indexed->pixels),
                 view.indexed->pitch);
@@ -255,12 +254,7 @@ bool takeRequests(WindowView& view) {
         SDL_SetWindowTitle(view.window, shared.title.c_str());
         shared.titlePending = false;
     }
-    if (shared.frameVersion != view.frameVersion) {
-        view.frame = shared.frame;
-        std::memcpy(view.palette, shared.palette, sizeof view.palette);
-        view.frameVersion = shared.frameVersion;
-        newPicture = true;
-    }
+    if (takeFrame(shared.frames, view.frame)) newPicture = true;
     return newPicture;
 }
 
@@ -400,12 +394,7 @@ void setSdlTitle(const char* title) {
     shared.titlePending = true;
 }
 
-void presentSdl(const Context& screen, const Palette& palette) {
-    std::lock_guard<std::mutex> guard(shared.lock);
-    shared.frame = screen.pixels;
-    std::memcpy(shared.palette, palette.entries, sizeof shared.palette);
-    ++shared.frameVersion;
-}
+bool presentSdl(const Context& screen, const Palette& palette) { return offerFrame(shared.frames, screen, palette); }
 
 const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl, sleepThread, pollNothing};
 

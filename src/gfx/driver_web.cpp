@@ -168,7 +168,8 @@ bool openWeb(int width, int height) {
     return true;
 }
 
-void presentWeb(const Context& screen, const Palette& palette) {
+// The canvas takes every frame at once.
+bool presentWeb(const Context& screen, const Palette& palette) {
     uint32_t colours[kPaletteSize];
     for (int i = 0; i < kPaletteSize; ++i) {
         const Rgb& c = palette.entries[i];
@@ -177,6 +178,7 @@ void presentWeb(const Context& screen, const Palette& palette) {
     view.rgba.resize(screen.pixels.size());
     for (size_t i = 0; i < screen.pixels.size(); ++i) view.rgba[i] = colours[screen.pixels[i]];
     paintCanvas(reinterpret_cast<const uint8_t*>(view.rgba.data()), screen.width, screen.height, queueCursorShown());
+    return true;
 }
 
 void sleepWeb(int milliseconds) { yieldToPage(milliseconds); }

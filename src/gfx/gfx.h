@@ -15,6 +15,7 @@
 // its clip box; nothing drawn out of bounds is ever a fault.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -68,6 +69,20 @@ void clearScreen(Colour c);
 void blockCopy(Context* dst, int dx, int dy, const Context* src, int x1, int y1, int x2, int y2);
 
 void plot(int x, int y, Colour c);
+// For runs of many dots: the current context's pixels and clip box, and a
+// plot inlined at the caller that clips once.  Valid until the context is
+// resized or destroyed or its clip box changes; taking it counts as
+// drawing on the context.
+struct PlotTarget {
+    uint8_t* pixels;
+    int width;
+    int clipX1, clipY1, clipX2, clipY2;   // inclusive
+};
+PlotTarget plotTarget();
+inline void plot(const PlotTarget& t, int x, int y, Colour c) {
+    if (x < t.clipX1 || x > t.clipX2 || y < t.clipY1 || y > t.clipY2) return;
+    t.pixels[static_cast<size_t>(y) * t.width + x] = static_cast<uint8_t>(c);
+}
 Colour pixel(int x, int y);                      // kNoColour outside the context
 void line(int x1, int y1, int x2, int y2, Colour c);
 void hLine(int x1, int x2, int y, Colour c);

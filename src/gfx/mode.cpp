@@ -36,8 +36,7 @@ namespace detail {
 
 void presentIfChanged() {
     if (activeDriver == nullptr || !layer.screenChanged) return;
-    layer.screenChanged = false;
-    activeDriver->present(layer.screen, layer.palette);
+    layer.screenChanged = !activeDriver->present(layer.screen, layer.palette);
 }
 
 void presentAndPoll() {

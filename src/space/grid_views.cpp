@@ -10,24 +10,37 @@
 
 namespace {
 
-// The dot of torus pixel (px, py), moved by the waves, wound back onto the
-// torus and put on the screen, whose area is the torus less its margins.
-void drawMovedDot(double px, double py, const DotShares& shares) {
-    double a = px, b = py;
-    for (int n = 0; n < shares.count; ++n) {
-        a += shares.offset[n].dx;
-        b += shares.offset[n].dy;
-    }
-    if (!isDrawable(a) || !isDrawable(b)) return;
+// x wound onto [0, period) as x - floor(x / period)·period: by a compare
+// and a subtraction for the dots within a period of the torus, which are
+// nearly all; the floor division for the others.
+double wound(double x, double period) {
+    if (x >= 0 && x < period) return x;
+    if (x < 0 && x >= -period) return x + period;
+    if (x >= period && x < 2 * period) return x - period;
+    return x - std::floor(x / period) * period;
+}
+
+// The dots of a line, each moved by the waves, wound back onto the torus
+// and put on the screen, whose area is the torus less its margins.
+void drawMovedDots(std::span<const LatticeDot> dots) {
+    const gfx::PlotTarget target = gfx::plotTarget();
     const double W = sim.wrapWidth, H = sim.wrapHeight;
-    a = a - std::floor(a / W) * W - sim.wrapMarginX;
-    b = b - std::floor(b / H) * H - sim.wrapMarginY;
-    gfx::plot(static_cast<int>(std::trunc(a)), static_cast<int>(std::trunc(b)), sim.drawColourA);
+    for (const LatticeDot& dot : dots) {
+        double a = dot.px, b = dot.py;
+        for (int n = 0; n < dot.shares.count; ++n) {
+            a += dot.shares.offset[n].dx;
+            b += dot.shares.offset[n].dy;
+        }
+        if (!isDrawable(a) || !isDrawable(b)) continue;
+        a = wound(a, W) - sim.wrapMarginX;
+        b = wound(b, H) - sim.wrapMarginY;
+        gfx::plot(target, static_cast<int>(a), static_cast<int>(b), sim.drawColourA);
+    }
 }
 
 }  // namespace
 
 void drawGridView() {
-    sampleRows(drawMovedDot);
-    sampleColumns(drawMovedDot);
+    sampleRows(drawMovedDots);
+    sampleColumns(drawMovedDots);
 }

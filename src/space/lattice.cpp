@@ -1,5 +1,7 @@
 // The sampling lattice of the views of shows 3-7: dotted rows and columns
-// through the pan, each dot given the visible systems' pixel offsets there.
+// through the pan, each dot given the visible systems' pixel offsets there,
+// handed to the view a piece of a line at a time.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -51,38 +53,73 @@ RowHalves rowHalves(const VisibleSystems& v, double py) {
     return h;
 }
 
-void drawDot(const VisibleSystems& v, double px, double py, const ColumnHalves& columns, const RowHalves& rows,
-             DotDrawer draw) {
-    DotShares shares{{}, v.count};
-    for (int n = 0; n < v.count; ++n) {
-        const Displacement d = waveDisplacementAt(v.index[n], columns[n], rows[n]);
+// The shares of the dots of one line: each system's wave evaluated where
+// its reach along the line holds the dot, and absent elsewhere.
+struct LineShares {
+    const VisibleSystems& v;
+    WaveReach reach[3];
+    Displacement absent;   // the pixel offsets of no displacement
+};
+
+DotShares sharesAt(const LineShares& line, const ColumnHalves& columns, const RowHalves& rows, bool alongRow) {
+    DotShares shares{{}, line.v.count};
+    for (int n = 0; n < line.v.count; ++n) {
+        const double free = alongRow ? columns[n].X : rows[n].Y;
+        if (!line.reach[n].holds(free)) {
+            shares.offset[n] = line.absent;
+            continue;
+        }
+        const Displacement d = waveDisplacementAt(line.v.index[n], columns[n], rows[n]);
         shares.offset[n] = pixelOffsets(d.dx, d.dy);
     }
-    draw(px, py, shares);
+    return shares;
 }
+
+// Lines are handed over in pieces of this many dots, so that the dots
+// written stay in the first-level cache until the view reads them.
+constexpr int kPieceDots = 64;
+using LinePiece = std::array<LatticeDot, kPieceDots>;
 
 }  // namespace
 
-void sampleRows(DotDrawer draw) {
+void sampleRows(LineDrawer draw) {
     const VisibleSystems v = visibleSystems();
     const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
     const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
     std::vector<ColumnHalves> along(dots.count);
     for (int m = 0; m < dots.count; ++m) along[m] = columnHalves(v, dots.at(m));
+    LinePiece piece;
+    LineShares shares{v, {}, pixelOffsets(0, 0)};
     for (int j = 0; j < rows.count; ++j) {
-        const RowHalves row = rowHalves(v, rows.at(j));
-        for (int m = 0; m < dots.count; ++m) drawDot(v, dots.at(m), rows.at(j), along[m], row, draw);
+        const double py = rows.at(j);
+        const RowHalves row = rowHalves(v, py);
+        for (int n = 0; n < v.count; ++n) shares.reach[n] = reachAlongRow(v.index[n], row[n]);
+        for (int start = 0; start < dots.count; start += kPieceDots) {
+            const int end = std::min(dots.count, start + kPieceDots);
+            for (int m = start; m < end; ++m)
+                piece[m - start] = LatticeDot{dots.at(m), py, sharesAt(shares, along[m], row, true)};
+            draw(std::span<const LatticeDot>(piece.data(), end - start));
+        }
     }
 }
 
-void sampleColumns(DotDrawer draw) {
+void sampleColumns(LineDrawer draw) {
     const VisibleSystems v = visibleSystems();
     const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
     const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
     std::vector<RowHalves> along(dots.count);
     for (int m = 0; m < dots.count; ++m) along[m] = rowHalves(v, dots.at(m));
+    LinePiece piece;
+    LineShares shares{v, {}, pixelOffsets(0, 0)};
     for (int j = 0; j < columns.count; ++j) {
-        const ColumnHalves column = columnHalves(v, columns.at(j));
-        for (int m = 0; m < dots.count; ++m) drawDot(v, columns.at(j), dots.at(m), column, along[m], draw);
+        const double px = columns.at(j);
+        const ColumnHalves column = columnHalves(v, px);
+        for (int n = 0; n < v.count; ++n) shares.reach[n] = reachAlongColumn(v.index[n], column[n]);
+        for (int start = 0; start < dots.count; start += kPieceDots) {
+            const int end = std::min(dots.count, start + kPieceDots);
+            for (int m = start; m < end; ++m)
+                piece[m - start] = LatticeDot{px, dots.at(m), sharesAt(shares, column, along[m], false)};
+            draw(std::span<const LatticeDot>(piece.data(), end - start));
+        }
     }
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kObliqueShow = 4;   // show 5
 constexpr int kGreyShow = 6;      // show 7
+constexpr double kFarPx = 1e9;    // pixels: surely off the frame, still an int
 
 // z: each system's rounded horizontal offset plus its rounded upward one
 // (the pixel offset dy points down).
@@ -27,28 +28,38 @@ double projectedColumn(double px, double h) {
 }
 
 // Nothing is wrapped: the heights are unbounded near a centre, so what
-// falls outside the frame is left out before it becomes a pixel.
-void plotClipped(double a, double b, gfx::Colour colour) {
-    const double x = std::trunc(a), y = std::trunc(b);
-    if (!(x >= 0 && x < sim.screenWidth && y >= 0 && y < sim.animHeight)) return;
-    gfx::plot(static_cast<int>(x), static_cast<int>(y), colour);
+// falls outside the frame is left out; a point far beyond it is left out
+// before it becomes an int, the rest by the clip box, which is the frame's.
+bool isConvertible(double a, double b) { return std::fabs(a) < kFarPx && std::fabs(b) < kFarPx; }
+
+void drawLiftedDots(std::span<const LatticeDot> dots) {
+    const gfx::PlotTarget target = gfx::plotTarget();
+    for (const LatticeDot& dot : dots) {
+        const double z = heightOf(dot.shares), h = sim.viewCentreY - dot.py;
+        const double a = projectedColumn(dot.px, h);
+        const double b = sim.viewCentreY - (h * sim.viewSin * sim.viewScale + z) - sim.wrapMarginY;
+        if (isConvertible(a, b)) gfx::plot(target, static_cast<int>(a), static_cast<int>(b), sim.drawColourA);
+    }
 }
 
-void drawLiftedDot(double px, double py, const DotShares& shares) {
-    const double z = heightOf(shares), h = sim.viewCentreY - py;
-    const double b = sim.viewCentreY - (h * sim.viewSin * sim.viewScale + z) - sim.wrapMarginY;
-    plotClipped(projectedColumn(px, h), b, sim.drawColourA);
-}
-
-void drawGreyDot(double px, double py, const DotShares& shares) {
-    const double h = sim.viewCentreY - py;
-    const double b = sim.viewCentreY - h * sim.viewSin * sim.viewScale - sim.wrapMarginY;
-    plotClipped(projectedColumn(px, h), b, sim.greyPalette[greyLevel(heightOf(shares))]);
+void drawGreyDots(std::span<const LatticeDot> dots) {
+    const gfx::PlotTarget target = gfx::plotTarget();
+    for (const LatticeDot& dot : dots) {
+        const double h = sim.viewCentreY - dot.py;
+        const double a = projectedColumn(dot.px, h);
+        const double b = sim.viewCentreY - h * sim.viewSin * sim.viewScale - sim.wrapMarginY;
+        if (isConvertible(a, b))
+            gfx::plot(target, static_cast<int>(a), static_cast<int>(b), sim.greyPalette[greyLevel(heightOf(dot.shares))]);
+    }
 }
 
 }  // namespace
 
 int greyLevel(double z) {
+    if (std::fabs(z) < kFarPx) {   // by integer conversion, which truncates as std::trunc
+        const int g = static_cast<int>(z) + 128;
+        return g < 0 ? 0 : g > 255 ? 255 : g;
+    }
     const double g = std::trunc(z) + 128;
     if (g < 0) return 0;
     if (g >= 256) return 255;
@@ -56,7 +67,7 @@ int greyLevel(double z) {
 }
 
 void drawPlaneView() {
-    const DotDrawer draw = sim.show == kGreyShow ? drawGreyDot : drawLiftedDot;
+    const LineDrawer draw = sim.show == kGreyShow ? drawGreyDots : drawLiftedDots;
     if (sim.show == kObliqueShow) sampleRows(draw);
     sampleColumns(draw);
 }

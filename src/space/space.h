@@ -3,6 +3,11 @@
 // fits the screen.  Draws nothing.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+#include "state/pixel_math.h"
 #include "state/state.h"
 
 // halfPeriodsLimit of the kWaveCount waves for the screen width, from the period
@@ -65,8 +70,30 @@ struct Displacement {
 Displacement waveDisplacement(int i, double X, double Y);
 // The same from the two halves of torusToGrid, as the views sample.
 Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow& row);
-// The displacement in whole pixels, rounded half away from zero.
-Displacement pixelOffsets(double dx, double dy);
+// pixelDisplacement by integer conversion where the value fits (below
+// 1e15 pixels a value plus a half is exact as a 64-bit integer, whose
+// conversion truncates as std::trunc does); a zero may come out +0 where
+// std::trunc gives -0, which no pixel tells apart.
+inline double roundedPixels(double v) {
+    if (!(std::fabs(v) < 1e15)) return pixelDisplacement(v);
+    return static_cast<double>(static_cast<int64_t>(v > 0 ? v + 0.5 : v - 0.5));
+}
+// The displacement in whole pixels, rounded half away from zero; inline,
+// as the lattice rounds every share of every dot.
+inline Displacement pixelOffsets(double dx, double dy) {
+    return Displacement{roundedPixels(dx * sim.pxPerUnitX), -roundedPixels(dy * sim.pxPerUnitY)};
+}
+
+// The span of the free coordinate (units) along one lattice line of
+// system i, a torus column (Y free) or a torus row (X free), outside which
+// the system's wave is absent; a little wider than the exact span, so that
+// every point it leaves out is one the wave leaves out.
+struct WaveReach {
+    double low, high;
+    bool holds(double v) const { return v >= low && v <= high; }
+};
+WaveReach reachAlongColumn(int i, const TorusColumn& column);
+WaveReach reachAlongRow(int i, const TorusRow& row);
 
 // The pixel offsets of a lattice dot: one share for each visible system,
 // in the order S0, S1, S2, each rounded on its own.
@@ -74,14 +101,21 @@ struct DotShares {
     Displacement offset[3];
     int count;
 };
-using DotDrawer = void (*)(double px, double py, const DotShares& shares);
+// One dot of the lattice: its torus pixel and its shares.
+struct LatticeDot {
+    double px, py;
+    DotShares shares;
+};
+// Consecutive dots of one line of the lattice, handed over together so
+// that the view draws them in one loop.
+using LineDrawer = void (*)(std::span<const LatticeDot> dots);
 // The lattice of the views, over the whole torus through the reduced pans,
-// each dot of torus pixel (px, py) handed to `draw`.  The rows, spaced by
-// rowSpacing from top to bottom, each dot every rowStep from left to right;
-// the columns, spaced by columnSpacing from left to right, each dot every
-// columnStep from top to bottom.
-void sampleRows(DotDrawer draw);
-void sampleColumns(DotDrawer draw);
+// line by line, each line in pieces in order.  The rows, spaced by rowSpacing from top to bottom, each
+// dot every rowStep from left to right; the columns, spaced by
+// columnSpacing from left to right, each dot every columnStep from top to
+// bottom.
+void sampleRows(LineDrawer draw);
+void sampleColumns(LineDrawer draw);
 
 // ---- the configuration of the wave
 

@@ -12,6 +12,9 @@ namespace {
 constexpr double kOriginRadius = 0.05;   // units: the origin itself is evaluated this far out
 constexpr int kCompressionShow = 3;      // show 4
 constexpr int kGridShow = 2;             // show 3
+// r² beyond the outer radius squared by this factor is surely beyond it,
+// whatever the rounding of r² and of the square root.
+constexpr double kOutsideSquareFactor = 1 + 1e-12;
 
 // The analytic waves' travelling parts: cos and sin of k·a (outgoing,
 // a = τ - r) and of k·b (incoming, b = τ + r); the part the component
@@ -39,6 +42,9 @@ Phases phasesOf(double a, double b) {
 struct Place {
     double x, y, r, r2, P, Q;
 };
+
+// The zero profile is no displacement: no call for it.
+double profileAt(int slot, double u) { return slot == kZeroProfile ? 0.0 : evaluateProfile(slot, u); }
 
 // ---- the transverse shows: the scalar fields
 
@@ -77,12 +83,18 @@ double centralScalar(const Phases& w, const Place& p) {
     return rotatingFourPoles(w, p);
 }
 
-// The spherical profile wave: each component's outgoing minus incoming
-// profile, falling off as 1/r.
+// One component of the spherical profile wave: the outgoing minus the
+// incoming profile, falling off as 1/r; a component of two zero profiles
+// is amplitude·0 without the division, the same value.
+double sphericalComponent(double amplitude, int out, int in, double a, double b, double r) {
+    if (out == kZeroProfile && in == kZeroProfile) return amplitude * 0.0;
+    return amplitude * (profileAt(out, a) - profileAt(in, b)) / r;
+}
+
 Displacement sphericalProfileWave(double a, double b, double r) {
     const ProfileSlots& f = sim.profileSlots;
-    return Displacement{sim.amplitudeX * (evaluateProfile(f.xOut, a) - evaluateProfile(f.xIn, b)) / r,
-                        sim.amplitudeY * (evaluateProfile(f.yOut, a) - evaluateProfile(f.yIn, b)) / r};
+    return Displacement{sphericalComponent(sim.amplitudeX, f.xOut, f.xIn, a, b, r),
+                        sphericalComponent(sim.amplitudeY, f.yOut, f.yIn, a, b, r)};
 }
 
 // ---- the compression show: the gradients of the potentials, in closed form
@@ -151,8 +163,11 @@ Displacement compressionWave(const Phases& w, const Place& p) {
 // ---- the two kinds of wave
 
 Displacement centralWave(double x, double y, double tau) {
-    double r2 = x * x + y * y, r = std::sqrt(r2);
-    if (r > sim.windowOuterRadius || r < sim.windowInnerRadius) return Displacement{0, 0};
+    double r2 = x * x + y * y;
+    const double R = sim.windowOuterRadius;
+    if (r2 > R * R * kOutsideSquareFactor) return Displacement{0, 0};   // before the square root
+    double r = std::sqrt(r2);
+    if (r > R || r < sim.windowInnerRadius) return Displacement{0, 0};
     if (r < kCentreRadius) {
         r = kOriginRadius;
         r2 = kOriginRadius * kOriginRadius;
@@ -177,8 +192,8 @@ Displacement planeWave(int i, double X, double Y, double x, double y, double tau
     if (std::fabs(X - sim.centreX[i]) > sim.planeBoxHalfX || std::fabs(Y - sim.centreY[i]) > sim.planeBoxHalfY)
         return Displacement{0, 0};
     const ProfileSlots& f = sim.profileSlots;
-    const double dx = sim.planeAmplitudeX * (evaluateProfile(f.xOut, tau - sigma) - evaluateProfile(f.xIn, tau + sigma));
-    const double dy = sim.planeAmplitudeY * (evaluateProfile(f.yOut, tau - sigma) - evaluateProfile(f.yIn, tau + sigma));
+    const double dx = sim.planeAmplitudeX * (profileAt(f.xOut, tau - sigma) - profileAt(f.xIn, tau + sigma));
+    const double dy = sim.planeAmplitudeY * (profileAt(f.yOut, tau - sigma) - profileAt(f.yIn, tau + sigma));
     if (sim.show != kCompressionShow) return Displacement{dx, dy};
     const double e = dx + dy;   // longitudinal: along the direction of propagation
     return Displacement{e * sim.planeCos, e * sim.planeSin};
@@ -200,6 +215,4 @@ Displacement waveDisplacement(int i, double X, double Y) {
     return waveDisplacementAt(i, gridColumn(i, X), gridRow(i, Y));
 }
 
-Displacement pixelOffsets(double dx, double dy) {
-    return Displacement{pixelDisplacement(dx * sim.pxPerUnitX), -pixelDisplacement(dy * sim.pxPerUnitY)};
-}
+
