@@ -31,12 +31,15 @@ namespace {
 
 constexpr double kFrameTime = 2.3;   // time units: every wave has spread over part of the screen
 
-// The program as a new process starts it, made as the test fixtures make
-// it (tests/support/program_test.h).
+// The program as a new process starts it, but interactive, as the test
+// fixtures make it (tests/support/program_test.h): the automatic show is
+// stopped before its first pass.
 void startFresh() {
     setenv("GRX20DRV", "memory", 1);
     resetProgram();
     gfx::memory::reset();
+    sim.demoRunning = 0;
+    sim.demoStepDue = 0;
     startProgram();
 }
 
