@@ -37,6 +37,8 @@ void injectKey(int code, int keyStatus) {
 
 void injectMouse(int flags, int x, int y, int buttons) { detail::queuePush(flags, x, y, buttons, 0, 0); }
 
+int queuedEvents() { return detail::queueLength(); }
+
 void injectClose() {
     if (!detail::queueRecordCloseRequest()) std::_Exit(1);
 }
@@ -46,6 +48,7 @@ void injectWindowFailure(const std::string& message) { detail::recordWindowFailu
 std::string windowTitle() { return title; }
 int presentCount() { return presents; }
 long long sleptMs() { return detail::layer.sleptMs; }
+void skipSleeps(bool skip) { detail::layer.sleepsSkipped = skip; }
 
 }  // namespace memory
 }  // namespace gfx

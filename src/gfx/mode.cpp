@@ -83,7 +83,7 @@ void sleepMs(int milliseconds) {
     endIfWindowFailed();
     presentIfChanged();
     layer.sleptMs += milliseconds > 0 ? milliseconds : 0;
-    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (milliseconds > 0 && !layer.sleepsSkipped) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 }  // namespace gfx
