@@ -64,4 +64,5 @@ void toggleWaveGroup() {
     drawMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
+    showExtent();   // the wave choice drew the inner limit just taken back
 }

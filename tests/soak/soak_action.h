@@ -14,7 +14,8 @@ enum class ActionKind {
     Click,       // left press and release on `button`, at place `spot`
     RightClick,  // right press and release on `button`
     Hold,        // left press on `button`, `count` passes held, key `code` pressed meanwhile
-                 // (0 none), release over `target`
+                 // (0 none), release over `target`; with Esc, the release and the
+                 // answer are queued behind it for the prompt
     Drag,        // left press on `button`, motions to `target`, release there
     Close,       // the window's close button
     EscAnswer,   // Esc, then the key `code` answers the prompt

@@ -94,7 +94,7 @@ SoakAction nextAction(Dice& dice) {
     } else if (roll < 900) {
         a.kind = ActionKind::Hold;
         a.count = dice.logCount(80);
-        a.code = dice.chance(40) ? anyKey(dice) : 0;
+        a.code = dice.chance(40) ? (dice.chance(15) ? key::kEsc : anyKey(dice)) : 0;
     } else if (roll < 960) {
         a.kind = ActionKind::Drag;
         a.target = dice.below(kButtonCount);

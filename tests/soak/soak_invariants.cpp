@@ -1,10 +1,13 @@
 #include "soak_invariants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "gfx/layer.h"
 #include "panel/panel.h"
 #include "state/state.h"
 
@@ -61,12 +64,29 @@ void checkTimes(Checker& c) {
     for (double t : sim.centreTime) c.finite("centreTime", t);
 }
 
+// N·M is the identity, to within the rounding the boosts' sizes allow.
+void checkInverse(Checker& c, const Mat3& m, const Mat3& n) {
+    double worst = 0, scale = 1;
+    for (int r = 0; r < 3; ++r) {
+        for (int k = 0; k < 3; ++k) {
+            double product = 0;
+            for (int j = 0; j < 3; ++j) {
+                product += n[r][j] * m[j][k];
+                scale = std::max(scale, std::fabs(n[r][j]) * std::fabs(m[j][k]));
+            }
+            worst = std::max(worst, std::fabs(product - (r == k ? 1.0 : 0.0)));
+        }
+    }
+    c.holds(!(worst > 1e-6 * scale), "fromGrid is not the inverse of toGrid: off by " + std::to_string(worst));
+}
+
 void checkSystem(Checker& c, const WaveSystem& s) {
     for (double v : {s.velocity, s.originOffset, s.contraction, s.kPlus, s.kMinus, s.phaseMinus, s.phasePlus})
         c.finite("a line kinematic value", v);
     c.holds(std::fabs(s.velocity) < sim.waveSpeed, "a line velocity at or past c: " + std::to_string(s.velocity));
     for (const Mat3* m : {&s.toGrid, &s.fromGrid, &s.accelRot, &s.accelRotInv, &s.boost, &s.unboost})
         c.finite("a system matrix", *m);
+    checkInverse(c, s.toGrid, s.fromGrid);
     c.finite("gridOffset", s.gridOffset);
     c.finite("accelEvent", s.accelEvent);
     for (double v : {s.velX, s.velY, s.speed, s.planeContraction, s.gridVelX, s.gridVelY, s.velocityAngle,
@@ -161,6 +181,38 @@ void checkReadouts(Checker& c) {
     }
 }
 
+// Each readout on the screen shows the value now: drawn again, it changes
+// no pixel.  The screen is put back as it was.
+void checkReadoutsAreCurrent(Checker& c) {
+    if (sim.screenMode == 0) return;
+    std::vector<uint8_t>& pixels = gfx::detail::layer.screen.pixels;
+    const std::vector<uint8_t> before = pixels;
+    gfx::Context* current = gfx::currentContext();
+    const struct {
+        const char* name;
+        void (*draw)();
+        bool shown;
+    } readouts[] = {
+        {"dt", drawTimeStepReadout, true},
+        {"dly", drawDelayReadout, true},
+        {"v and b", showVelocity, true},
+        {"c", showSpeed, true},
+        {"position", showPosition, true},
+        {"np", showExtent, true},
+        {"S2's v and b", showThirdVelocity, sim.thirdSystemOn != 0},
+    };
+    for (const auto& r : readouts) {
+        if (!r.shown) continue;
+        r.draw();
+        if (pixels != before) {
+            c.holds(false, std::string("the ") + r.name + " readout on the screen is not its value now");
+            break;
+        }
+    }
+    pixels = before;
+    gfx::setContext(current);
+}
+
 // The state a button's highlight shows, -1 for a button that shows none.
 int shownState(int i) {
     if (i <= 11) return i == sim.currentWave - sim.setOffset;
@@ -215,6 +267,7 @@ std::string checkInvariants() {
     checkPositionsAndAmplitudes(c);
     checkIndices(c);
     checkReadouts(c);
+    checkReadoutsAreCurrent(c);
     checkHighlights(c);
     return c.failure();
 }

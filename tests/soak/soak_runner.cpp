@@ -24,6 +24,7 @@ enum class Ending { Never, Allowed, Required };
 Ending endingOf(const SoakAction& a) {
     if (a.kind == ActionKind::Close) return Ending::Required;
     if (a.kind == ActionKind::EscAnswer) return isYes(a.code) ? Ending::Required : Ending::Never;
+    if (a.kind == ActionKind::Hold && a.code == key::kEsc && isYes(a.answer)) return Ending::Required;
     const bool mouse = a.kind == ActionKind::Click || a.kind == ActionKind::Hold || a.kind == ActionKind::Drag;
     const bool touchesEsc = a.button == kEscButton || a.target == kEscButton;
     return mouse && touchesEsc && isYes(a.answer) ? Ending::Allowed : Ending::Never;
@@ -133,9 +134,19 @@ private:
         drain(a.paceMicros);
     }
 
+    // Esc while a button is held: the prompt takes the release, then its
+    // answer.
+    void escWhileHeld(const SoakAction& a) {
+        key(key::kEsc);
+        mouse(gfx::kLeftRelease, a.target, a.spot, 0);
+        key(a.answer);
+        drain(a.paceMicros);
+    }
+
     void playHold(const SoakAction& a) {
         mouse(gfx::kLeftPress, a.button, a.spot, gfx::kLeftButton);
         drain(a.paceMicros);
+        if (a.code == key::kEsc) return escWhileHeld(a);
         for (int i = 0; i < a.count; ++i) {
             if (i == a.count / 2 && a.code != 0) {
                 key(a.code);

@@ -2,7 +2,11 @@
 // and it tells a program that ends as asked from one that does not.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../support/program_test.h"
+#include "soak_invariants.h"
+#include "state/state.h"
 #include "soak_generator.h"
 #include "soak_runner.h"
 
@@ -43,4 +47,30 @@ TEST_F(SoakDriver, AStepThatEndsTheProgramUnaskedFails) {
     const SoakOutcome plain = runSoak({{.kind = ActionKind::Key, .code = 'y'}, {.kind = ActionKind::Idle, .count = 3}});
     EXPECT_TRUE(plain.passed) << plain.failure;
     EXPECT_EQ(plain.figures.restarts, 0);
+}
+
+class SoakInvariants : public StartedProgramTest {};
+
+TEST_F(SoakInvariants, HoldOnTheProgramAsStarted) { EXPECT_EQ(checkInvariants(), ""); }
+
+TEST_F(SoakInvariants, CatchWhatAFaultLeavesBehind) {
+    const struct {
+        const char* name;
+        void (*spoil)();
+        const char* expected;   // part of the failure
+    } cases[] = {
+        {"a wave button lit that is not the wave", [] { sim.buttonState[5] = 1; }, "button 5 highlight"},
+        {"a held button shown released", [] { sim.capturedButton = 27; }, "button 27 highlight"},
+        {"dt below the smallest step", [] { sim.timeStepSetting = sim.timeStep = 5e-5; }, "below its minimum"},
+        {"a readout left behind its value", [] { sim.dly = 7; }, "dly readout on the screen"},
+        {"a position too long for its readout", [] { sim.markOffset = 123456.0; }, "position readout \"12345\""},
+        {"a velocity that is not a number", [] { sim.systems[1].velX = std::nan(""); }, "a plane kinematic value"},
+        {"a grid matrix that lost its inverse", [] { sim.systems[0].toGrid[0][0] = 1.5; }, "not the inverse"},
+        {"a show past the table", [] { sim.show = 7; }, "show = 7"},
+    };
+    for (const auto& c : cases) {
+        restartProgram();
+        c.spoil();
+        EXPECT_NE(checkInvariants().find(c.expected), std::string::npos) << c.name << ": " << checkInvariants();
+    }
 }
