@@ -70,6 +70,7 @@ private:
         // runs at start-up, it is stopped here the way the tests stop it.
         startProgram();
         ended_ = false;
+        passesSinceStart_ = 0;
     }
 
     // One pass on the virtual clock: the pace of the step plus whatever the
@@ -80,6 +81,7 @@ private:
         const long long sleptBefore = gfx::memory::sleptMs();
         ended_ = !runPass();
         ++figures_.passes;
+        ++passesSinceStart_;
         clockMicros_ += paceMicros + (gfx::memory::sleptMs() - sleptBefore) * 1000;
         if (afterPass_) afterPass_();
         if (!ended_) failure_ = checkInvariants();
@@ -172,7 +174,10 @@ private:
         drain(a.paceMicros);
     }
 
+    // The layer ends the process at a close request that comes before the
+    // program first asked for one (its first pass): the user cannot be faster.
     void playClose(const SoakAction& a) {
+        if (passesSinceStart_ == 0) pass(a.paceMicros);
         gfx::memory::injectClose();
         ++figures_.events;
         pass(a.paceMicros);
@@ -218,6 +223,7 @@ private:
     std::string failure_;
     int64_t clockMicros_ = 0;
     bool ended_ = false;
+    long long passesSinceStart_ = 0;
 };
 
 }  // namespace
