@@ -13,7 +13,11 @@ std::string keyName(int code) {
     if (code > 32 && code < 127) return {'\'', static_cast<char>(code), '\''};
     if (code == 32) return "space";
     if (code == 27) return "Esc";
-    if (code >= 315 && code <= 319) return "F" + std::to_string(code - 314);
+    if (code >= 315 && code <= 319) {
+        char name[8];
+        std::snprintf(name, sizeof name, "F%d", code - 314);
+        return name;
+    }
     switch (code) {
         case 328: return "Up";
         case 336: return "Down";
