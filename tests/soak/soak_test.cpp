@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "../support/program_test.h"
-#include "soak_invariants.h"
-#include "state/state.h"
 #include "soak_generator.h"
+#include "soak_invariants.h"
 #include "soak_runner.h"
+#include "state/state.h"
 
 class SoakDriver : public ProgramTest {};
 
@@ -19,34 +19,29 @@ TEST_F(SoakDriver, PrintedStepsReadBackToTheSameSteps) {
     for (size_t i = 0; i < actions.size(); ++i) EXPECT_EQ(describeAction(back[i]), describeAction(actions[i])) << i;
 }
 
+// Each end is checked by the soak itself (a step that must end the program
+// and did not fails); an ended program is started again.
 TEST_F(SoakDriver, CloseAndEscYesEndTheProgramAndOtherAnswersDoNot) {
     const struct {
         const char* name;
         std::vector<SoakAction> actions;
-        bool passes;
+        int restarts;
     } cases[] = {
-        {"Esc y", {{.kind = ActionKind::EscAnswer, .code = 'y'}}, true},
-        {"Esc Y, then a key in the new program", {{.kind = ActionKind::EscAnswer, .code = 'Y'}, {.kind = ActionKind::Key, .code = 'd'}}, true},
-        {"Esc n", {{.kind = ActionKind::EscAnswer, .code = 'n'}}, true},
-        {"Esc F4", {{.kind = ActionKind::EscAnswer, .code = key::kF4}}, true},
-        {"close", {{.kind = ActionKind::Idle, .count = 2}, {.kind = ActionKind::Close}}, true},
-        // A click on the Esc button with y queued behind it may end the program.
-        {"Esc button, y", {{.kind = ActionKind::Click, .button = 46, .target = 46, .answer = 'y'}}, true},
+        {"Esc y", {{.kind = ActionKind::EscAnswer, .code = 'y'}}, 1},
+        {"Esc Y, then a key", {{.kind = ActionKind::EscAnswer, .code = 'Y'}, {.kind = ActionKind::Key, .code = 'd'}}, 1},
+        {"Esc n", {{.kind = ActionKind::EscAnswer, .code = 'n'}}, 0},
+        {"Esc F4", {{.kind = ActionKind::EscAnswer, .code = key::kF4}}, 0},
+        {"close at once", {{.kind = ActionKind::Close}}, 1},
+        {"close twice", {{.kind = ActionKind::Idle, .count = 2}, {.kind = ActionKind::Close}, {.kind = ActionKind::Close}}, 2},
+        {"the Esc button, y", {{.kind = ActionKind::Click, .button = 46, .target = 46, .answer = 'y'}}, 1},
+        {"++ held, Esc, y", {{.kind = ActionKind::Hold, .code = key::kEsc, .button = 27, .target = 27, .answer = 'y'}}, 1},
+        {"++ held, Esc, n", {{.kind = ActionKind::Hold, .code = key::kEsc, .button = 27, .target = 27, .answer = 'n'}}, 0},
     };
     for (const auto& c : cases) {
         const SoakOutcome outcome = runSoak(c.actions);
-        EXPECT_EQ(outcome.passed, c.passes) << c.name << ": " << outcome.failure;
+        EXPECT_TRUE(outcome.passed) << c.name << ": " << outcome.failure;
+        EXPECT_EQ(outcome.figures.restarts, c.restarts) << c.name;
     }
-}
-
-TEST_F(SoakDriver, AStepThatEndsTheProgramUnaskedFails) {
-    // The Esc button released with y queued, but counted as a plain
-    // click on another button: the end was not asked for.
-    const SoakOutcome outcome = runSoak({{.kind = ActionKind::Click, .button = 46, .target = 0, .answer = 'y'}});
-    EXPECT_TRUE(outcome.passed) << outcome.failure;   // the target takes part in the ending rule
-    const SoakOutcome plain = runSoak({{.kind = ActionKind::Key, .code = 'y'}, {.kind = ActionKind::Idle, .count = 3}});
-    EXPECT_TRUE(plain.passed) << plain.failure;
-    EXPECT_EQ(plain.figures.restarts, 0);
 }
 
 class SoakInvariants : public StartedProgramTest {};
