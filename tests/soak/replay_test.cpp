@@ -2,6 +2,7 @@
 // its input and the elapsed clock, which the soak drives by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -15,7 +16,9 @@ class Replay : public ProgramTest {};
 
 TEST_F(Replay, TheSameStepsGiveTheSameFrameHashesEveryPass) {
     for (uint64_t seed : {3u, 8u}) {
-        const auto actions = generateActions(seed, 60);
+        // Short steps, so that the sanitizer build replays them quickly too.
+        auto actions = generateActions(seed, 80);
+        for (SoakAction& a : actions) a.count = std::min(a.count, 40);
         std::vector<uint64_t> first, second;
         const SoakOutcome a = runSoak(actions, [&] { first.push_back(frameHash()); });
         const SoakOutcome b = runSoak(actions, [&] { second.push_back(frameHash()); });
