@@ -1,18 +1,25 @@
 # make run: install what is missing, build in Release, start the program.
 # make test: the same, then every test, and again built with the address
-# and undefined-behaviour sanitizers.
+# and undefined-behaviour sanitizers; then the graphics layer's window
+# thread under ThreadSanitizer.
+# make soak SECONDS=N: the random-input soak for N seconds, on every core,
+# in the sanitizer build (it catches undefined behaviour as well as broken
+# invariants).
 # make install PREFIX=...: build, then install under PREFIX (/usr/local by
 # default); make uninstall PREFIX=...: remove what it installed.
 # make web: the program for a web browser in build-web/; make web-run
 # serves it on 127.0.0.1 and prints the address to open.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+TSAN_DIR ?= build-tsan
 WEB_DIR ?= build-web
 WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+SECONDS ?= 600
+SEED ?= 1000
 
-.PHONY: run test deps build build-sanitize install uninstall web web-run web-bench clean
+.PHONY: run test deps build build-sanitize build-tsan soak install uninstall web web-run web-bench clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -24,6 +31,10 @@ build: deps
 build-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DKALVOREN_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+build-tsan: deps
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVOREN_TSAN=ON
+	cmake --build $(TSAN_DIR) -j $(JOBS)
 
 run: build
 	./$(BUILD_DIR)/kalvoren
@@ -37,9 +48,13 @@ web-run: web
 web-bench: web build
 	node bench/web_frames.mjs $(WEB_DIR) $(BUILD_DIR)/bench/bench_frames
 
-test: build build-sanitize
+test: build build-sanitize build-tsan
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(TSAN_DIR) --output-on-failure
+
+soak: build-sanitize
+	tests/soak/long_soak.sh ./$(SANITIZE_DIR)/tests/soak/kalvoren_soak $(JOBS) $(SECONDS) $(SEED)
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
@@ -52,4 +67,4 @@ uninstall:
 	rm -rf $(PREFIX)/share/doc/kalvoren
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(WEB_DIR)

@@ -117,9 +117,9 @@ int readPanel(int first, int last) {
 
 void releaseCapturedButton() {
     if (sim.capturedButton == -1) return;
+    // Holding flipped the highlight, whatever state it also shows: flip it back.
     const int kind = kindOf(sim.capturedButton);
-    if ((kind == kClickRelease || kind == kClickRepeat) && sim.buttonState[sim.capturedButton])
-        toggleButton(sim.capturedButton);
+    if (kind == kClickRelease || kind == kClickRepeat) toggleButton(sim.capturedButton);
     sim.capturedButton = -1;
     sim.repeating = 0;
 }

@@ -12,15 +12,33 @@ namespace {
 
 std::string title;
 int presents = 0;
+int stallLimit = 0;          // polls with nothing queued and nothing shown that make a close request; 0 never
+int pollsSincePresent = 0;
+int stalled = 0;             // close requests made so
 
 bool openMemory(int, int) { return true; }
 void setMemoryTitle(const char* text) { title = text; }
 bool presentMemory(const Context&, const detail::Palette&) {
     ++presents;
+    pollsSincePresent = 0;
     return true;
 }
 
-const detail::Driver kMemoryDriver{openMemory, setMemoryTitle, presentMemory, detail::sleepThread, detail::pollNothing};
+// A program waiting in a loop of its own for input that will never come
+// (a modal tool, a prompt) is asked to close, as a user would close it.
+void pollMemory() {
+    if (stallLimit == 0 || detail::queueLength() > 0) {
+        pollsSincePresent = 0;
+        return;
+    }
+    if (++pollsSincePresent >= stallLimit) {
+        pollsSincePresent = 0;
+        ++stalled;
+        detail::queueRecordCloseRequest();
+    }
+}
+
+const detail::Driver kMemoryDriver{openMemory, setMemoryTitle, presentMemory, detail::sleepThread, pollMemory};
 
 }  // namespace
 
@@ -30,7 +48,14 @@ const Driver& memoryDriver() { return kMemoryDriver; }
 
 namespace memory {
 
-void reset() { detail::queueReset(); }
+void reset() {
+    detail::queueReset();
+    stallLimit = 0;
+    pollsSincePresent = 0;
+}
+
+void closeWhenStalled(int polls) { stallLimit = polls; }
+int stalledCloses() { return stalled; }
 
 void injectKey(int code, int keyStatus) {
     Event now;
@@ -39,6 +64,8 @@ void injectKey(int code, int keyStatus) {
 }
 
 void injectMouse(int flags, int x, int y, int buttons) { detail::queuePush(flags, x, y, buttons, 0, 0); }
+
+int queuedEvents() { return detail::queueLength(); }
 
 void injectClose() {
     if (!detail::queueRecordCloseRequest()) std::_Exit(1);
@@ -49,6 +76,7 @@ void injectWindowFailure(const std::string& message) { detail::recordWindowFailu
 std::string windowTitle() { return title; }
 int presentCount() { return presents; }
 long long sleptMs() { return detail::layer.sleptMs; }
+void skipSleeps(bool skip) { detail::layer.sleepsSkipped = skip; }
 
 }  // namespace memory
 }  // namespace gfx

@@ -80,6 +80,11 @@ bool queuePop(Event& event) {
     return true;
 }
 
+int queueLength() {
+    std::lock_guard<std::mutex> guard(queue.lock);
+    return queue.count;
+}
+
 void queueCurrent(Event& event) {
     std::lock_guard<std::mutex> guard(queue.lock);
     event = Event{0, queue.x, queue.y, queue.buttons, 0, queue.keyStatus, 0};

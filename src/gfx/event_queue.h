@@ -20,6 +20,7 @@ void queueReset();
 // limits, and a motion that follows an unread motion replaces it.
 void queuePush(int flags, int x, int y, int buttons, int key, int keyStatus);
 bool queuePop(Event& event);
+int queueLength();                    // events waiting
 void queueCurrent(Event& event);      // position and buttons now, no flags
 void queueSetCapacity(int capacity);  // 1..kMaxQueuedEvents
 void queueSetLimits(int x1, int y1, int x2, int y2);

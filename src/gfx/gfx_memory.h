@@ -13,6 +13,7 @@ namespace gfx::memory {
 void reset();
 void injectKey(int code, int keyStatus = 0);
 void injectMouse(int flags, int x, int y, int buttons);
+int queuedEvents();            // injected and not yet polled
 // As the title bar's close button: before the program's first close
 // question this ends the process with status 1.
 void injectClose();
@@ -24,6 +25,14 @@ void injectWindowFailure(const std::string& message);
 std::string windowTitle();
 int presentCount();            // times the screen was handed to the driver
 long long sleptMs();           // sum of all sleeps
+// Sleeps still counted in sleptMs but not slept: a test that drives the
+// elapsed clock by hand advances it by what was asked.
+void skipSleeps(bool skip);
+// After `polls` polls and close questions in a row with nothing queued and
+// nothing new shown, a close request is made (0: never, the default): a
+// soak's way out of a loop that waits for a user.
+void closeWhenStalled(int polls);
+int stalledCloses();        // close requests made so since the start
 
 // Writes a context through the palette as an RGB PNG; false on a write error.
 bool writePng(const Context* ctx, const char* path);

@@ -31,6 +31,7 @@ struct Layer {
     bool screenChanged = false;    // drawn on or palette changed since the last present
     Palette palette;
     long long sleptMs = 0;         // all the sleeps asked for, for tests and benchmarks
+    bool sleepsSkipped = false;    // memory driver: sleeps are counted, not slept (a test's virtual clock)
 };
 
 extern Layer layer;

@@ -94,7 +94,7 @@ void sleepMs(int milliseconds) {
     endIfWindowFailed();
     presentIfChanged();
     layer.sleptMs += milliseconds > 0 ? milliseconds : 0;
-    if (milliseconds <= 0) return;
+    if (milliseconds <= 0 || layer.sleepsSkipped) return;
     if (activeDriver != nullptr) activeDriver->sleep(milliseconds);
     else sleepThread(milliseconds);
 }

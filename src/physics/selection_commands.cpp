@@ -195,6 +195,7 @@ void toggleThirdSystem() {
     else
         switchThirdSystemOn();
     updateSelection();
+    showVelocityLines();   // S2's button goes off with it: the readouts may be another system's now
     drawDirectionWindow(sim.screenMode);
     drawClockCaption();
 }
