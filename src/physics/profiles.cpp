@@ -3,7 +3,9 @@
 // A profile maps a phase length u (units) to a displacement (units); the
 // speed c inside a profile is waveSpeed read at each call.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "physics/physics.h"
 #include "state/math_constants.h"
@@ -35,7 +37,7 @@ double slowWaveNumber() {
 }
 
 // Entries 0..41 of the built-in ProfileTable.
-const WaveProfile builtinTable[42] = {
+constexpr WaveProfile builtinTable[42] = {
     // first group, keys 0-9, a, b
     [](double u) { return 4 * std::sin(pi * u); },
     [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed); },
@@ -109,6 +111,24 @@ const int builtinHalfPeriodTable[kWaveCount] = {
     1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2,
 };
 
+// A built-in entry applied along a whole line of phase lengths: a direct
+// call the compiler can inline, where the table would call through a
+// pointer at every point.
+using ProfileLoop = void (*)(std::span<const double> u, double* values);
+
+template <int Entry>
+void builtinLoop(std::span<const double> u, double* values) {
+    constexpr WaveProfile profile = builtinTable[Entry];
+    for (std::size_t j = 0; j < u.size(); ++j) values[j] = profile(u[j]);
+}
+
+template <std::size_t... Entry>
+constexpr std::array<ProfileLoop, sizeof...(Entry)> builtinLoopsOf(std::index_sequence<Entry...>) {
+    return {builtinLoop<Entry>...};
+}
+
+constexpr auto builtinLoops = builtinLoopsOf(std::make_index_sequence<std::size(builtinTable)>());
+
 }  // namespace
 
 double tri(double a) {
@@ -120,6 +140,12 @@ double tri(double a) {
 
 double evaluateProfile(int profile, double u) {
     return sim.ProfileTable[profile](u);
+}
+
+void evaluateProfiles(int profile, std::span<const double> u, double* values) {
+    const WaveProfile entry = sim.ProfileTable[profile];
+    if (entry == builtinTable[profile]) return builtinLoops[profile](u, values);
+    for (std::size_t j = 0; j < u.size(); ++j) values[j] = entry(u[j]);
 }
 
 void initProfileTables() {

@@ -53,26 +53,23 @@ RowHalves rowHalves(const VisibleSystems& v, double py) {
     return h;
 }
 
-// The shares of the dots of one line: each system's wave evaluated where
-// its reach along the line holds the dot, and absent elsewhere.
-struct LineShares {
-    const VisibleSystems& v;
-    WaveReach reach[3];
-    Displacement absent;   // the pixel offsets of no displacement
-};
+// The grid halves of the dots of every line, for each visible system:
+// [n][m] for dot m.
+using DotColumns = std::array<std::vector<TorusColumn>, 3>;
+using DotRows = std::array<std::vector<TorusRow>, 3>;
 
-DotShares sharesAt(const LineShares& line, const ColumnHalves& columns, const RowHalves& rows, bool alongRow) {
-    DotShares shares{{}, line.v.count};
-    for (int n = 0; n < line.v.count; ++n) {
-        const double free = alongRow ? columns[n].X : rows[n].Y;
-        if (!line.reach[n].holds(free)) {
-            shares.offset[n] = line.absent;
-            continue;
-        }
-        const Displacement d = waveDisplacementAt(line.v.index[n], columns[n], rows[n]);
-        shares.offset[n] = pixelOffsets(d.dx, d.dy);
-    }
-    return shares;
+DotColumns dotColumns(const VisibleSystems& v, const Lattice& dots) {
+    DotColumns h;
+    for (int n = 0; n < v.count; ++n)
+        for (int m = 0; m < dots.count; ++m) h[n].push_back(torusColumn(v.index[n], dots.at(m)));
+    return h;
+}
+
+DotRows dotRows(const VisibleSystems& v, const Lattice& dots) {
+    DotRows h;
+    for (int n = 0; n < v.count; ++n)
+        for (int m = 0; m < dots.count; ++m) h[n].push_back(torusRow(v.index[n], dots.at(m)));
+    return h;
 }
 
 // Lines are handed over in pieces of this many dots, so that the dots
@@ -80,24 +77,44 @@ DotShares sharesAt(const LineShares& line, const ColumnHalves& columns, const Ro
 constexpr int kPieceDots = 64;
 using LinePiece = std::array<LatticeDot, kPieceDots>;
 
+// Each visible system's shares of the dots of one piece, [n][m]; the rows
+// of systems not shown stay (0, 0).
+struct PieceShares {
+    Displacement offset[3][kPieceDots] = {};
+};
+
+// The piece's dots from their torus pixels and their shares.
+void fillPiece(LinePiece& piece, const PieceShares& shares, int systems, int dots, double px, double py,
+               const Lattice& along, int start, bool alongRow) {
+    for (int m = 0; m < dots; ++m) {
+        LatticeDot& dot = piece[m];
+        dot.px = alongRow ? along.at(start + m) : px;
+        dot.py = alongRow ? py : along.at(start + m);
+        for (int n = 0; n < 3; ++n) dot.shares.offset[n] = shares.offset[n][m];
+        dot.shares.count = systems;
+    }
+}
+
 }  // namespace
 
 void sampleRows(LineDrawer draw) {
     const VisibleSystems v = visibleSystems();
     const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
     const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
-    std::vector<ColumnHalves> along(dots.count);
-    for (int m = 0; m < dots.count; ++m) along[m] = columnHalves(v, dots.at(m));
+    const DotColumns along = dotColumns(v, dots);
     LinePiece piece;
-    LineShares shares{v, {}, pixelOffsets(0, 0)};
+    PieceShares shares;
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
         const RowHalves row = rowHalves(v, py);
-        for (int n = 0; n < v.count; ++n) shares.reach[n] = reachAlongRow(v.index[n], row[n]);
+        WaveReach reach[3];
+        for (int n = 0; n < v.count; ++n) reach[n] = reachAlongRow(v.index[n], row[n]);
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
-            for (int m = start; m < end; ++m)
-                piece[m - start] = LatticeDot{dots.at(m), py, sharesAt(shares, along[m], row, true)};
+            for (int n = 0; n < v.count; ++n)
+                sharesAlongRow(v.index[n], std::span<const TorusColumn>(along[n]).subspan(start, end - start), row[n],
+                               reach[n], shares.offset[n]);
+            fillPiece(piece, shares, v.count, end - start, 0, py, dots, start, true);
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }
     }
@@ -107,18 +124,20 @@ void sampleColumns(LineDrawer draw) {
     const VisibleSystems v = visibleSystems();
     const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
     const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
-    std::vector<RowHalves> along(dots.count);
-    for (int m = 0; m < dots.count; ++m) along[m] = rowHalves(v, dots.at(m));
+    const DotRows along = dotRows(v, dots);
     LinePiece piece;
-    LineShares shares{v, {}, pixelOffsets(0, 0)};
+    PieceShares shares;
     for (int j = 0; j < columns.count; ++j) {
         const double px = columns.at(j);
         const ColumnHalves column = columnHalves(v, px);
-        for (int n = 0; n < v.count; ++n) shares.reach[n] = reachAlongColumn(v.index[n], column[n]);
+        WaveReach reach[3];
+        for (int n = 0; n < v.count; ++n) reach[n] = reachAlongColumn(v.index[n], column[n]);
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
-            for (int m = start; m < end; ++m)
-                piece[m - start] = LatticeDot{px, dots.at(m), sharesAt(shares, column, along[m], false)};
+            for (int n = 0; n < v.count; ++n)
+                sharesAlongColumn(v.index[n], column[n], std::span<const TorusRow>(along[n]).subspan(start, end - start),
+                                  reach[n], shares.offset[n]);
+            fillPiece(piece, shares, v.count, end - start, px, 0, dots, start, false);
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }
     }

@@ -94,6 +94,14 @@ struct WaveReach {
 };
 WaveReach reachAlongColumn(int i, const TorusColumn& column);
 WaveReach reachAlongRow(int i, const TorusRow& row);
+// System i's shares (pixelOffsets of waveDisplacementAt, the same to the
+// last bit) at consecutive dots of one lattice line: a torus column and the
+// rows of its dots, or a torus row and the columns of its dots;
+// pixelOffsets(0, 0) where `reach` leaves a dot out.  shares[m] for dot m.
+void sharesAlongColumn(int i, const TorusColumn& column, std::span<const TorusRow> rows, const WaveReach& reach,
+                       Displacement* shares);
+void sharesAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const WaveReach& reach,
+                    Displacement* shares);
 
 // The pixel offsets of a lattice dot: one share for each visible system,
 // in the order S0, S1, S2, each rounded on its own.
