@@ -134,8 +134,10 @@ constexpr auto builtinLoops = builtinLoopsOf(std::make_index_sequence<std::size(
 double tri(double a) {
     a = std::fabs(a);
     a = a - 4 * std::trunc(a / 4);
-    if (a < 2) return 4 * a - 4;
-    return 12 - 4 * a;
+    // Both slopes, then one picked by index: along a line of dots the side
+    // changes too often for a branch to be foreseen.
+    const double slope[2] = {12 - 4 * a, 4 * a - 4};
+    return slope[a < 2];
 }
 
 double evaluateProfile(int profile, double u) {

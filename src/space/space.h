@@ -73,10 +73,12 @@ Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow
 // pixelDisplacement by integer conversion where the value fits (below
 // 1e15 pixels a value plus a half is exact as a 64-bit integer, whose
 // conversion truncates as std::trunc does); a zero may come out +0 where
-// std::trunc gives -0, which no pixel tells apart.
+// std::trunc gives -0, which no pixel tells apart.  The half takes v's
+// sign without a branch (at 0 either sign truncates to 0): the signs of
+// neighbouring dots' shares alternate too often for one to be foreseen.
 inline double roundedPixels(double v) {
     if (!(std::fabs(v) < 1e15)) return pixelDisplacement(v);
-    return static_cast<double>(static_cast<int64_t>(v > 0 ? v + 0.5 : v - 0.5));
+    return static_cast<double>(static_cast<int64_t>(v + std::copysign(0.5, v)));
 }
 // The displacement in whole pixels, rounded half away from zero; inline,
 // as the lattice rounds every share of every dot.
