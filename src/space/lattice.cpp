@@ -53,23 +53,42 @@ RowHalves rowHalves(const VisibleSystems& v, double py) {
     return h;
 }
 
-// The grid halves of the dots of every line, for each visible system:
-// [n][m] for dot m.
-using DotColumns = std::array<std::vector<TorusColumn>, 3>;
-using DotRows = std::array<std::vector<TorusRow>, 3>;
+// The dots of every line for one visible system: their grid halves, their
+// free coordinate and its monotone runs.
+template <typename Half>
+struct SystemDots {
+    std::vector<Half> halves;
+    std::vector<double> free;
+    std::vector<MonotoneRun> runs;
+};
+using DotColumns = std::array<SystemDots<TorusColumn>, 3>;
+using DotRows = std::array<SystemDots<TorusRow>, 3>;
 
 DotColumns dotColumns(const VisibleSystems& v, const Lattice& dots) {
     DotColumns h;
-    for (int n = 0; n < v.count; ++n)
-        for (int m = 0; m < dots.count; ++m) h[n].push_back(torusColumn(v.index[n], dots.at(m)));
+    for (int n = 0; n < v.count; ++n) {
+        for (int m = 0; m < dots.count; ++m) h[n].halves.push_back(torusColumn(v.index[n], dots.at(m)));
+        for (const TorusColumn& c : h[n].halves) h[n].free.push_back(c.X);
+        h[n].runs = monotoneRuns(h[n].free);
+    }
     return h;
 }
 
 DotRows dotRows(const VisibleSystems& v, const Lattice& dots) {
     DotRows h;
-    for (int n = 0; n < v.count; ++n)
-        for (int m = 0; m < dots.count; ++m) h[n].push_back(torusRow(v.index[n], dots.at(m)));
+    for (int n = 0; n < v.count; ++n) {
+        for (int m = 0; m < dots.count; ++m) h[n].halves.push_back(torusRow(v.index[n], dots.at(m)));
+        for (const TorusRow& r : h[n].halves) h[n].free.push_back(r.Y);
+        h[n].runs = monotoneRuns(h[n].free);
+    }
     return h;
+}
+
+// The dots of one line a system's reach holds: a range in each run.
+template <typename Half>
+void heldRanges(const SystemDots<Half>& dots, const WaveReach& reach, std::vector<DotRange>& held) {
+    held.clear();
+    for (const MonotoneRun& run : dots.runs) held.push_back(heldRange(dots.free, run, reach));
 }
 
 // Lines are handed over in pieces of this many dots, so that the dots
@@ -82,6 +101,18 @@ using LinePiece = std::array<LatticeDot, kPieceDots>;
 struct PieceShares {
     Displacement offset[3][kPieceDots] = {};
 };
+
+// One system's shares of the piece's dots [start, end): absent but where
+// its reach holds them, evaluated there by `evaluate(first, count, shares)`
+// for the line's dots first .. first + count - 1.
+template <typename Evaluate>
+void systemShares(const std::vector<DotRange>& held, int start, int end, Displacement* shares, Evaluate evaluate) {
+    std::fill_n(shares, end - start, pixelOffsets(0, 0));
+    for (const DotRange& h : held) {
+        const int first = std::max(h.begin, start), last = std::min(h.end, end);
+        if (first < last) evaluate(first, last - first, shares + (first - start));
+    }
+}
 
 // The piece's dots from their torus pixels and their shares.
 void fillPiece(LinePiece& piece, const PieceShares& shares, int systems, int dots, double px, double py,
@@ -104,16 +135,22 @@ void sampleRows(LineDrawer draw) {
     const DotColumns along = dotColumns(v, dots);
     LinePiece piece;
     PieceShares shares;
+    std::vector<DotRange> held[3];
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
         const RowHalves row = rowHalves(v, py);
         WaveReach reach[3];
-        for (int n = 0; n < v.count; ++n) reach[n] = reachAlongRow(v.index[n], row[n]);
+        for (int n = 0; n < v.count; ++n) {
+            reach[n] = reachAlongRow(v.index[n], row[n]);
+            heldRanges(along[n], reach[n], held[n]);
+        }
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
             for (int n = 0; n < v.count; ++n)
-                sharesAlongRow(v.index[n], std::span<const TorusColumn>(along[n]).subspan(start, end - start), row[n],
-                               reach[n], shares.offset[n]);
+                systemShares(held[n], start, end, shares.offset[n], [&](int first, int count, Displacement* out) {
+                    sharesAlongRow(v.index[n], std::span<const TorusColumn>(along[n].halves).subspan(first, count),
+                                   row[n], reach[n], out);
+                });
             fillPiece(piece, shares, v.count, end - start, 0, py, dots, start, true);
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }
@@ -127,16 +164,22 @@ void sampleColumns(LineDrawer draw) {
     const DotRows along = dotRows(v, dots);
     LinePiece piece;
     PieceShares shares;
+    std::vector<DotRange> held[3];
     for (int j = 0; j < columns.count; ++j) {
         const double px = columns.at(j);
         const ColumnHalves column = columnHalves(v, px);
         WaveReach reach[3];
-        for (int n = 0; n < v.count; ++n) reach[n] = reachAlongColumn(v.index[n], column[n]);
+        for (int n = 0; n < v.count; ++n) {
+            reach[n] = reachAlongColumn(v.index[n], column[n]);
+            heldRanges(along[n], reach[n], held[n]);
+        }
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
             for (int n = 0; n < v.count; ++n)
-                sharesAlongColumn(v.index[n], column[n], std::span<const TorusRow>(along[n]).subspan(start, end - start),
-                                  reach[n], shares.offset[n]);
+                systemShares(held[n], start, end, shares.offset[n], [&](int first, int count, Displacement* out) {
+                    sharesAlongColumn(v.index[n], column[n],
+                                      std::span<const TorusRow>(along[n].halves).subspan(first, count), reach[n], out);
+                });
             fillPiece(piece, shares, v.count, end - start, px, 0, dots, start, false);
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }

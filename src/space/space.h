@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "state/pixel_math.h"
 #include "state/state.h"
@@ -96,6 +97,19 @@ struct WaveReach {
 };
 WaveReach reachAlongColumn(int i, const TorusColumn& column);
 WaveReach reachAlongRow(int i, const TorusRow& row);
+// A line's dots in runs along which their free coordinate v never turns
+// back (weakly rising or weakly falling): [begin, end) of dot indices.
+struct MonotoneRun {
+    int begin, end;
+    bool rising;
+};
+std::vector<MonotoneRun> monotoneRuns(std::span<const double> v);
+// The dots of one run whose v the reach holds, consecutive: [begin, end),
+// empty when begin >= end.
+struct DotRange {
+    int begin, end;
+};
+DotRange heldRange(std::span<const double> v, const MonotoneRun& run, const WaveReach& reach);
 // System i's shares (pixelOffsets of waveDisplacementAt, the same to the
 // last bit) at consecutive dots of one lattice line: a torus column and the
 // rows of its dots, or a torus row and the columns of its dots;
