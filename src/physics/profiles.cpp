@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "physics/physics.h"
@@ -131,9 +132,17 @@ constexpr auto builtinLoops = builtinLoopsOf(std::make_index_sequence<std::size(
 
 }  // namespace
 
+namespace {
+
+// std::trunc of q >= 0 (or NaN) by integer conversion below 2^52, where it
+// is exact; from 2^52 on every double is whole already.
+double truncatedNonNegative(double q) { return q < 0x1p52 ? static_cast<double>(static_cast<int64_t>(q)) : q; }
+
+}  // namespace
+
 double tri(double a) {
     a = std::fabs(a);
-    a = a - 4 * std::trunc(a / 4);
+    a = a - 4 * truncatedNonNegative(a / 4);
     // Both slopes, then one picked by index: along a line of dots the side
     // changes too often for a branch to be foreseen.
     const double slope[2] = {12 - 4 * a, 4 * a - 4};

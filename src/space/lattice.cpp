@@ -96,33 +96,28 @@ void heldRanges(const SystemDots<Half>& dots, const WaveReach& reach, std::vecto
 constexpr int kPieceDots = 64;
 using LinePiece = std::array<LatticeDot, kPieceDots>;
 
-// Each visible system's shares of the dots of one piece, [n][m]; the rows
-// of systems not shown stay (0, 0).
-struct PieceShares {
-    Displacement offset[3][kPieceDots] = {};
-};
-
-// One system's shares of the piece's dots [start, end): absent but where
-// its reach holds them, evaluated there by `evaluate(first, count, shares)`
-// for the line's dots first .. first + count - 1.
-template <typename Evaluate>
-void systemShares(const std::vector<DotRange>& held, int start, int end, Displacement* shares, Evaluate evaluate) {
-    std::fill_n(shares, end - start, pixelOffsets(0, 0));
-    for (const DotRange& h : held) {
-        const int first = std::max(h.begin, start), last = std::min(h.end, end);
-        if (first < last) evaluate(first, last - first, shares + (first - start));
+// The piece's dots [start, end) of the line: their torus pixels, each
+// visible system's share absent; the systems not shown (0, 0).
+void startPiece(LinePiece& piece, int systems, int start, int end, double px, double py, const Lattice& along,
+                bool alongRow) {
+    const Displacement absent = pixelOffsets(0, 0);
+    for (int m = start; m < end; ++m) {
+        LatticeDot& dot = piece[m - start];
+        dot.px = alongRow ? along.at(m) : px;
+        dot.py = alongRow ? py : along.at(m);
+        for (int n = 0; n < 3; ++n) dot.shares.offset[n] = n < systems ? absent : Displacement{0, 0};
+        dot.shares.count = systems;
     }
 }
 
-// The piece's dots from their torus pixels and their shares.
-void fillPiece(LinePiece& piece, const PieceShares& shares, int systems, int dots, double px, double py,
-               const Lattice& along, int start, bool alongRow) {
-    for (int m = 0; m < dots; ++m) {
-        LatticeDot& dot = piece[m];
-        dot.px = alongRow ? along.at(start + m) : px;
-        dot.py = alongRow ? py : along.at(start + m);
-        for (int n = 0; n < 3; ++n) dot.shares.offset[n] = shares.offset[n][m];
-        dot.shares.count = systems;
+// Evaluates one system's shares where its reach holds the piece's dots
+// [start, end): evaluate(first, count, dots) for the line's dots first ..
+// first + count - 1, dots pointing at the first one's place in the piece.
+template <typename Evaluate>
+void heldShares(const std::vector<DotRange>& held, int start, int end, LinePiece& piece, Evaluate evaluate) {
+    for (const DotRange& h : held) {
+        const int first = std::max(h.begin, start), last = std::min(h.end, end);
+        if (first < last) evaluate(first, last - first, piece.data() + (first - start));
     }
 }
 
@@ -134,7 +129,6 @@ void sampleRows(LineDrawer draw) {
     const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
     const DotColumns along = dotColumns(v, dots);
     LinePiece piece;
-    PieceShares shares;
     std::vector<DotRange> held[3];
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
@@ -146,12 +140,12 @@ void sampleRows(LineDrawer draw) {
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
+            startPiece(piece, v.count, start, end, 0, py, dots, true);
             for (int n = 0; n < v.count; ++n)
-                systemShares(held[n], start, end, shares.offset[n], [&](int first, int count, Displacement* out) {
-                    sharesAlongRow(v.index[n], std::span<const TorusColumn>(along[n].halves).subspan(first, count),
+                heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
+                    sharesAlongRow(v.index[n], n, std::span<const TorusColumn>(along[n].halves).subspan(first, count),
                                    row[n], reach[n], out);
                 });
-            fillPiece(piece, shares, v.count, end - start, 0, py, dots, start, true);
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }
     }
@@ -163,7 +157,6 @@ void sampleColumns(LineDrawer draw) {
     const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
     const DotRows along = dotRows(v, dots);
     LinePiece piece;
-    PieceShares shares;
     std::vector<DotRange> held[3];
     for (int j = 0; j < columns.count; ++j) {
         const double px = columns.at(j);
@@ -175,12 +168,12 @@ void sampleColumns(LineDrawer draw) {
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
+            startPiece(piece, v.count, start, end, px, 0, dots, false);
             for (int n = 0; n < v.count; ++n)
-                systemShares(held[n], start, end, shares.offset[n], [&](int first, int count, Displacement* out) {
-                    sharesAlongColumn(v.index[n], column[n],
+                heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
+                    sharesAlongColumn(v.index[n], n, column[n],
                                       std::span<const TorusRow>(along[n].halves).subspan(first, count), reach[n], out);
                 });
-            fillPiece(piece, shares, v.count, end - start, px, 0, dots, start, false);
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }
     }

@@ -110,14 +110,6 @@ struct DotRange {
     int begin, end;
 };
 DotRange heldRange(std::span<const double> v, const MonotoneRun& run, const WaveReach& reach);
-// System i's shares (pixelOffsets of waveDisplacementAt, the same to the
-// last bit) at consecutive dots of one lattice line: a torus column and the
-// rows of its dots, or a torus row and the columns of its dots;
-// pixelOffsets(0, 0) where `reach` leaves a dot out.  shares[m] for dot m.
-void sharesAlongColumn(int i, const TorusColumn& column, std::span<const TorusRow> rows, const WaveReach& reach,
-                       Displacement* shares);
-void sharesAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const WaveReach& reach,
-                    Displacement* shares);
 
 // The pixel offsets of a lattice dot: one share for each visible system,
 // in the order S0, S1, S2, each rounded on its own.
@@ -130,6 +122,15 @@ struct LatticeDot {
     double px, py;
     DotShares shares;
 };
+// System i's shares (pixelOffsets of waveDisplacementAt, the same to the
+// last bit) at consecutive dots of one lattice line: a torus column and the
+// rows of its dots, or a torus row and the columns of its dots;
+// pixelOffsets(0, 0) where `reach` leaves a dot out.  Written to
+// dots[m].shares.offset[share] for dot m.
+void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
+                       const WaveReach& reach, LatticeDot* dots);
+void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,
+                    const WaveReach& reach, LatticeDot* dots);
 // Consecutive dots of one line of the lattice, handed over together so
 // that the view draws them in one loop.
 using LineDrawer = void (*)(std::span<const LatticeDot> dots);

@@ -262,12 +262,12 @@ void sphericalComponents(const SphericalSweep& s, double amplitude, int out, int
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (outgoing[k] - incoming[k]) / s.r[k];
 }
 
-void sphericalShares(const SphericalSweep& s, Displacement* shares) {
+void sphericalShares(const SphericalSweep& s, int share, LatticeDot* dots) {
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
     sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
     sphericalComponents(s, sim.amplitudeY, f.yOut, f.yIn, dy);
-    for (int k = 0; k < s.count; ++k) shares[s.dot[k]] = pixelOffsets(dx[k], dy[k]);
+    for (int k = 0; k < s.count; ++k) dots[s.dot[k]].shares.offset[share] = pixelOffsets(dx[k], dy[k]);
 }
 
 bool isSphericalProfileWave(int i) {
@@ -279,7 +279,7 @@ bool isSphericalProfileWave(int i) {
 // a sweep at a time.
 template <typename HalvesAt>
 void sphericalAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow,
-                    Displacement* shares) {
+                    int share, LatticeDot* dots) {
     const Vec3& P = sim.systems[i].gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
@@ -302,24 +302,24 @@ void sphericalAlong(int i, int first, int end, const HalvesAt& halvesAt, const W
         s.r[s.count] = r;
         s.dot[s.count++] = m;
     }
-    sphericalShares(s, shares);
+    sphericalShares(s, share, dots);
 }
 
 template <typename HalvesAt>
-void sharesAlong(int i, int count, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow,
-                 Displacement* shares) {
+void sharesAlong(int i, int count, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow, int share,
+                 LatticeDot* dots) {
     const Displacement absent = pixelOffsets(0, 0);
-    std::fill_n(shares, count, absent);
+    for (int m = 0; m < count; ++m) dots[m].shares.offset[share] = absent;
     if (isSphericalProfileWave(i)) {
         for (int first = 0; first < count; first += kSweepDots)
-            sphericalAlong(i, first, std::min(count, first + kSweepDots), halvesAt, reach, alongRow, shares);
+            sphericalAlong(i, first, std::min(count, first + kSweepDots), halvesAt, reach, alongRow, share, dots);
         return;
     }
     for (int m = 0; m < count; ++m) {
         const auto [column, row] = halvesAt(m);
         if (!reach.holds(alongRow ? column.X : row.Y)) continue;
         const Displacement d = waveDisplacementAt(i, column, row);
-        shares[m] = pixelOffsets(d.dx, d.dy);
+        dots[m].shares.offset[share] = pixelOffsets(d.dx, d.dy);
     }
 }
 
@@ -330,14 +330,14 @@ struct Halves {
 
 }  // namespace
 
-void sharesAlongColumn(int i, const TorusColumn& column, std::span<const TorusRow> rows, const WaveReach& reach,
-                       Displacement* shares) {
+void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
+                       const WaveReach& reach, LatticeDot* dots) {
     const auto halvesAt = [&](int m) { return Halves{column, rows[m]}; };
-    sharesAlong(i, static_cast<int>(rows.size()), halvesAt, reach, false, shares);
+    sharesAlong(i, static_cast<int>(rows.size()), halvesAt, reach, false, share, dots);
 }
 
-void sharesAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const WaveReach& reach,
-                    Displacement* shares) {
+void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,
+                    const WaveReach& reach, LatticeDot* dots) {
     const auto halvesAt = [&](int m) { return Halves{columns[m], row}; };
-    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, reach, true, shares);
+    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, reach, true, share, dots);
 }
