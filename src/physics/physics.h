@@ -3,6 +3,8 @@
 // Draws nothing; everything works on the global `sim`.
 #pragma once
 
+#include <span>
+
 #include "state/state.h"
 
 // ---- line kinematics (shows 1-2) -------------------------------------------
@@ -56,6 +58,8 @@ void initProfileTables();
 
 // ProfileTable entry `profile` at phase length u (units).
 double evaluateProfile(int profile, double u);
+// The same at each phase length of u, into values[0 .. u.size()).
+void evaluateProfiles(int profile, std::span<const double> u, double* values);
 
 // The triangle wave of period 4 and amplitude 4: tri(0) = -4, tri(2) = 4.
 double tri(double a);

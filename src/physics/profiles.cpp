@@ -3,7 +3,10 @@
 // A profile maps a phase length u (units) to a displacement (units); the
 // speed c inside a profile is waveSpeed read at each call.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "physics/physics.h"
 #include "state/math_constants.h"
@@ -35,7 +38,7 @@ double slowWaveNumber() {
 }
 
 // Entries 0..41 of the built-in ProfileTable.
-const WaveProfile builtinTable[42] = {
+constexpr WaveProfile builtinTable[42] = {
     // first group, keys 0-9, a, b
     [](double u) { return 4 * std::sin(pi * u); },
     [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed); },
@@ -109,17 +112,51 @@ const int builtinHalfPeriodTable[kWaveCount] = {
     1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2,
 };
 
+// A built-in entry applied along a whole line of phase lengths: a direct
+// call the compiler can inline, where the table would call through a
+// pointer at every point.
+using ProfileLoop = void (*)(std::span<const double> u, double* values);
+
+template <int Entry>
+void builtinLoop(std::span<const double> u, double* values) {
+    constexpr WaveProfile profile = builtinTable[Entry];
+    for (std::size_t j = 0; j < u.size(); ++j) values[j] = profile(u[j]);
+}
+
+template <std::size_t... Entry>
+constexpr std::array<ProfileLoop, sizeof...(Entry)> builtinLoopsOf(std::index_sequence<Entry...>) {
+    return {builtinLoop<Entry>...};
+}
+
+constexpr auto builtinLoops = builtinLoopsOf(std::make_index_sequence<std::size(builtinTable)>());
+
+}  // namespace
+
+namespace {
+
+// std::trunc of q >= 0 (or NaN) by integer conversion below 2^52, where it
+// is exact; from 2^52 on every double is whole already.
+double truncatedNonNegative(double q) { return q < 0x1p52 ? static_cast<double>(static_cast<int64_t>(q)) : q; }
+
 }  // namespace
 
 double tri(double a) {
     a = std::fabs(a);
-    a = a - 4 * std::trunc(a / 4);
-    if (a < 2) return 4 * a - 4;
-    return 12 - 4 * a;
+    a = a - 4 * truncatedNonNegative(a / 4);
+    // Both slopes, then one picked by index: along a line of dots the side
+    // changes too often for a branch to be foreseen.
+    const double slope[2] = {12 - 4 * a, 4 * a - 4};
+    return slope[a < 2];
 }
 
 double evaluateProfile(int profile, double u) {
     return sim.ProfileTable[profile](u);
+}
+
+void evaluateProfiles(int profile, std::span<const double> u, double* values) {
+    const WaveProfile entry = sim.ProfileTable[profile];
+    if (entry == builtinTable[profile]) return builtinLoops[profile](u, values);
+    for (std::size_t j = 0; j < u.size(); ++j) values[j] = entry(u[j]);
 }
 
 void initProfileTables() {

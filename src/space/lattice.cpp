@@ -53,26 +53,42 @@ RowHalves rowHalves(const VisibleSystems& v, double py) {
     return h;
 }
 
-// The shares of the dots of one line: each system's wave evaluated where
-// its reach along the line holds the dot, and absent elsewhere.
-struct LineShares {
-    const VisibleSystems& v;
-    WaveReach reach[3];
-    Displacement absent;   // the pixel offsets of no displacement
+// The dots of every line for one visible system: their grid halves, their
+// free coordinate and its monotone runs.
+template <typename Half>
+struct SystemDots {
+    std::vector<Half> halves;
+    std::vector<double> free;
+    std::vector<MonotoneRun> runs;
 };
+using DotColumns = std::array<SystemDots<TorusColumn>, 3>;
+using DotRows = std::array<SystemDots<TorusRow>, 3>;
 
-DotShares sharesAt(const LineShares& line, const ColumnHalves& columns, const RowHalves& rows, bool alongRow) {
-    DotShares shares{{}, line.v.count};
-    for (int n = 0; n < line.v.count; ++n) {
-        const double free = alongRow ? columns[n].X : rows[n].Y;
-        if (!line.reach[n].holds(free)) {
-            shares.offset[n] = line.absent;
-            continue;
-        }
-        const Displacement d = waveDisplacementAt(line.v.index[n], columns[n], rows[n]);
-        shares.offset[n] = pixelOffsets(d.dx, d.dy);
+DotColumns dotColumns(const VisibleSystems& v, const Lattice& dots) {
+    DotColumns h;
+    for (int n = 0; n < v.count; ++n) {
+        for (int m = 0; m < dots.count; ++m) h[n].halves.push_back(torusColumn(v.index[n], dots.at(m)));
+        for (const TorusColumn& c : h[n].halves) h[n].free.push_back(c.X);
+        h[n].runs = monotoneRuns(h[n].free);
     }
-    return shares;
+    return h;
+}
+
+DotRows dotRows(const VisibleSystems& v, const Lattice& dots) {
+    DotRows h;
+    for (int n = 0; n < v.count; ++n) {
+        for (int m = 0; m < dots.count; ++m) h[n].halves.push_back(torusRow(v.index[n], dots.at(m)));
+        for (const TorusRow& r : h[n].halves) h[n].free.push_back(r.Y);
+        h[n].runs = monotoneRuns(h[n].free);
+    }
+    return h;
+}
+
+// The dots of one line a system's reach holds: a range in each run.
+template <typename Half>
+void heldRanges(const SystemDots<Half>& dots, const WaveReach& reach, std::vector<DotRange>& held) {
+    held.clear();
+    for (const MonotoneRun& run : dots.runs) held.push_back(heldRange(dots.free, run, reach));
 }
 
 // Lines are handed over in pieces of this many dots, so that the dots
@@ -80,24 +96,56 @@ DotShares sharesAt(const LineShares& line, const ColumnHalves& columns, const Ro
 constexpr int kPieceDots = 64;
 using LinePiece = std::array<LatticeDot, kPieceDots>;
 
+// The piece's dots [start, end) of the line: their torus pixels, each
+// visible system's share absent; the systems not shown (0, 0).
+void startPiece(LinePiece& piece, int systems, int start, int end, double px, double py, const Lattice& along,
+                bool alongRow) {
+    const Displacement absent = pixelOffsets(0, 0);
+    for (int m = start; m < end; ++m) {
+        LatticeDot& dot = piece[m - start];
+        dot.px = alongRow ? along.at(m) : px;
+        dot.py = alongRow ? py : along.at(m);
+        for (int n = 0; n < 3; ++n) dot.shares.offset[n] = n < systems ? absent : Displacement{0, 0};
+        dot.shares.count = systems;
+    }
+}
+
+// Evaluates one system's shares where its reach holds the piece's dots
+// [start, end): evaluate(first, count, dots) for the line's dots first ..
+// first + count - 1, dots pointing at the first one's place in the piece.
+template <typename Evaluate>
+void heldShares(const std::vector<DotRange>& held, int start, int end, LinePiece& piece, Evaluate evaluate) {
+    for (const DotRange& h : held) {
+        const int first = std::max(h.begin, start), last = std::min(h.end, end);
+        if (first < last) evaluate(first, last - first, piece.data() + (first - start));
+    }
+}
+
 }  // namespace
 
 void sampleRows(LineDrawer draw) {
     const VisibleSystems v = visibleSystems();
     const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
     const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
-    std::vector<ColumnHalves> along(dots.count);
-    for (int m = 0; m < dots.count; ++m) along[m] = columnHalves(v, dots.at(m));
+    const DotColumns along = dotColumns(v, dots);
     LinePiece piece;
-    LineShares shares{v, {}, pixelOffsets(0, 0)};
+    std::vector<DotRange> held[3];
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
         const RowHalves row = rowHalves(v, py);
-        for (int n = 0; n < v.count; ++n) shares.reach[n] = reachAlongRow(v.index[n], row[n]);
+        WaveReach reach[3];
+        for (int n = 0; n < v.count; ++n) {
+            reach[n] = reachAlongRow(v.index[n], row[n]);
+            heldRanges(along[n], reach[n], held[n]);
+        }
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
-            for (int m = start; m < end; ++m)
-                piece[m - start] = LatticeDot{dots.at(m), py, sharesAt(shares, along[m], row, true)};
+            startPiece(piece, v.count, start, end, 0, py, dots, true);
+            for (int n = 0; n < v.count; ++n)
+                heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
+                    sharesAlongRow(v.index[n], n, std::span<const TorusColumn>(along[n].halves).subspan(first, count),
+                                   row[n], reach[n], out);
+                });
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }
     }
@@ -107,18 +155,25 @@ void sampleColumns(LineDrawer draw) {
     const VisibleSystems v = visibleSystems();
     const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
     const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
-    std::vector<RowHalves> along(dots.count);
-    for (int m = 0; m < dots.count; ++m) along[m] = rowHalves(v, dots.at(m));
+    const DotRows along = dotRows(v, dots);
     LinePiece piece;
-    LineShares shares{v, {}, pixelOffsets(0, 0)};
+    std::vector<DotRange> held[3];
     for (int j = 0; j < columns.count; ++j) {
         const double px = columns.at(j);
         const ColumnHalves column = columnHalves(v, px);
-        for (int n = 0; n < v.count; ++n) shares.reach[n] = reachAlongColumn(v.index[n], column[n]);
+        WaveReach reach[3];
+        for (int n = 0; n < v.count; ++n) {
+            reach[n] = reachAlongColumn(v.index[n], column[n]);
+            heldRanges(along[n], reach[n], held[n]);
+        }
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
-            for (int m = start; m < end; ++m)
-                piece[m - start] = LatticeDot{px, dots.at(m), sharesAt(shares, column, along[m], false)};
+            startPiece(piece, v.count, start, end, px, 0, dots, false);
+            for (int n = 0; n < v.count; ++n)
+                heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
+                    sharesAlongColumn(v.index[n], n, column[n],
+                                      std::span<const TorusRow>(along[n].halves).subspan(first, count), reach[n], out);
+                });
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }
     }

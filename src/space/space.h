@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "state/pixel_math.h"
 #include "state/state.h"
@@ -73,10 +74,12 @@ Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow
 // pixelDisplacement by integer conversion where the value fits (below
 // 1e15 pixels a value plus a half is exact as a 64-bit integer, whose
 // conversion truncates as std::trunc does); a zero may come out +0 where
-// std::trunc gives -0, which no pixel tells apart.
+// std::trunc gives -0, which no pixel tells apart.  The half takes v's
+// sign without a branch (at 0 either sign truncates to 0): the signs of
+// neighbouring dots' shares alternate too often for one to be foreseen.
 inline double roundedPixels(double v) {
     if (!(std::fabs(v) < 1e15)) return pixelDisplacement(v);
-    return static_cast<double>(static_cast<int64_t>(v > 0 ? v + 0.5 : v - 0.5));
+    return static_cast<double>(static_cast<int64_t>(v + std::copysign(0.5, v)));
 }
 // The displacement in whole pixels, rounded half away from zero; inline,
 // as the lattice rounds every share of every dot.
@@ -94,6 +97,19 @@ struct WaveReach {
 };
 WaveReach reachAlongColumn(int i, const TorusColumn& column);
 WaveReach reachAlongRow(int i, const TorusRow& row);
+// A line's dots in runs along which their free coordinate v never turns
+// back (weakly rising or weakly falling): [begin, end) of dot indices.
+struct MonotoneRun {
+    int begin, end;
+    bool rising;
+};
+std::vector<MonotoneRun> monotoneRuns(std::span<const double> v);
+// The dots of one run whose v the reach holds, consecutive: [begin, end),
+// empty when begin >= end.
+struct DotRange {
+    int begin, end;
+};
+DotRange heldRange(std::span<const double> v, const MonotoneRun& run, const WaveReach& reach);
 
 // The pixel offsets of a lattice dot: one share for each visible system,
 // in the order S0, S1, S2, each rounded on its own.
@@ -106,6 +122,15 @@ struct LatticeDot {
     double px, py;
     DotShares shares;
 };
+// System i's shares (pixelOffsets of waveDisplacementAt, the same to the
+// last bit) at consecutive dots of one lattice line: a torus column and the
+// rows of its dots, or a torus row and the columns of its dots;
+// pixelOffsets(0, 0) where `reach` leaves a dot out.  Written to
+// dots[m].shares.offset[share] for dot m.
+void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
+                       const WaveReach& reach, LatticeDot* dots);
+void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,
+                    const WaveReach& reach, LatticeDot* dots);
 // Consecutive dots of one line of the lattice, handed over together so
 // that the view draws them in one loop.
 using LineDrawer = void (*)(std::span<const LatticeDot> dots);

@@ -1,6 +1,7 @@
 // The displacement one system's wave gives to a point of the grid, in the
 // system's own coordinates (x, y, t'): the central waves around its origin
 // and the plane wave, transverse in shows 3 and 5-7, longitudinal in show 4.
+#include <algorithm>
 #include <cmath>
 
 #include "physics/physics.h"
@@ -216,3 +217,127 @@ Displacement waveDisplacement(int i, double X, double Y) {
 }
 
 
+
+// ---- a line of dots at a time
+//
+// The lattice asks for one system's shares along a piece of a line.  The
+// spherical profile wave, the common case, is evaluated in three sweeps:
+// the places of the dots the wave reaches, each profile along all of them
+// at once, the components; each value is computed by the same operations in
+// the same order as waveDisplacementAt does, so the frame stays the same to
+// the last bit, while the sweeps have no call per dot and let the divisions
+// and square roots of neighbouring dots overlap.
+
+namespace {
+
+// Dots evaluated together: the sweeps' arrays stay on the stack.
+constexpr int kSweepDots = 64;
+
+// The phase lengths and radii of the dots a sweep evaluates, and where
+// their shares go.
+struct SphericalSweep {
+    double a[kSweepDots], b[kSweepDots], r[kSweepDots];
+    int dot[kSweepDots];
+    int count = 0;
+};
+
+// Profile slot `slot` at each of `u`, 0 for the zero profile.
+void profilesAlong(int slot, const double* u, int count, double* values) {
+    if (slot == kZeroProfile) {
+        std::fill_n(values, count, 0.0);
+        return;
+    }
+    evaluateProfiles(slot, std::span<const double>(u, count), values);
+}
+
+// sphericalComponent at each dot of the sweep.
+void sphericalComponents(const SphericalSweep& s, double amplitude, int out, int in, double* values) {
+    if (out == kZeroProfile && in == kZeroProfile) {
+        std::fill_n(values, s.count, amplitude * 0.0);
+        return;
+    }
+    double outgoing[kSweepDots], incoming[kSweepDots];
+    profilesAlong(out, s.a, s.count, outgoing);
+    profilesAlong(in, s.b, s.count, incoming);
+    for (int k = 0; k < s.count; ++k) values[k] = amplitude * (outgoing[k] - incoming[k]) / s.r[k];
+}
+
+void sphericalShares(const SphericalSweep& s, int share, LatticeDot* dots) {
+    const ProfileSlots& f = sim.profileSlots;
+    double dx[kSweepDots], dy[kSweepDots];
+    sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
+    sphericalComponents(s, sim.amplitudeY, f.yOut, f.yIn, dy);
+    for (int k = 0; k < s.count; ++k) dots[s.dot[k]].shares.offset[share] = pixelOffsets(dx[k], dy[k]);
+}
+
+bool isSphericalProfileWave(int i) {
+    return !(sim.planeWaveOn && !sim.centralInPlane[i]) && sim.show != kCompressionShow && sim.subshow == 0;
+}
+
+// The dots [first, end) of a line, the column and row halves of dot m
+// given by halvesAt(m).  centralWave's tests, then its spherical branch,
+// a sweep at a time.
+template <typename HalvesAt>
+void sphericalAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow,
+                    int share, LatticeDot* dots) {
+    const Vec3& P = sim.systems[i].gridOffset;
+    const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
+    const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
+    const double speed = sim.phaseSpeed;
+    SphericalSweep s;
+    for (int m = first; m < end; ++m) {
+        const auto [column, row] = halvesAt(m);
+        if (!reach.holds(alongRow ? column.X : row.Y)) continue;
+        const double x = column.toOwnX + row.toOwnX + tx + P.x;
+        const double y = column.toOwnY + row.toOwnY + ty + P.y;
+        const double t = column.toOwnT + row.toOwnT + tt + P.t;
+        const double r2 = x * x + y * y;
+        if (r2 > outside) continue;
+        double r = std::sqrt(r2);
+        if (r > R || r < inner) continue;
+        if (r < kCentreRadius) r = kOriginRadius;
+        const double tau = speed * t;
+        s.a[s.count] = tau - r;
+        s.b[s.count] = tau + r;
+        s.r[s.count] = r;
+        s.dot[s.count++] = m;
+    }
+    sphericalShares(s, share, dots);
+}
+
+template <typename HalvesAt>
+void sharesAlong(int i, int count, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow, int share,
+                 LatticeDot* dots) {
+    const Displacement absent = pixelOffsets(0, 0);
+    for (int m = 0; m < count; ++m) dots[m].shares.offset[share] = absent;
+    if (isSphericalProfileWave(i)) {
+        for (int first = 0; first < count; first += kSweepDots)
+            sphericalAlong(i, first, std::min(count, first + kSweepDots), halvesAt, reach, alongRow, share, dots);
+        return;
+    }
+    for (int m = 0; m < count; ++m) {
+        const auto [column, row] = halvesAt(m);
+        if (!reach.holds(alongRow ? column.X : row.Y)) continue;
+        const Displacement d = waveDisplacementAt(i, column, row);
+        dots[m].shares.offset[share] = pixelOffsets(d.dx, d.dy);
+    }
+}
+
+struct Halves {
+    const TorusColumn& column;
+    const TorusRow& row;
+};
+
+}  // namespace
+
+void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
+                       const WaveReach& reach, LatticeDot* dots) {
+    const auto halvesAt = [&](int m) { return Halves{column, rows[m]}; };
+    sharesAlong(i, static_cast<int>(rows.size()), halvesAt, reach, false, share, dots);
+}
+
+void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,
+                    const WaveReach& reach, LatticeDot* dots) {
+    const auto halvesAt = [&](int m) { return Halves{columns[m], row}; };
+    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, reach, true, share, dots);
+}
