@@ -69,7 +69,10 @@ bool passHasWork() {
 }
 
 // The set-up script alone while it runs; else the panel first, and a key
-// press of the same event wins; the automatic show's due step wins over both.
+// press of the same event wins.  The automatic show's due step waits for a
+// pass that has no key of the user's: a key typed during the show is run as
+// usual (the step would otherwise replace it, and an Esc or a click could be
+// lost), and the step follows on the next pass.
 void acquireKey() {
     if (sim.setupRunning && !sim.demoRunning) {
         stepSetup();
@@ -77,7 +80,7 @@ void acquireKey() {
     }
     sim.currentKey = readPanel(0, sim.lastPanelButton);
     if (sim.lastEvent.flags & gfx::kKeyPress) sim.currentKey = sim.lastEvent.key;
-    if (sim.demoStepDue && sim.demoRunning) stepDemo();
+    if (sim.demoStepDue && sim.demoRunning && sim.currentKey == key::kNone) stepDemo();
 }
 
 }  // namespace

@@ -216,6 +216,31 @@ TEST_F(AutomaticShow, OtherKeysRunDuringTheShowAndTheShowGoesOn) {
     runShowUntilStep(240);
 }
 
+// A key typed when a step is due is run as usual, and the step follows on
+// the next pass: right after A (step 0 due), Esc then y still ends the
+// program, and a W typed during a count still raises the delay.
+TEST_F(AutomaticShow, AUsersKeyIsNotLostToADueStep) {
+    runShowUntilStep(225);
+    gfx::memory::injectKey('A');
+    ASSERT_TRUE(runPass());
+    ASSERT_EQ(sim.demoStepDue, 1);
+    gfx::memory::injectKey(key::kEsc);
+    gfx::memory::injectKey('y');
+    EXPECT_FALSE(runPass()) << "Esc and y end the program";
+
+    restartTheRealWay();
+    runShowUntilStep(225);
+    gfx::memory::injectKey('A');
+    ASSERT_TRUE(runPass());
+    const int index = sim.demoIndex, saved = sim.savedDly;
+    gfx::memory::injectKey('W');
+    ASSERT_TRUE(runPass());
+    EXPECT_EQ(sim.savedDly, saved + 1) << "W was run";
+    EXPECT_EQ(sim.demoIndex, index) << "the step waited";
+    ASSERT_TRUE(runPass());
+    EXPECT_EQ(sim.demoIndex, index + 1) << "and came on the next pass";
+}
+
 // Wherever the show is stopped, the set-up ends in the same standard state.
 TEST_F(AutomaticShow, EveryStopEndsInTheSameStandardState) {
     const std::map<std::string, double> standard = standardStateFromStartUp();
