@@ -13,9 +13,10 @@
 namespace {
 
 // Passes allowed to empty the queue after a step: the prompt and the
-// passes each take one event, and the standard set-up after a space bar
-// takes none for its 580 passes, so anything beyond is a stuck program.
-constexpr int kDrainSlack = 2000;
+// passes each take one event, so anything beyond is a stuck program.  The
+// passes of the standard set-up (580 after each space bar that stops the
+// show) take none and are not counted.
+constexpr int kDrainSlack = 1000;
 constexpr int kDragMotions = 3;
 
 bool isYes(int code) { return code == 'y' || code == 'Y'; }
@@ -104,7 +105,7 @@ private:
     }
 
     void drain(int paceMicros) {
-        for (int n = 0; gfx::memory::queuedEvents() > 0 && !ended_ && failure_.empty(); ++n) {
+        for (int n = 0; gfx::memory::queuedEvents() > 0 && !ended_ && failure_.empty(); n += sim.setupRunning ? 0 : 1) {
             if (n == kDrainSlack) {
                 failure_ = "the queue never emptied";
                 return;
