@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "app/app.h"
 #include "gfx/gfx.h"
@@ -30,6 +31,16 @@ protected:
         for (int i = 0; i < count; ++i)
             if (!runPass()) return false;
         return true;
+    }
+
+    // The screen below the animation area, row by row: the panel, the
+    // readouts and the help.
+    static std::vector<gfx::Colour> panelPixels() {
+        gfx::setContext(gfx::screen());
+        std::vector<gfx::Colour> pixels;
+        for (int y = sim.animHeight; y < sim.screenHeight; ++y)
+            for (int x = 0; x < sim.screenWidth; ++x) pixels.push_back(gfx::pixel(x, y));
+        return pixels;
     }
 
     static bool queueIsEmpty() {

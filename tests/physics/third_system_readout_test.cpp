@@ -1,20 +1,6 @@
 // T switching S2 off can change the system the v, b and c readouts are of
 // (S2's button goes off with it): they must be drawn for the new one.
-#include <vector>
-
 #include "../app/app_fixture.h"
-
-namespace {
-
-std::vector<gfx::Colour> panelPixels() {
-    gfx::setContext(gfx::screen());
-    std::vector<gfx::Colour> pixels;
-    for (int y = sim.animHeight; y < sim.screenHeight; ++y)
-        for (int x = 0; x < sim.screenWidth; ++x) pixels.push_back(gfx::pixel(x, y));
-    return pixels;
-}
-
-}  // namespace
 
 using ThirdSystemReadout = AppTest;
 

@@ -35,8 +35,6 @@ std::vector<gfx::Colour> pixelsOf(gfx::Context* ctx, int x1, int y1, int x2, int
 
 std::vector<gfx::Colour> screenPixels(int x1, int y1, int x2, int y2) { return pixelsOf(gfx::screen(), x1, y1, x2, y2); }
 
-std::vector<gfx::Colour> panelPixels() { return screenPixels(0, sim.animHeight, sim.screenWidth - 1, sim.screenHeight - 1); }
-
 double lineVelocity(int i) { return sim.systems[i].velocity; }
 double planeSpeed(int i) { return sim.systems[i].speed; }
 

@@ -1,20 +1,6 @@
 // F takes the inner limit of the spherical wave back to 0: the np readout
 // must say so, not keep the inner count it had.
-#include <vector>
-
 #include "../app/app_fixture.h"
-
-namespace {
-
-std::vector<gfx::Colour> screenPixels() {
-    gfx::setContext(gfx::screen());
-    std::vector<gfx::Colour> pixels;
-    for (int y = sim.animHeight; y < sim.screenHeight; ++y)
-        for (int x = 0; x < sim.screenWidth; ++x) pixels.push_back(gfx::pixel(x, y));
-    return pixels;
-}
-
-}  // namespace
 
 using WaveGroupExtent = AppTest;
 
@@ -25,7 +11,7 @@ TEST_F(WaveGroupExtent, TheOtherWaveGroupShowsTheInnerLimitItLeaves) {
     ASSERT_EQ(sim.innerHalfPeriods, 1);
     ASSERT_TRUE(typeKeys({'F'}));
     EXPECT_EQ(sim.innerHalfPeriods, 0);
-    const std::vector<gfx::Colour> shown = screenPixels();
+    const std::vector<gfx::Colour> shown = panelPixels();
     showExtent();   // what the readout says of the values now
-    EXPECT_EQ(screenPixels(), shown) << "np readout left at the inner limit before F";
+    EXPECT_EQ(panelPixels(), shown) << "np readout left at the inner limit before F";
 }
