@@ -5,6 +5,7 @@
 
 #include "app/demo_script.h"
 #include "panel/captions.h"
+#include "panel/clocks.h"
 #include "panel/help.h"
 #include "panel/panel.h"
 #include "physics/commands.h"
@@ -39,10 +40,7 @@ void bringToggledStatesToStart() {
             sim.systems[i].visible = 1;
             toggleButton(hideButton[i]);
         }
-    sim.clockCount = 0;
-    sim.spaceClockCount = 0;
-    sim.frameShown = 0;
-    sim.greyStep = 0;
+    removeAllClocksAndFrames();
 }
 
 void drawSetupMessage() {

@@ -14,12 +14,6 @@ const char* const kBannerNarrow =
 const char* const kBannerWide =
     "Stopper la démo.: barre ESPACE. Accélérer, ralentir, agrandir ...: w,W,F4 ...";
 
-int countHelpLines() {
-    int n = 0;
-    while (kHelpText[n] != nullptr) ++n;
-    return n;
-}
-
 // The 1024 x 768 screen offers the smaller standard screen (F5), the
 // others the larger one (F4).
 const char* bannerFor(int mode) { return mode == 3 ? kBannerNarrow : kBannerWide; }
@@ -47,7 +41,6 @@ void drawHelp(int mode, int delta) {
     gfx::setClipBox(0, y, helpRightEdge(), bottom - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
-    if (sim.helpLastLine == 0) sim.helpLastLine = countHelpLines() - 1;
     scrollHelp(delta);
     if (sim.demoRunning) {
         gfx::TextStyle banner = sim.styles.mainText;

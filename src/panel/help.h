@@ -3,7 +3,7 @@
 // banner while the automatic show runs.
 #pragma once
 
-constexpr int kHelpLineCount = 254;
+#include "state/counts.h"
 
 // The help lines (UTF-8), followed by a null end marker.
 extern const char* const kHelpText[kHelpLineCount + 1];

@@ -5,3 +5,4 @@ constexpr int kWaveCount = 24;     // the waves: two groups of twelve on the wav
 constexpr int kZeroProfile = 24;   // the profile table's entry of no displacement
 constexpr int kShowCount = 7;      // shows 1-7, 0-6 in `show`
 constexpr int kScreenModeCount = 5;
+constexpr int kHelpLineCount = 254;   // lines of the help text

@@ -1,7 +1,9 @@
 // Fields of the help area below the panel.
 #pragma once
 
+#include "state/counts.h"
+
 struct HelpState {
-    int helpTopLine = 0;    // index of the first help line shown
-    int helpLastLine = 0;   // index of the last help line, counted on the first drawing (253)
+    int helpTopLine = 0;                      // index of the first help line shown
+    int helpLastLine = kHelpLineCount - 1;    // index of the last help line
 };

@@ -14,24 +14,7 @@ int screenLength(const char* utf8) { return static_cast<int>(gfx::toCodePage437(
 
 // Whether row y of the screen shows `utf8` from x = 0 in `style`.
 bool rowShows(const char* utf8, int y, const gfx::TextStyle& style) {
-    const std::string text = gfx::toCodePage437(utf8);
-    const int width = std::min(gfx::stringWidth(style.font, text.data(), static_cast<int>(text.size())),
-                               gfx::screenWidth());
-    const int height = gfx::fontHeight(style.font);
-    gfx::Context* expected = gfx::createContext(width, height);
-    gfx::setContext(expected);
-    gfx::drawString(text.data(), static_cast<int>(text.size()), 0, 0, style);
-    bool same = true;
-    for (int r = 0; r < height && same; ++r)
-        for (int c = 0; c < width && same; ++c) {
-            gfx::setContext(expected);
-            const gfx::Colour want = gfx::pixel(c, r);
-            gfx::setContext(gfx::screen());
-            same = gfx::pixel(c, y + r) == want;
-        }
-    gfx::setContext(gfx::screen());
-    gfx::destroyContext(expected);
-    return same;
+    return PanelTest::showsText(gfx::screen(), gfx::toCodePage437(utf8), 0, y, style);
 }
 
 gfx::TextStyle bannerStyle() {

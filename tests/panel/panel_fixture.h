@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ public:
     static bool showsText(gfx::Context* ctx, const std::string& text, int x, int y, const gfx::TextStyle& style,
                           int rows = 0) {
         const int length = static_cast<int>(text.size());
-        const int width = gfx::stringWidth(style.font, text.data(), length);
+        // A text longer than the context is checked as far as it shows.
+        const int width = std::min(gfx::stringWidth(style.font, text.data(), length), gfx::contextWidth(ctx) - x);
         const int height = rows > 0 ? rows : gfx::fontHeight(style.font);
         gfx::Context* expected = gfx::createContext(width, height);
         gfx::setContext(expected);
