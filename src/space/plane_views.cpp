@@ -22,34 +22,82 @@ double heightOf(const DotShares& shares) {
     return z;
 }
 
-// The projection of the plane's column px on the row h above the centre.
-double projectedColumn(double px, double h) {
-    return sim.viewCentreX + sim.viewScale * ((px - sim.viewCentreX) + h * sim.viewCos) - sim.wrapMarginX;
+// The view's constants, read once per line piece: the plot's stores may
+// alias anything, so the compiler would read them again at every dot.
+struct ViewFrame {
+    double centreX, centreY, scale, cos, sin, marginX, marginY;
+};
+
+ViewFrame viewFrame() {
+    return ViewFrame{sim.viewCentreX, sim.viewCentreY, sim.viewScale, sim.viewCos, sim.viewSin,
+                     static_cast<double>(sim.wrapMarginX), static_cast<double>(sim.wrapMarginY)};
 }
+
+// The projection of the plane's column px on the row h above the centre;
+// the row of height h, flat and lifted by z.
+double projectedColumn(const ViewFrame& f, double px, double h) {
+    return f.centreX + f.scale * ((px - f.centreX) + h * f.cos) - f.marginX;
+}
+double flatRow(const ViewFrame& f, double h) { return f.centreY - h * f.sin * f.scale - f.marginY; }
+double liftedRow(const ViewFrame& f, double h, double z) { return f.centreY - (h * f.sin * f.scale + z) - f.marginY; }
 
 // Nothing is wrapped: the heights are unbounded near a centre, so what
 // falls outside the frame is left out; a point far beyond it is left out
 // before it becomes an int, the rest by the clip box, which is the frame's.
-bool isConvertible(double a, double b) { return std::fabs(a) < kFarPx && std::fabs(b) < kFarPx; }
+bool isConvertible(double a) { return std::fabs(a) < kFarPx; }
 
-void drawLiftedDots(std::span<const LatticeDot> dots) {
+// Show 5, seen obliquely: each dot's column and row from its px, py and z.
+void drawObliqueDots(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
+    const ViewFrame f = viewFrame();
+    const gfx::Colour colour = sim.drawColourA;
     for (const LatticeDot& dot : dots) {
-        const double z = heightOf(dot.shares), h = sim.viewCentreY - dot.py;
-        const double a = projectedColumn(dot.px, h);
-        const double b = sim.viewCentreY - (h * sim.viewSin * sim.viewScale + z) - sim.wrapMarginY;
-        if (isConvertible(a, b)) gfx::plot(target, static_cast<int>(a), static_cast<int>(b), sim.drawColourA);
+        const double h = f.centreY - dot.py;
+        const double a = projectedColumn(f, dot.px, h), b = liftedRow(f, h, heightOf(dot.shares));
+        if (isConvertible(a) && isConvertible(b)) gfx::plot(target, static_cast<int>(a), static_cast<int>(b), colour);
+    }
+}
+
+// Shows 6 and 7 look from straight above (viewCos exactly 0): h·viewCos
+// adds nothing, so a dot's screen column depends on px alone and is worked
+// out once for the dots of one lattice column.  x < 0 when it lies outside
+// the clip box.
+struct TopColumn {
+    double px;
+    int x;
+};
+
+TopColumn topColumn(const gfx::PlotTarget& t, const ViewFrame& f, double px) {
+    const double a = projectedColumn(f, px, 0);
+    const int x = isConvertible(a) ? static_cast<int>(a) : -1;
+    return TopColumn{px, x >= t.clipX1 && x <= t.clipX2 ? x : -1};
+}
+
+// The dot at row b of column c, in colour: plotted if it lies in the clip box.
+void plotInColumn(const gfx::PlotTarget& t, const TopColumn& c, double b, gfx::Colour colour) {
+    if (c.x < 0 || !isConvertible(b)) return;
+    const int y = static_cast<int>(b);
+    if (y >= t.clipY1 && y <= t.clipY2) t.pixels[static_cast<size_t>(y) * t.width + c.x] = static_cast<uint8_t>(colour);
+}
+
+void drawTopLiftedDots(std::span<const LatticeDot> dots) {
+    const gfx::PlotTarget target = gfx::plotTarget();
+    const ViewFrame f = viewFrame();
+    const gfx::Colour colour = sim.drawColourA;
+    TopColumn column = topColumn(target, f, dots.front().px);
+    for (const LatticeDot& dot : dots) {
+        if (dot.px != column.px) column = topColumn(target, f, dot.px);
+        plotInColumn(target, column, liftedRow(f, f.centreY - dot.py, heightOf(dot.shares)), colour);
     }
 }
 
 void drawGreyDots(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
+    const ViewFrame f = viewFrame();
+    TopColumn column = topColumn(target, f, dots.front().px);
     for (const LatticeDot& dot : dots) {
-        const double h = sim.viewCentreY - dot.py;
-        const double a = projectedColumn(dot.px, h);
-        const double b = sim.viewCentreY - h * sim.viewSin * sim.viewScale - sim.wrapMarginY;
-        if (isConvertible(a, b))
-            gfx::plot(target, static_cast<int>(a), static_cast<int>(b), sim.greyPalette[greyLevel(heightOf(dot.shares))]);
+        if (dot.px != column.px) column = topColumn(target, f, dot.px);
+        plotInColumn(target, column, flatRow(f, f.centreY - dot.py), sim.greyPalette[greyLevel(heightOf(dot.shares))]);
     }
 }
 
@@ -67,7 +115,9 @@ int greyLevel(double z) {
 }
 
 void drawPlaneView() {
-    const LineDrawer draw = sim.show == kGreyShow ? drawGreyDots : drawLiftedDots;
+    const LineDrawer draw = sim.show == kObliqueShow ? drawObliqueDots
+                            : sim.show == kGreyShow  ? drawGreyDots
+                                                     : drawTopLiftedDots;
     if (sim.show == kObliqueShow) sampleRows(draw);
     sampleColumns(draw);
 }
