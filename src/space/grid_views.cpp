@@ -24,7 +24,11 @@ double wound(double x, double period) {
 // and put on the screen, whose area is the torus less its margins.
 void drawMovedDots(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
+    // Read once: the plot's stores may alias anything, so the compiler would
+    // read them again at every dot.
     const double W = sim.wrapWidth, H = sim.wrapHeight;
+    const double marginX = sim.wrapMarginX, marginY = sim.wrapMarginY;
+    const gfx::Colour colour = sim.drawColourA;
     for (const LatticeDot& dot : dots) {
         double a = dot.px, b = dot.py;
         for (int n = 0; n < dot.shares.count; ++n) {
@@ -32,9 +36,9 @@ void drawMovedDots(std::span<const LatticeDot> dots) {
             b += dot.shares.offset[n].dy;
         }
         if (!isDrawable(a) || !isDrawable(b)) continue;
-        a = wound(a, W) - sim.wrapMarginX;
-        b = wound(b, H) - sim.wrapMarginY;
-        gfx::plot(target, static_cast<int>(a), static_cast<int>(b), sim.drawColourA);
+        a = wound(a, W) - marginX;
+        b = wound(b, H) - marginY;
+        gfx::plot(target, static_cast<int>(a), static_cast<int>(b), colour);
     }
 }
 
