@@ -4,6 +4,7 @@
 // scale, each dot lifted by its height; show 7 the same lattice flat, each
 // dot in the grey of its height.
 #include <cmath>
+#include <limits>
 
 #include "gfx/gfx.h"
 #include "space/views.h"
@@ -61,10 +62,10 @@ void drawObliqueDots(std::span<const LatticeDot> dots) {
 // Shows 6 and 7 look from straight above (viewCos exactly 0): h·viewCos
 // adds nothing, so a dot's screen column depends on px alone and is worked
 // out once for the dots of one lattice column.  x < 0 when it lies outside
-// the clip box.
+// the clip box; the first dot's px never equals the NaN of no column yet.
 struct TopColumn {
-    double px;
-    int x;
+    double px = std::numeric_limits<double>::quiet_NaN();
+    int x = -1;
 };
 
 TopColumn topColumn(const gfx::PlotTarget& t, const ViewFrame& f, double px) {
@@ -73,18 +74,16 @@ TopColumn topColumn(const gfx::PlotTarget& t, const ViewFrame& f, double px) {
     return TopColumn{px, x >= t.clipX1 && x <= t.clipX2 ? x : -1};
 }
 
-// The dot at row b of column c, in colour: plotted if it lies in the clip box.
+// The dot at row b of column c, in colour, left out where c is.
 void plotInColumn(const gfx::PlotTarget& t, const TopColumn& c, double b, gfx::Colour colour) {
-    if (c.x < 0 || !isConvertible(b)) return;
-    const int y = static_cast<int>(b);
-    if (y >= t.clipY1 && y <= t.clipY2) t.pixels[static_cast<size_t>(y) * t.width + c.x] = static_cast<uint8_t>(colour);
+    if (c.x >= 0 && isConvertible(b)) gfx::plot(t, c.x, static_cast<int>(b), colour);
 }
 
 void drawTopLiftedDots(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
     const ViewFrame f = viewFrame();
     const gfx::Colour colour = sim.drawColourA;
-    TopColumn column = topColumn(target, f, dots.front().px);
+    TopColumn column;
     for (const LatticeDot& dot : dots) {
         if (dot.px != column.px) column = topColumn(target, f, dot.px);
         plotInColumn(target, column, liftedRow(f, f.centreY - dot.py, heightOf(dot.shares)), colour);
@@ -94,7 +93,7 @@ void drawTopLiftedDots(std::span<const LatticeDot> dots) {
 void drawGreyDots(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
     const ViewFrame f = viewFrame();
-    TopColumn column = topColumn(target, f, dots.front().px);
+    TopColumn column;
     for (const LatticeDot& dot : dots) {
         if (dot.px != column.px) column = topColumn(target, f, dot.px);
         plotInColumn(target, column, flatRow(f, f.centreY - dot.py), sim.greyPalette[greyLevel(heightOf(dot.shares))]);
