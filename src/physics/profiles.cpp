@@ -130,10 +130,6 @@ constexpr std::array<ProfileLoop, sizeof...(Entry)> builtinLoopsOf(std::index_se
 
 constexpr auto builtinLoops = builtinLoopsOf(std::make_index_sequence<std::size(builtinTable)>());
 
-}  // namespace
-
-namespace {
-
 // std::trunc of q >= 0 (or NaN) by integer conversion below 2^52, where it
 // is exact; from 2^52 on every double is whole already.
 double truncatedNonNegative(double q) { return q < 0x1p52 ? static_cast<double>(static_cast<int64_t>(q)) : q; }

@@ -71,6 +71,9 @@ struct Displacement {
 Displacement waveDisplacement(int i, double X, double Y);
 // The same from the two halves of torusToGrid, as the views sample.
 Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow& row);
+// Whether system i carries the plane wave: the plane-wave mode is on and i
+// does not keep its central wave.
+bool showsPlaneWave(int i);
 // pixelDisplacement by integer conversion where the value fits (below
 // 1e15 pixels a value plus a half is exact as a 64-bit integer, whose
 // conversion truncates as std::trunc does); a zero may come out +0 where
@@ -124,9 +127,9 @@ struct LatticeDot {
 };
 // System i's shares (pixelOffsets of waveDisplacementAt, the same to the
 // last bit) at consecutive dots of one lattice line: a torus column and the
-// rows of its dots, or a torus row and the columns of its dots;
-// pixelOffsets(0, 0) where `reach` leaves a dot out.  Written to
-// dots[m].shares.offset[share] for dot m.
+// rows of its dots, or a torus row and the columns of its dots.  Written to
+// dots[m].shares.offset[share] for dot m where the wave reaches it; the
+// other dots keep the absent share pixelOffsets(0, 0) the lattice gave them.
 void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
                        const WaveReach& reach, LatticeDot* dots);
 void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,

@@ -208,15 +208,15 @@ Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow
     const double y = column.toOwnY + row.toOwnY + sim.timeTermY[i] + P.y;
     const double t = column.toOwnT + row.toOwnT + sim.timeTermT[i] + P.t;
     const double tau = sim.phaseSpeed * t;
-    if (sim.planeWaveOn && !sim.centralInPlane[i]) return planeWave(i, column.X, row.Y, x, y, tau);
+    if (showsPlaneWave(i)) return planeWave(i, column.X, row.Y, x, y, tau);
     return centralWave(x, y, tau);
 }
+
+bool showsPlaneWave(int i) { return sim.planeWaveOn && !sim.centralInPlane[i]; }
 
 Displacement waveDisplacement(int i, double X, double Y) {
     return waveDisplacementAt(i, gridColumn(i, X), gridRow(i, Y));
 }
-
-
 
 // ---- a line of dots at a time
 //
@@ -271,7 +271,7 @@ void sphericalShares(const SphericalSweep& s, int share, LatticeDot* dots) {
 }
 
 bool isSphericalProfileWave(int i) {
-    return !(sim.planeWaveOn && !sim.centralInPlane[i]) && sim.show != kCompressionShow && sim.subshow == 0;
+    return !showsPlaneWave(i) && sim.show != kCompressionShow && sim.subshow == 0;
 }
 
 // The dots [first, end) of a line, the column and row halves of dot m
@@ -308,8 +308,6 @@ void sphericalAlong(int i, int first, int end, const HalvesAt& halvesAt, const W
 template <typename HalvesAt>
 void sharesAlong(int i, int count, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow, int share,
                  LatticeDot* dots) {
-    const Displacement absent = pixelOffsets(0, 0);
-    for (int m = 0; m < count; ++m) dots[m].shares.offset[share] = absent;
     if (isSphericalProfileWave(i)) {
         for (int first = 0; first < count; first += kSweepDots)
             sphericalAlong(i, first, std::min(count, first + kSweepDots), halvesAt, reach, alongRow, share, dots);

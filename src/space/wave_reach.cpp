@@ -61,8 +61,6 @@ WaveReach insideBand(const OwnLine& l, double halfWidth) {
 // |v - centre| <= half.
 WaveReach insideBox(double centre, double half) { return widened(WaveReach{centre - half, centre + half}); }
 
-bool showsPlaneWave(int i) { return sim.planeWaveOn && !sim.centralInPlane[i]; }
-
 }  // namespace
 
 WaveReach reachAlongColumn(int i, const TorusColumn& column) {
