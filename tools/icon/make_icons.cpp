@@ -47,7 +47,7 @@ Square drawnSquare() {
 }
 
 void runKey(KeyCode code) {
-    gfx::memory::injectKey(code);
+    gfx::memory::injectKey(codeOf(code));
     for (int pass = 0; pass < kPassesPerKey; ++pass) runPass();
 }
 
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     setenv("GRX20DRV", "memory", 1);
     startProgram();
     for (int pass = 0; pass < kPassesPerKey; ++pass) runPass();
-    for (int i = 2; i < argc; ++i) runKey(std::atoi(argv[i]));
+    for (int i = 2; i < argc; ++i) runKey(keyOf(std::atoi(argv[i])));
 
     const Square square = drawnSquare();
     const RgbPicture frame = readScreen(square.x, square.y, square.side, square.side);
