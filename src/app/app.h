@@ -22,7 +22,7 @@ bool runPass();          // one pass of the main loop; false when the program en
 // click kinds and with auto-repeat; key::kNone for none.
 KeyCode readPanel(int first, int last);
 // The held button let go, as if released off itself: after a screen
-// set-up or the exit prompt, which take the mouse's events.
+// set-up, the exit prompt or the drawing tool, which take the mouse's events.
 void releaseCapturedButton();
 // A right click on a button that has a right-click key gives that key in
 // place of the pass's key; elsewhere the pass's key stays.
