@@ -51,7 +51,7 @@ int shownSystems() {
 
 // A typed key, through the command chain as the user's.
 void typeKey(KeyCode code) {
-    gfx::memory::injectKey(code);
+    gfx::memory::injectKey(codeOf(code));
     runPass();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "state/key_code.h"
 
@@ -18,16 +19,25 @@ bool runPass();          // one pass of the main loop; false when the program en
 
 // ---- panel input
 // The key of a left click on buttons first..last of the panel, by their
-// click kinds and with auto-repeat; -1 for none.
-int readPanel(int first, int last);
+// click kinds and with auto-repeat; key::kNone for none.
+KeyCode readPanel(int first, int last);
 // The held button let go, as if released off itself: after a screen
-// set-up or the exit prompt, which take the mouse's events.
+// set-up, the exit prompt or the drawing tool, which take the mouse's events.
 void releaseCapturedButton();
-// A right click may turn the pass's key into another code.
-void mapRightClick();
+// A right click on a button that has a right-click key gives that key in
+// place of the pass's key; elsewhere the pass's key stays.
+KeyCode rightClickKey(KeyCode passKey);
+// The right click's own command: the current wave marked with "*", or the
+// mark taken off when the same version of the wave is marked already.
+void markCurrentWave();
 
 // ---- the command chain
-void dispatchKey();      // runs sim.currentKey through the chain of handlers
+// Runs a code through the chain of handlers; the code the last row hands
+// on, key::kQuit when the program is to end.
+KeyCode dispatchKey(KeyCode code);
+// The codes of the chain's rows, in their order (one code may have rows
+// with different conditions).
+std::vector<KeyCode> chainKeys();
 
 // ---- screens
 void setupScreen(int mode);  // sim.screenMode must already be mode
@@ -56,4 +66,4 @@ void increaseTimeStep();     // D
 void decreaseTimeStep();     // d
 void freezeOrStep();         // p
 void animate();              // P
-KeyCode confirmExit();       // Esc: Esc again when the user confirms, else no command
+KeyCode confirmExit();       // Esc: key::kQuit when the user confirms, else no command

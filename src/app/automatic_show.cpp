@@ -1,5 +1,5 @@
 // The automatic show and the standard set-up: each pass issues at most one
-// scripted key through sim.currentKey, so the chain runs it exactly as a
+// scripted key, which the main loop runs through the chain exactly as a
 // typed one, hand-overs included.
 #include "app/automatic_show.h"
 
@@ -56,30 +56,26 @@ void armDemo() {
 }
 
 void watchDemo() {
-    if (sim.lastEvent.flags & gfx::kKeyPress) {
-        sim.currentKey = sim.lastEvent.key;
-        if (sim.currentKey == key::kSpace) stopDemo();
-        return;
-    }
+    if (sim.lastEvent.flags & gfx::kKeyPress) return;
     if (std::difftime(calendarSeconds(), sim.demoStepStart) >= sim.demoWait) sim.demoStepDue = 1;
 }
 
-void stepDemo() {
+KeyCode stepDemo() {
     while (kDemoScript[sim.demoIndex].count <= 0) sim.demoIndex = nextDemoIndex(sim.demoIndex);
     const DemoStep& step = kDemoScript[sim.demoIndex];
-    sim.currentKey = step.key;
     sim.demoRepeat += 1;
     sim.demoWait = 0;
     sim.demoStepDue = 0;
     if (sim.demoRepeat < step.count) {
         setScriptDelay(0);
-        return;
+        return step.key;
     }
     sim.demoStepStart = calendarSeconds();
     sim.demoRepeat = 0;
     sim.demoWait = step.waitSeconds;
     sim.demoIndex = nextDemoIndex(sim.demoIndex);
     setScriptDelay(sim.savedDly);
+    return step.key;
 }
 
 void stopDemo() {
@@ -105,17 +101,17 @@ void startDemo() {
     drawDirectionWindow(sim.screenMode);   // its "Automatic show" notice
 }
 
-void stepSetup() {
+KeyCode stepSetup() {
     setScriptDelay(0);
     const SetupStep& step = kSetupScript[sim.setupPos];
-    sim.currentKey = step.key;
     sim.setupRepeat += 1;
     if (sim.setupRepeat >= step.count) {
         sim.setupPos += 1;
         sim.setupRepeat = 0;
     }
-    if (sim.setupPos < kSetupLength) return;
+    if (sim.setupPos < kSetupLength) return step.key;
     sim.setupRunning = 0;
     setScriptDelay(sim.savedDly);
     drawDirectionWindow(sim.screenMode);   // the set-up's keys do not draw it
+    return step.key;
 }

@@ -14,20 +14,21 @@ void releaseCalendarClock();
 // ---- the automatic show
 // Start-up: the show begins on the first pass with the step in demoIndex.
 void armDemo();
-// Each pass while the show runs, before the idle test: the space bar stops
-// it; with no key, a finished wait makes the next step due.
+// Each pass while the show runs, before the idle test: with no key, a
+// finished wait makes the next step due.
 void watchDemo();
-// The due step's key in sim.currentKey; after its last repetition the wait
-// begins and the step after it is next.
-void stepDemo();
-// The space bar: the show stops and the set-up begins, under its message.
+// The due step's key; after its last repetition the wait begins and the
+// step after it is next.
+KeyCode stepDemo();
+// The space bar (a row of the chain): the show stops and the set-up
+// begins, under its message.
 void stopDemo();
 // A: the show from its first step, also while it runs.
 void startDemo();
 
 // ---- the standard set-up
-// The next set-up key in sim.currentKey; the set-up ends with its last key.
-void stepSetup();
+// The next set-up key; the set-up ends with its last key.
+KeyCode stepSetup();
 
 // ---- the keyboard-only commands of the scripts
 void goToFirstShow();          // I: show 1, subshow .0

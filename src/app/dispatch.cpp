@@ -27,6 +27,7 @@ struct ChainRow {
 };
 
 bool always() { return true; }
+bool demoRunning() { return sim.demoRunning != 0; }
 bool thirdSystemTakesPart() { return sim.thirdSystemOn != 0; }
 bool wideEnoughForThirdSystem() { return sim.screenMode >= 1 && sim.thirdSystemOn; }
 bool previousBackgroundWasBlack() { return sim.previousBackground == sim.colours.black; }
@@ -39,7 +40,7 @@ bool notSmallScreen() { return sim.screenMode != 0; }
 
 // A row whose command hands nothing over.
 template <void (*command)()>
-KeyCode run(KeyCode code) {
+KeyCode handOverNothing(KeyCode code) {
     command();
     return code;
 }
@@ -50,6 +51,13 @@ KeyCode waveKey(KeyCode code) {
     return code;
 }
 
+// The space bar during the automatic show: the show stops and the
+// standard set-up starts, its first key in this same pass.
+KeyCode stopDemoForSetup(KeyCode) {
+    stopDemo();
+    return stepSetup();
+}
+
 // F1..F5: a wide screen that S2 took part in hands over to T, which
 // switches it on again.
 template <int mode>
@@ -58,38 +66,41 @@ KeyCode chooseScreen(KeyCode code) {
 }
 
 const ChainRow kChain[] = {
+    {key::kSpace, demoRunning, stopDemoForSetup},
+    {key::kMarkWave, always, handOverNothing<markCurrentWave>},
+    {key::kPreviousShow, always, [](KeyCode k) { switchMediumOff(); changeShow(sim.screenMode, -1); return k; }},
     {',', planeWaveShown, [](KeyCode k) { toggleCentralWave(0); return k; }},
     {';', planeWaveShown, [](KeyCode k) { toggleCentralWave(1); return k; }},
     {':', planeWaveShown, [](KeyCode k) { toggleCentralWave(2); return k; }},
-    {'W', always, run<increaseDelay>},
-    {'w', always, run<decreaseDelay>},
-    {'D', always, run<increaseTimeStep>},
-    {'d', always, run<decreaseTimeStep>},
+    {'W', always, handOverNothing<increaseDelay>},
+    {'w', always, handOverNothing<decreaseDelay>},
+    {'D', always, handOverNothing<increaseTimeStep>},
+    {'d', always, handOverNothing<decreaseTimeStep>},
     {key::kRestoreBlack, previousBackgroundWasBlack, [](KeyCode) { restoreBlackBackground(); return KeyCode{'c'}; }},
     {key::kRestoreAfterWideScreen, always, [](KeyCode) { restoreBackgroundAfterWideScreen(); return KeyCode{'c'}; }},
-    {'c', always, run<nextBackground>},
-    {'C', always, run<switchSecondColour>},
-    {'u', clocksPlaced, run<toggleClockCoords>},
-    {'z', always, run<frameOrUnitOrigin>},
-    {'g', always, run<toggleFollow>},
-    {'G', always, run<toggleAccelMode>},
-    {key::kUp, always, run<accelerateSelected>},
-    {key::kDown, always, run<decelerateSelected>},
-    {'V', thirdSystemTakesPart, run<accelerateThird>},
-    {'v', thirdSystemTakesPart, run<decelerateThird>},
-    {'o', always, run<resetTimeAndAlign>},
-    {'p', always, run<freezeOrStep>},
-    {'P', always, run<animate>},
-    // i: from the non-dispersive medium; S2, if it took part, is switched
-    // on again by T.
+    {'c', always, handOverNothing<nextBackground>},
+    {'C', always, handOverNothing<switchSecondColour>},
+    {'u', clocksPlaced, handOverNothing<toggleClockCoords>},
+    {'z', always, handOverNothing<frameOrUnitOrigin>},
+    {'g', always, handOverNothing<toggleFollow>},
+    {'G', always, handOverNothing<toggleAccelMode>},
+    {key::kUp, always, handOverNothing<accelerateSelected>},
+    {key::kDown, always, handOverNothing<decelerateSelected>},
+    {'V', thirdSystemTakesPart, handOverNothing<accelerateThird>},
+    {'v', thirdSystemTakesPart, handOverNothing<decelerateThird>},
+    {'o', always, handOverNothing<resetTimeAndAlign>},
+    {'p', always, handOverNothing<freezeOrStep>},
+    {'P', always, handOverNothing<animate>},
+    // i: from the non-dispersive medium; S2, if it took part, hands over to
+    // T, which switches it off.
     {'i', always, [](KeyCode k) {
          switchMediumOff();
          reinitialise();
          return sim.thirdSystemOn ? KeyCode{'T'} : k;
      }},
-    {'k', always, run<placeOrTurnClock>},
-    {'K', always, run<stepClockSet>},
-    {'h', clocksPlaced, run<toggleClockTimes>},
+    {'k', always, handOverNothing<placeOrTurnClock>},
+    {'K', always, handOverNothing<stepClockSet>},
+    {'h', clocksPlaced, handOverNothing<toggleClockTimes>},
     {key::kRight, always, [](KeyCode k) { moveMark(+1); return k; }},
     {key::kLeft, always, [](KeyCode k) { moveMark(-1); return k; }},
     {'0', always, waveKey},
@@ -107,46 +118,46 @@ const ChainRow kChain[] = {
     {'>', always, [](KeyCode k) { chooseComponents(0); return k; }},
     {'<', always, [](KeyCode k) { chooseComponents(1); return k; }},
     {'&', always, [](KeyCode k) { chooseComponents(2); return k; }},
-    {'+', always, run<showMoreExtent>},
-    {'-', always, run<showLessExtent>},
-    {'_', always, run<raiseInnerLimit>},
-    {'!', always, run<lowerInnerLimit>},
+    {'+', always, handOverNothing<showMoreExtent>},
+    {'-', always, handOverNothing<showLessExtent>},
+    {'_', always, handOverNothing<raiseInnerLimit>},
+    {'!', always, handOverNothing<lowerInnerLimit>},
     {'r', always, [](KeyCode k) { moveHorizontal(-2); return k; }},
     {'R', always, [](KeyCode k) { moveHorizontal(+2); return k; }},
     {'m', always, [](KeyCode k) { moveVertical(true); return k; }},
     {'M', always, [](KeyCode k) { moveVertical(false); return k; }},
     {'s', always, [](KeyCode k) { toggleSystemShown(0); return k; }},
     {'S', always, [](KeyCode k) { toggleSystemShown(1); return k; }},
-    {'f', notSmallScreen, run<buildWaveWithMouse>},
+    {'f', notSmallScreen, handOverNothing<buildWaveWithMouse>},
     {key::kF1, always, chooseScreen<0>},
     {key::kF2, always, chooseScreen<1>},
     {key::kF3, always, chooseScreen<2>},
     {key::kF4, always, chooseScreen<3>},
     {key::kF5, always, chooseScreen<4>},
-    {'L', always, run<nextShowInPlainMedium>},
+    {'L', always, handOverNothing<nextShowInPlainMedium>},
     {'N', secondGroupShown, [](KeyCode) { return KeyCode{'F'}; }},
-    {'F', always, run<toggleWaveGroup>},
+    {'F', always, handOverNothing<toggleWaveGroup>},
     {'B', thirdSystemTakesPart, [](KeyCode) { return KeyCode{'T'}; }},
-    {'T', always, run<toggleThirdSystem>},
-    {'=', thirdSystemTakesPart, run<copyS1ToS2>},
-    {'H', thirdSystemTakesPart, run<toggleThirdVisible>},
-    {'x', always, run<lowerWaveNumber>},
-    {'X', always, run<raiseWaveNumber>},
-    {'y', always, run<lowerAmplitude>},
-    {'Y', always, run<raiseAmplitude>},
-    {')', dispersive, run<raiseDispersion>},
-    {'(', dispersive, run<lowerDispersion>},
-    {'Z', systemSelected, run<bringSelectedToRest>},
-    {'O', always, run<nextSubshow>},
-    {'*', always, run<toggleMedium>},
-    {'n', inSpaceShow, run<togglePlaneWave>},
+    {'T', always, handOverNothing<toggleThirdSystem>},
+    {'=', thirdSystemTakesPart, handOverNothing<copyS1ToS2>},
+    {'H', thirdSystemTakesPart, handOverNothing<toggleThirdVisible>},
+    {'x', always, handOverNothing<lowerWaveNumber>},
+    {'X', always, handOverNothing<raiseWaveNumber>},
+    {'y', always, handOverNothing<lowerAmplitude>},
+    {'Y', always, handOverNothing<raiseAmplitude>},
+    {')', dispersive, handOverNothing<raiseDispersion>},
+    {'(', dispersive, handOverNothing<lowerDispersion>},
+    {'Z', systemSelected, handOverNothing<bringSelectedToRest>},
+    {'O', always, handOverNothing<nextSubshow>},
+    {'*', always, handOverNothing<toggleMedium>},
+    {'n', inSpaceShow, handOverNothing<togglePlaneWave>},
     {'J', inSpaceShow, [](KeyCode k) { turnDirection(+1); return k; }},
     {'j', inSpaceShow, [](KeyCode k) { turnDirection(-1); return k; }},
     {'E', always, [](KeyCode k) { toggleSystemButton(0); return k; }},
     {'q', always, [](KeyCode k) { toggleSystemButton(1); return k; }},
     {'Q', wideEnoughForThirdSystem, [](KeyCode k) { toggleSystemButton(2); return k; }},
-    {'A', always, run<startDemo>},
-    {'I', always, run<goToFirstShow>},
+    {'A', always, handOverNothing<startDemo>},
+    {'I', always, handOverNothing<goToFirstShow>},
     {key::kPageDown, always, [](KeyCode k) { drawHelp(sim.screenMode, +1); return k; }},
     {key::kPageUp, always, [](KeyCode k) { drawHelp(sim.screenMode, -1); return k; }},
     {key::kEsc, always, [](KeyCode) { return confirmExit(); }},
@@ -154,7 +165,14 @@ const ChainRow kChain[] = {
 
 }  // namespace
 
-void dispatchKey() {
+KeyCode dispatchKey(KeyCode code) {
     for (const ChainRow& row : kChain)
-        if (sim.currentKey == row.code && row.condition()) sim.currentKey = row.handler(sim.currentKey);
+        if (code == row.code && row.condition()) code = row.handler(code);
+    return code;
+}
+
+std::vector<KeyCode> chainKeys() {
+    std::vector<KeyCode> keys;
+    for (const ChainRow& row : kChain) keys.push_back(row.code);
+    return keys;
 }

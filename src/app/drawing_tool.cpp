@@ -11,13 +11,13 @@
 
 namespace {
 
-DrawingRun& run() { return sim.drawingRun; }
+DrawingRun& drawingRun() { return sim.drawingRun; }
 
 bool always() { return true; }
-bool firstDone() { return run().yDone != 0; }
-bool workingOnSecond() { return run().workX != 0; }
-bool secondDoneNotWorked() { return run().xDone && !run().workX; }
-bool bothDone() { return run().yDone && run().xDone; }
+bool firstDone() { return drawingRun().yDone != 0; }
+bool workingOnSecond() { return drawingRun().workX != 0; }
+bool secondDoneNotWorked() { return drawingRun().xDone && !drawingRun().workX; }
+bool bothDone() { return drawingRun().yDone && drawingRun().xDone; }
 
 void drawFirst() {
     prepareFirstDrawing();
@@ -59,26 +59,15 @@ void runToolCommand(KeyCode code) {
         if (c.code == code && c.condition()) c.command();
 }
 
-// A panel button held as the tool opens is let go: its key is none of the
-// tool's.
-void letGoOfCapturedButton() {
-    const int b = sim.capturedButton;
-    if (b == -1) return;
-    const int kind = sim.ButtonPanel[b].clickKind;
-    if (kind == kClickRelease || kind == kClickRepeat) toggleButton(b);
-    sim.capturedButton = -1;
-    sim.repeating = 0;
-}
-
 }  // namespace
 
 void runDrawingTool() {
-    letGoOfCapturedButton();
+    releaseCapturedButton();   // a button held as the tool opens: its key is none of the tool's
     openDrawingTool();
-    while (!run().exitRequested) {
+    while (!drawingRun().exitRequested) {
         if (gfx::closeRequest() != 0) break;   // the main loop ends the program
         gfx::pollEvent(sim.lastEvent);
-        runToolCommand(readPanel(run().activeFirst, run().activeLast));
+        runToolCommand(readPanel(drawingRun().activeFirst, drawingRun().activeLast));
         if (sim.lastEvent.flags == 0) gfx::sleepMs(1);
     }
     closeDrawingTool();

@@ -19,15 +19,12 @@ KeyCode confirmExit() {
         if (gfx::closeRequest() != 0) break;
         gfx::pollEvent(sim.lastEvent);
         if (sim.lastEvent.flags & gfx::kKeyPress) {
-            answer = sim.lastEvent.key;
+            answer = keyOf(sim.lastEvent.key);
         } else if (sim.lastEvent.flags == 0) {
             gfx::sleepMs(1);   // nothing queued: give the core back while waiting
         }
     }
     releaseCapturedButton();
-    if (answer == 'y' || answer == 'Y') {
-        sim.exitConfirmed = 1;
-        return key::kEsc;
-    }
+    if (answer == 'y' || answer == 'Y') return key::kQuit;
     return key::kNone;
 }

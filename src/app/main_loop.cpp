@@ -68,19 +68,23 @@ bool passHasWork() {
     return gfx::closeRequest() != 0;
 }
 
+bool typed(KeyCode k) { return (sim.lastEvent.flags & gfx::kKeyPress) && keyOf(sim.lastEvent.key) == k; }
+
 // The set-up script alone while it runs; else the panel first, and a key
-// press of the same event wins.  The automatic show's due step waits for a
-// pass that has no key of the user's: a key typed during the show is run as
-// usual (the step would otherwise replace it, and an Esc or a click could be
-// lost), and the step follows on the next pass.
-void acquireKey() {
-    if (sim.setupRunning && !sim.demoRunning) {
-        stepSetup();
-        return;
-    }
-    sim.currentKey = readPanel(0, sim.lastPanelButton);
-    if (sim.lastEvent.flags & gfx::kKeyPress) sim.currentKey = sim.lastEvent.key;
-    if (sim.demoStepDue && sim.demoRunning && sim.currentKey == key::kNone) stepDemo();
+// press of the same event wins.  The space bar that stops the automatic
+// show reads no panel: the set-up it starts in this pass reads none.  The
+// show's due step waits for a pass that has no key of the user's: a key
+// typed during the show is run as usual (the step would otherwise replace
+// it, and an Esc or a click could be lost), and the step follows on the
+// next pass.  A right click's own key comes after the step, in its place.
+KeyCode acquireKey() {
+    if (sim.setupRunning && !sim.demoRunning) return stepSetup();
+    if (sim.demoRunning && typed(key::kSpace)) return key::kSpace;
+    KeyCode k = readPanel(0, sim.lastPanelButton);
+    if (sim.lastEvent.flags & gfx::kKeyPress) k = keyOf(sim.lastEvent.key);
+    if (sim.demoStepDue && sim.demoRunning && k == key::kNone) k = stepDemo();
+    if (sim.lastEvent.flags & gfx::kRightPress) k = rightClickKey(k);
+    return k;
 }
 
 }  // namespace
@@ -89,10 +93,8 @@ bool runPass() {
     if (!sim.setupRunning) drawFrame();
     if (sim.demoRunning) watchDemo();
     if (!passHasWork()) return true;
-    acquireKey();
-    if (sim.lastEvent.flags & gfx::kRightPress) mapRightClick();
-    dispatchKey();
-    if (sim.exitConfirmed) return false;
+    sim.currentKey = dispatchKey(acquireKey());
+    if (sim.currentKey == key::kQuit) return false;
     return gfx::closeRequest() == 0;
 }
 

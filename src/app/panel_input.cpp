@@ -3,8 +3,7 @@
 // a right click on a few buttons gives other codes.
 #include "app/app.h"
 #include "panel/panel.h"
-#include "space/commands.h"
-#include "space/medium.h"
+#include "state/state.h"
 
 namespace {
 
@@ -15,16 +14,16 @@ bool leftReleased() { return sim.lastEvent.flags & gfx::kLeftRelease; }
 bool leftHeld() { return sim.lastEvent.buttons & gfx::kLeftButton; }
 
 // The mouse left the captured button while it was held.
-int leaveCapturedButton() {
+KeyCode leaveCapturedButton() {
     const int captured = sim.capturedButton;
     const int kind = kindOf(captured);
-    if (kind == kClickHold) return -1;
+    if (kind == kClickHold) return key::kNone;
     if (kind == kClickRelease || kind == kClickRepeat) toggleButton(captured);
     sim.capturedButton = -1;
-    return -1;
+    return key::kNone;
 }
 
-int press(int hit) {
+KeyCode press(int hit) {
     sim.capturedButton = hit;
     switch (kindOf(hit)) {
         case kClickPlain:
@@ -32,19 +31,19 @@ int press(int hit) {
             return buttonKeys[hit];
         case kClickRelease:
             toggleButton(hit);
-            return -1;
+            return key::kNone;
         case kClickRepeat:
             toggleButton(hit);
             sim.repeatStamp = elapsedMicros();
             sim.repeating = 0;
             return buttonKeys[hit];
         default:
-            return -1;
+            return key::kNone;
     }
 }
 
-int hold(int hit) {
-    if (hit != sim.capturedButton) return -1;
+KeyCode hold(int hit) {
+    if (hit != sim.capturedButton) return key::kNone;
     const int64_t now = elapsedMicros();
     switch (kindOf(hit)) {
         case kClickRepeat:
@@ -57,19 +56,19 @@ int hold(int hit) {
                 sim.repeatStamp = elapsedMicros();
                 return buttonKeys[hit];
             }
-            return -1;
+            return key::kNone;
         case kClickHold:
             return buttonKeys[hit];
         default:
-            return -1;
+            return key::kNone;
     }
 }
 
-int release(int hit) {
+KeyCode release(int hit) {
     if (hit != sim.capturedButton) {
         sim.capturedButton = -1;
         sim.repeating = 0;
-        return -1;
+        return key::kNone;
     }
     sim.capturedButton = -1;
     switch (kindOf(hit)) {
@@ -79,13 +78,34 @@ int release(int hit) {
         case kClickRepeat:
             toggleButton(hit);
             sim.repeating = 0;
-            return -1;
+            return key::kNone;
         default:
-            return -1;
+            return key::kNone;
     }
 }
 
 bool over(int button) { return buttonAt(button, button) == button; }
+
+}  // namespace
+
+KeyCode readPanel(int first, int last) {
+    const bool captured = sim.capturedButton != -1;
+    const int hit = captured ? buttonAt(sim.capturedButton, sim.capturedButton) : buttonAt(first, last);
+    if (hit == -1) return captured ? leaveCapturedButton() : key::kNone;
+    if (leftPressed()) return press(hit);
+    if (leftHeld()) return hold(hit);
+    if (leftReleased()) return release(hit);
+    return key::kNone;
+}
+
+void releaseCapturedButton() {
+    if (sim.capturedButton == -1) return;
+    // Holding flipped the highlight, whatever state it also shows: flip it back.
+    const int kind = kindOf(sim.capturedButton);
+    if (kind == kClickRelease || kind == kClickRepeat) toggleButton(sim.capturedButton);
+    sim.capturedButton = -1;
+    sim.repeating = 0;
+}
 
 // A right click on the current wave's button marks it with "*", or takes
 // the mark off when the same version of the wave is marked already.
@@ -103,37 +123,14 @@ void markCurrentWave() {
     toggleButton(button);
 }
 
-}  // namespace
-
-int readPanel(int first, int last) {
-    const bool captured = sim.capturedButton != -1;
-    const int hit = captured ? buttonAt(sim.capturedButton, sim.capturedButton) : buttonAt(first, last);
-    if (hit == -1) return captured ? leaveCapturedButton() : -1;
-    if (leftPressed()) return press(hit);
-    if (leftHeld()) return hold(hit);
-    if (leftReleased()) return release(hit);
-    return -1;
-}
-
-void releaseCapturedButton() {
-    if (sim.capturedButton == -1) return;
-    // Holding flipped the highlight, whatever state it also shows: flip it back.
-    const int kind = kindOf(sim.capturedButton);
-    if (kind == kClickRelease || kind == kClickRepeat) toggleButton(sim.capturedButton);
-    sim.capturedButton = -1;
-    sim.repeating = 0;
-}
-
-void mapRightClick() {
-    if (over(sim.currentWave - sim.setOffset)) markCurrentWave();
-    if (over(kButtonFirstScreen + sim.screenMode)) {
-        switchMediumOff();
-        changeShow(sim.screenMode, -1);
-    }
+KeyCode rightClickKey(KeyCode passKey) {
+    if (over(sim.currentWave - sim.setOffset)) passKey = key::kMarkWave;
+    if (over(kButtonFirstScreen + sim.screenMode)) passKey = key::kPreviousShow;
     const struct {
         int button;
-        int code;
+        KeyCode code;
     } alternatives[] = {{75, ':'}, {57, ','}, {58, ';'}, {27, '!'}, {28, '_'}};
     for (const auto& a : alternatives)
-        if (over(a.button)) sim.currentKey = a.code;
+        if (over(a.button)) passKey = a.code;
+    return passKey;
 }

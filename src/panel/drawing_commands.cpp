@@ -9,7 +9,7 @@ constexpr int kSecondDrawn = 81, kSecondCopied = 82, kExitButton = 83, kFirstDra
 constexpr int kFirstPicked = 85, kBothPicked = 86, kFirstWorked = 91, kSecondWorked = 92;
 constexpr int kPathShown = 94;
 
-DrawingRun& run() { return sim.drawingRun; }
+DrawingRun& drawingRun() { return sim.drawingRun; }
 int editedWave() { return sim.currentWave; }
 
 int topOf(int button) { return buttonPosition(button).y; }
@@ -23,8 +23,8 @@ bool markedWaveHasSecond() {
 }
 
 void setActive(int first, int last) {
-    run().activeFirst = first;
-    run().activeLast = last;
+    drawingRun().activeFirst = first;
+    drawingRun().activeLast = last;
 }
 
 void workOnRightHalf() {
@@ -32,10 +32,10 @@ void workOnRightHalf() {
     setActive(87, kPathShown);
 }
 
-void redraw() { drawDrawingGrid(sim.sampleCount, run().xDone, run().showXY); }
+void redraw() { drawDrawingGrid(sim.sampleCount, drawingRun().xDone, drawingRun().showXY); }
 
 // The button that shows how the first component was made.
-void showFirstMade() { toggleButton(run().yFromMouse ? kFirstDrawn : kFirstPicked); }
+void showFirstMade() { toggleButton(drawingRun().yFromMouse ? kFirstDrawn : kFirstPicked); }
 
 // Left after a drawing or a pick-up: the wave is marked as if right-clicked
 // in its drawn version, for the next use of the tool to pick up.
@@ -48,7 +48,7 @@ void markEditedWave() {
 }  // namespace
 
 void openDrawingTool() {
-    run() = DrawingRun{};
+    drawingRun() = DrawingRun{};
     openDrawingPanel();
     int last = kFirstDrawn, bottom = bottomOf(kFirstDrawn) + 2;
     if (sim.markedWave >= 0 && !markedWaveHasSecond()) {
@@ -81,7 +81,7 @@ void finishFirstDrawing(const Pen& pen) {
     workOnRightHalf();
     sim.smoothCountY = 0;
     toggleButton(kFirstWorked);
-    run().yDone = run().yFromMouse = 1;
+    drawingRun().yDone = drawingRun().yFromMouse = 1;
 }
 
 void prepareSecondDrawing() {
@@ -97,7 +97,7 @@ void finishSecondDrawing(const Pen& pen) {
     workOnRightHalf();
     sim.smoothCountX = 0;
     toggleButton(kSecondWorked);
-    run().xDone = run().workX = 1;
+    drawingRun().xDone = drawingRun().workX = 1;
 }
 
 void copySecondFromFirst() {
@@ -105,10 +105,10 @@ void copySecondFromFirst() {
     showFirstMade();
     toggleButton(kSecondCopied);
     copyFirstToSecond(editedWave());
-    run().xDone = run().workX = 1;
+    drawingRun().xDone = drawingRun().workX = 1;
     toggleButton(kSecondWorked);
     workOnRightHalf();
-    drawDrawingGrid(sim.sampleCount, true, run().showXY);
+    drawDrawingGrid(sim.sampleCount, true, drawingRun().showXY);
     sim.smoothCountX = sim.smoothCountY;
     showSmoothCount(sim.smoothCountY);
 }
@@ -116,58 +116,58 @@ void copySecondFromFirst() {
 void pickUp(bool both) {
     resetDrawingPanel();
     if (!pickUpMarkedWave(editedWave(), both)) return;
-    run().yDone = 1;
-    run().xDone = both;
-    run().workX = 0;
+    drawingRun().yDone = 1;
+    drawingRun().xDone = both;
+    drawingRun().workX = 0;
     toggleButton(both ? kBothPicked : kFirstPicked);
     toggleButton(kFirstWorked);
     workOnRightHalf();
-    drawDrawingGrid(sim.sampleCount, both, run().showXY);
+    drawDrawingGrid(sim.sampleCount, both, drawingRun().showXY);
     showSmoothCount(sim.smoothCountY);
 }
 
 void smoothWorked() {
-    smoothComponent(editedWave(), run().workX);
+    smoothComponent(editedWave(), drawingRun().workX);
     redraw();
-    showSmoothCount(workedSmoothCount(run().workX));
+    showSmoothCount(workedSmoothCount(drawingRun().workX));
 }
 
 void cancelWorked() {
-    cancelSmoothing(editedWave(), run().workX);
+    cancelSmoothing(editedWave(), drawingRun().workX);
     redraw();
     showSmoothCount(0);
 }
 
 void rotateWorked(int direction) {
-    rotateComponent(editedWave(), run().workX, direction);
+    rotateComponent(editedWave(), drawingRun().workX, direction);
     redraw();
 }
 
 void workOnFirst() {
-    run().workX = 0;
+    drawingRun().workX = 0;
     toggleButton(kSecondWorked);
     toggleButton(kFirstWorked);
     showSmoothCount(sim.smoothCountY);
 }
 
 void workOnSecond() {
-    run().workX = 1;
+    drawingRun().workX = 1;
     toggleButton(kSecondWorked);
     toggleButton(kFirstWorked);
     showSmoothCount(sim.smoothCountX);
 }
 
 void toggleXYPath() {
-    run().showXY = !run().showXY;
+    drawingRun().showXY = !drawingRun().showXY;
     toggleButton(kPathShown);
     redraw();
 }
 
 // Without a second component the user goes on to choose one: x, d or Exit.
 void finishDrawing() {
-    if (run().xDone) {
+    if (drawingRun().xDone) {
         markEditedWave();
-        run().exitRequested = 1;
+        drawingRun().exitRequested = 1;
         return;
     }
     const PanelPoint panel = buttonPosition(kDrawingGroup);
@@ -181,6 +181,6 @@ void finishDrawing() {
 
 // With a first component and no second the wave keeps the first alone.
 void exitDrawing() {
-    if (run().yDone) markEditedWave();
-    run().exitRequested = 1;
+    if (drawingRun().yDone) markEditedWave();
+    drawingRun().exitRequested = 1;
 }

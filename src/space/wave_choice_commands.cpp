@@ -50,7 +50,7 @@ void applyWaveChoice(int w, int mode, int drawFlag) {
 }
 
 void chooseWaveByKey(KeyCode key) {
-    const int n = key <= '9' ? key - '0' : key - 'a' + 10;
+    const int n = key <= '9' ? codeOf(key) - '0' : codeOf(key) - 'a' + 10;
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     chooseWave(n);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gfx/gfx.h"
+#include "state/key_code.h"
 
 // The named colours of the palette, allocated in this order at every
 // screen set-up; black and white are the graphics layer's own.
@@ -49,7 +50,7 @@ constexpr double kMinTimeStep = 0.0001;   // the smallest dt that d and a screen
 
 struct FrameState {
     // ---- the main loop
-    int currentKey = -1;             // the KeyCode of this pass, -1 none
+    KeyCode currentKey = key::kNone; // the command of this pass
     double gridTime = 0.0;           // animation time t of the grid, time units
     double timeStep = 0.01;          // dt added per animated frame, time units; 0 means frozen
     double timeStepSetting = 0.01;   // the dt chosen with D and d, kept while frozen; >= 0.0001
@@ -61,7 +62,6 @@ struct FrameState {
     int dlyUnit = 1000;              // microseconds per dly unit
     uint32_t lastAdvanceMicros = 0;  // elapsed clock (µs, low 32 bits) at the last slow-regime advance
     int setupRunning = 0;            // the set-up script runs; no frames are drawn
-    int exitConfirmed = 0;           // y or Y answered the exit prompt: the loop ends
     int lastPanelButton = 70;        // highest panel button read: 70, or 75 while S2 takes part
     gfx::Event lastEvent{};          // the last event polled
 

@@ -4,31 +4,60 @@
 // 256 plus its PC scan code.
 #pragma once
 
+#include <compare>
+
 #include "gfx/gfx.h"
 
-using KeyCode = int;
+struct KeyCode {
+    // A printable key is its character: 'W' is the key W.
+    constexpr KeyCode(char character) : code(character) {}
+    // Any other number becomes a code only through keyOf, so that a stray
+    // count or index is never taken for a key.
+    template <typename Number>
+    KeyCode(Number) = delete;
+
+    friend constexpr bool operator==(const KeyCode&, const KeyCode&) = default;
+    friend constexpr auto operator<=>(const KeyCode&, const KeyCode&) = default;
+
+    int code;   // the character, 256 + scan code, or -1 for key::kNone
+};
+
+// The code as the graphics layer reports a key, and back.
+constexpr KeyCode keyOf(int code) {
+    KeyCode key('\0');
+    key.code = code;
+    return key;
+}
+constexpr int codeOf(KeyCode key) { return key.code; }
 
 namespace key {
 
-constexpr KeyCode kNone = -1;   // no command this pass
-constexpr KeyCode kEsc = 27;
-constexpr KeyCode kSpace = 32;
-constexpr KeyCode kF1 = 315, kF2 = 316, kF3 = 317, kF4 = 318, kF5 = 319;
-constexpr KeyCode kUp = 328, kPageUp = 329, kLeft = 331, kRight = 333, kDown = 336, kPageDown = 337;
+constexpr KeyCode kNone = keyOf(-1);   // no command this pass
+constexpr KeyCode kEsc = keyOf(27);
+constexpr KeyCode kSpace = ' ';
+constexpr KeyCode kF1 = keyOf(315), kF2 = keyOf(316), kF3 = keyOf(317), kF4 = keyOf(318), kF5 = keyOf(319);
+constexpr KeyCode kUp = keyOf(328), kPageUp = keyOf(329), kLeft = keyOf(331), kRight = keyOf(333),
+                  kDown = keyOf(336), kPageDown = keyOf(337);
 // Issued only by the automatic show's script: the black background back,
 // and the background after a wide screen.
-constexpr KeyCode kRestoreBlack = 776, kRestoreAfterWideScreen = 777;
+constexpr KeyCode kRestoreBlack = keyOf(776), kRestoreAfterWideScreen = keyOf(777);
+// Given only by a right click: the current wave marked with "*" (or the
+// mark taken off), and the previous show of the current screen.
+constexpr KeyCode kMarkWave = keyOf(780), kPreviousShow = keyOf(781);
+// The exit prompt's yes, handed back to the main loop, which ends.
+constexpr KeyCode kQuit = keyOf(-2);
 
 // The function key of screen mode 0..4.
-constexpr KeyCode screenKey(int mode) { return kF1 + mode; }
+constexpr KeyCode screenKey(int mode) { return keyOf(codeOf(kF1) + mode); }
 
 }  // namespace key
 
 // The graphics layer reports the special keys with these same codes.
-static_assert(key::kF1 == gfx::kSpecialKeyBase + gfx::kScanF1 && key::kF5 == gfx::kSpecialKeyBase + gfx::kScanF5);
-static_assert(key::kUp == gfx::kSpecialKeyBase + gfx::kScanUp);
-static_assert(key::kPageUp == gfx::kSpecialKeyBase + gfx::kScanPageUp);
-static_assert(key::kLeft == gfx::kSpecialKeyBase + gfx::kScanLeft);
-static_assert(key::kRight == gfx::kSpecialKeyBase + gfx::kScanRight);
-static_assert(key::kDown == gfx::kSpecialKeyBase + gfx::kScanDown);
-static_assert(key::kPageDown == gfx::kSpecialKeyBase + gfx::kScanPageDown);
+static_assert(codeOf(key::kF1) == gfx::kSpecialKeyBase + gfx::kScanF1);
+static_assert(codeOf(key::kF5) == gfx::kSpecialKeyBase + gfx::kScanF5);
+static_assert(codeOf(key::kUp) == gfx::kSpecialKeyBase + gfx::kScanUp);
+static_assert(codeOf(key::kPageUp) == gfx::kSpecialKeyBase + gfx::kScanPageUp);
+static_assert(codeOf(key::kLeft) == gfx::kSpecialKeyBase + gfx::kScanLeft);
+static_assert(codeOf(key::kRight) == gfx::kSpecialKeyBase + gfx::kScanRight);
+static_assert(codeOf(key::kDown) == gfx::kSpecialKeyBase + gfx::kScanDown);
+static_assert(codeOf(key::kPageDown) == gfx::kSpecialKeyBase + gfx::kScanPageDown);

@@ -45,7 +45,7 @@ struct Button {
 // The key each button gives, key::kNone for none.
 inline constexpr KeyCode buttonKeys[kButtonCount] = {
     '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b',   // 0..11 wave buttons
-    -1, -1, -1, -1, -1, -1, -1, -1, -1,                           // 12..20 groups
+    key::kNone, key::kNone, key::kNone, key::kNone, key::kNone, key::kNone, key::kNone, key::kNone, key::kNone,                           // 12..20 groups
     key::kUp, key::kDown, key::kRight, key::kLeft, 'D', 'd', '+', '-', 'W', 'w', 'p', 'P', 'o', 'i',   // 21..34
     key::kF1, key::kF2, key::kF3, key::kF4, key::kF5, 'T',                           // 35..40 F1..F5, T
     '>', '<', '&', 'f', 'F', key::kEsc,                                // 41..46, 46 Esc
@@ -53,9 +53,9 @@ inline constexpr KeyCode buttonKeys[kButtonCount] = {
     'r', 'R', 'm', 'M', 's', 'S',                                 // 53..58
     'x', 'X', 'y', 'Y', 'O', '*',                                 // 59..64
     'n', 'E', 'j', 'q', 'J', 'Q',                                 // 65..70
-    -1, 'V', 'v', '=', 'H',                                       // 71..75 the S2 group
-    -1, -1, -1, -1,                                               // 76..79 no button
-    -1, 'x', 'd', 'e', 'y', 'p', 'P', 's', 'c', key::kRight, key::kLeft, 'Y', 'X', 'o', '&',   // 80..94 drawing panel
+    key::kNone, 'V', 'v', '=', 'H',                                       // 71..75 the S2 group
+    key::kNone, key::kNone, key::kNone, key::kNone,                                               // 76..79 no button
+    key::kNone, 'x', 'd', 'e', 'y', 'p', 'P', 's', 'c', key::kRight, key::kLeft, 'Y', 'X', 'o', '&',   // 80..94 drawing panel
 };
 
 struct PanelState {

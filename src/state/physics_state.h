@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "state/counts.h"
+#include "state/key_code.h"
 #include "state/math_constants.h"
 
 // A 3x3 matrix acting on the column (x, y, t); m[r][k] is row r, column k.
@@ -166,7 +167,7 @@ struct PhysicsState {
     int markedWave = -1;         // wave marked with a star by a right click, -1 for none
     ProfileSlots profileSlots;
     int componentMode = 2;       // 0 outgoing part only (>), 1 incoming only (<), 2 both: the standing wave (&)
-    int lastWaveKey = -1;        // key of the last wave choice (0-9, a, b), -1 none
+    KeyCode lastWaveKey = key::kNone;   // key of the last wave choice (0-9, a, b)
     // Drawn samples of each wave, one per horizontal pixel over one period
     // plus a closing sample, units; empty until the drawing tool fills them.
     std::vector<double> drawnSamplesY[kWaveCount];

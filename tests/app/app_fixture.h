@@ -22,8 +22,8 @@ protected:
 
     // Queues key presses, then runs passes until the queue is empty; false
     // when the program ended.
-    static bool typeKeys(std::initializer_list<int> keys) {
-        for (int key : keys) gfx::memory::injectKey(key);
+    static bool typeKeys(std::initializer_list<KeyCode> keys) {
+        for (KeyCode key : keys) gfx::memory::injectKey(codeOf(key));
         return runPasses(static_cast<int>(keys.size()));
     }
 

@@ -38,7 +38,7 @@ protected:
     }
 
     static void pressSpaceAndFinishSetup() {
-        gfx::memory::injectKey(key::kSpace);
+        gfx::memory::injectKey(codeOf(key::kSpace));
         ASSERT_TRUE(runPass());
         ASSERT_EQ(sim.demoRunning, 0);
         finishSetup();
@@ -224,7 +224,7 @@ TEST_F(AutomaticShow, AUsersKeyIsNotLostToADueStep) {
     gfx::memory::injectKey('A');
     ASSERT_TRUE(runPass());
     ASSERT_EQ(sim.demoStepDue, 1);
-    gfx::memory::injectKey(key::kEsc);
+    gfx::memory::injectKey(codeOf(key::kEsc));
     gfx::memory::injectKey('y');
     EXPECT_FALSE(runPass()) << "Esc and y end the program";
 
@@ -291,7 +291,7 @@ TEST_F(AutomaticShow, TheSpaceBarStopsAtOnceDuringAWait) {
     ASSERT_TRUE(runPass());                 // P: three seconds of wait begin
     ASSERT_EQ(sim.demoIndex, 237);
     ASSERT_EQ(sim.demoWait, 3);
-    gfx::memory::injectKey(key::kSpace);
+    gfx::memory::injectKey(codeOf(key::kSpace));
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.demoRunning, 0);
     EXPECT_EQ(sim.setupRunning, 1);
@@ -306,7 +306,7 @@ TEST_F(AutomaticShow, TheSpaceBarStopsAtOnceDuringAWait) {
 }
 
 TEST_F(AutomaticShow, TheSetupMessageIsYellowAtTheTopAndStaysUntilTheFirstFrame) {
-    gfx::memory::injectKey(key::kSpace);
+    gfx::memory::injectKey(codeOf(key::kSpace));
     ASSERT_TRUE(runPass());
     auto yellowInMessageBand = [] {
         int n = 0;

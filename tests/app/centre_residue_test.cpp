@@ -9,7 +9,7 @@ namespace {
 struct ResidueCase {
     const char* name;
     int idlePasses;
-    std::initializer_list<int> keys;
+    std::initializer_list<KeyCode> keys;
 };
 
 }  // namespace

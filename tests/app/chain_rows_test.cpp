@@ -26,7 +26,7 @@ void s1MovingAndSelected() {
 
 struct Row {
     const char* name;
-    std::vector<int> keys;                     // the code, then what a command waits for
+    std::vector<KeyCode> keys;                 // the code, then what a command waits for
     void (*prepare)();                         // the condition holds, or not
     bool (*changed)(const SimState& before);   // what the command does
     bool reaches;                              // the row's command runs
@@ -131,7 +131,7 @@ const Row kRows[] = {
     {"q", {'q'}, none, [](const SimState&) { return sim.systemButton[1] == 1; }, true},
     {"Q T on", {'Q'}, thirdSystemOn, [](const SimState&) { return sim.systemButton[2] == 1; }, true},
     {"Q T off", {'Q'}, none, [](const SimState&) { return sim.systemButton[2] != 0; }, false},
-    {"Esc, then y", {key::kEsc, 'y'}, none, [](const SimState&) { return sim.exitConfirmed == 1; }, true},
+    {"Esc, then y", {key::kEsc, 'y'}, none, [](const SimState&) { return sim.currentKey == key::kQuit; }, true},
 };
 
 }  // namespace
@@ -143,7 +143,7 @@ TEST_F(ChainRows, EveryCodeReachesItsCommandUnderItsCondition) {
         restartProgram();
         row.prepare();
         const SimState before = sim;
-        for (int key : row.keys) gfx::memory::injectKey(key);
+        for (KeyCode key : row.keys) gfx::memory::injectKey(codeOf(key));
         runPasses(1);
         EXPECT_EQ(row.changed(before), row.reaches) << row.name;
     }

@@ -37,7 +37,7 @@ TEST_F(Chain, PlaneCommandsDoNothingInTheLineShows) {
 
 TEST_F(Chain, CodesNoRowKnowsChangeNothing) {
     const SimState before = sim;
-    ASSERT_TRUE(typeKeys({'%', '~', 400, 1000, 'Z' + 1}));
+    ASSERT_TRUE(typeKeys({'%', '~', keyOf(400), keyOf(1000), keyOf('Z' + 1)}));
     EXPECT_EQ(sim.dly, before.dly);
     EXPECT_EQ(sim.timeStepSetting, before.timeStepSetting);
     EXPECT_EQ(sim.screenMode, before.screenMode);

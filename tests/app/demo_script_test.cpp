@@ -9,15 +9,13 @@
 namespace {
 
 std::string keyName(KeyCode k) {
-    switch (k) {
-        case key::kUp: return "Up";
-        case key::kRight: return "Right";
-        case key::kF4: return "F4";
-        case key::kF5: return "F5";
-        case key::kRestoreBlack: return "776";
-        case key::kRestoreAfterWideScreen: return "777";
-        default: return std::string(1, static_cast<char>(k));
-    }
+    if (k == key::kUp) return "Up";
+    if (k == key::kRight) return "Right";
+    if (k == key::kF4) return "F4";
+    if (k == key::kF5) return "F5";
+    if (k == key::kRestoreBlack) return "776";
+    if (k == key::kRestoreAfterWideScreen) return "777";
+    return std::string(1, static_cast<char>(codeOf(k)));
 }
 
 }  // namespace

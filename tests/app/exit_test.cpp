@@ -21,21 +21,21 @@ using ExitPrompt = AppTest;
 
 TEST_F(ExitPrompt, YesInEitherCaseEndsTheProgramWithStatusZero) {
     for (int yes : {'y', 'Y'}) {
-        sim.exitConfirmed = 0;
-        gfx::memory::injectKey(key::kEsc);
+        sim.currentKey = key::kNone;
+        gfx::memory::injectKey(codeOf(key::kEsc));
         gfx::memory::injectKey(yes);
         EXPECT_EQ(mainLoop(), 0);
-        EXPECT_EQ(sim.exitConfirmed, 1);
+        EXPECT_EQ(sim.currentKey, key::kQuit);
         EXPECT_TRUE(promptShown());
     }
 }
 
 TEST_F(ExitPrompt, AnotherKeyIsConsumedAndTheNextFrameCoversThePrompt) {
     const int dly = sim.dly;
-    gfx::memory::injectKey(key::kEsc);
+    gfx::memory::injectKey(codeOf(key::kEsc));
     gfx::memory::injectKey('W');
     ASSERT_TRUE(runPass());
-    EXPECT_EQ(sim.currentKey, -1);
+    EXPECT_EQ(sim.currentKey, key::kNone);
     EXPECT_EQ(sim.dly, dly);   // the W answered the prompt and ran nothing
     EXPECT_TRUE(promptShown());
     ASSERT_TRUE(runPass());
@@ -43,15 +43,15 @@ TEST_F(ExitPrompt, AnotherKeyIsConsumedAndTheNextFrameCoversThePrompt) {
 }
 
 TEST_F(ExitPrompt, EscAgainAndMouseClicksKeepItWaiting) {
-    gfx::memory::injectKey(key::kEsc);
-    gfx::memory::injectKey(key::kEsc);
+    gfx::memory::injectKey(codeOf(key::kEsc));
+    gfx::memory::injectKey(codeOf(key::kEsc));
     gfx::memory::injectMouse(gfx::kLeftPress, 100, 500, gfx::kLeftButton);
     gfx::memory::injectMouse(gfx::kLeftRelease, 100, 500, 0);
     gfx::memory::injectMouse(gfx::kRightPress, 100, 500, gfx::kRightButton);
     gfx::memory::injectKey('n');
     ASSERT_TRUE(runPass());
     EXPECT_TRUE(queueIsEmpty());   // all of it was read by the prompt
-    gfx::memory::injectKey(key::kEsc);
+    gfx::memory::injectKey(codeOf(key::kEsc));
     gfx::memory::injectMouse(gfx::kLeftPress, 100, 500, gfx::kLeftButton);
     gfx::memory::injectKey('Y');
     EXPECT_FALSE(runPass());
@@ -59,15 +59,15 @@ TEST_F(ExitPrompt, EscAgainAndMouseClicksKeepItWaiting) {
 
 TEST_F(ExitPrompt, ACloseRequestEndsTheProgramWithoutAnAnswer) {
     ASSERT_TRUE(runPass());   // the first pass asks for close requests
-    gfx::memory::injectKey(key::kEsc);
+    gfx::memory::injectKey(codeOf(key::kEsc));
     gfx::memory::injectClose();
     EXPECT_FALSE(runPass());
-    EXPECT_EQ(sim.exitConfirmed, 0);
+    EXPECT_NE(sim.currentKey, key::kQuit);
 }
 
 TEST_F(ExitPrompt, ACloseRequestDuringTheAnimationEndsThePass) {
     ASSERT_TRUE(runPass());
     gfx::memory::injectClose();
     EXPECT_EQ(mainLoop(), 0);
-    EXPECT_EQ(sim.exitConfirmed, 0);
+    EXPECT_NE(sim.currentKey, key::kQuit);
 }

@@ -13,7 +13,7 @@ TEST_F(HeldButtonPrompt, LettingGoOfHeldFreezeLeavesItLitWhileFrozen) {
     gfx::memory::injectMouse(gfx::kLeftPress, x, y, gfx::kLeftButton);
     ASSERT_TRUE(runPasses(1));
     ASSERT_EQ(sim.timeStep, 0.0);
-    gfx::memory::injectKey(key::kEsc);
+    gfx::memory::injectKey(codeOf(key::kEsc));
     gfx::memory::injectMouse(gfx::kLeftRelease, x, y, 0);   // taken by the prompt
     gfx::memory::injectKey('n');
     ASSERT_TRUE(runPasses(3));

@@ -17,7 +17,7 @@ gfx::Event at(int i, int flags, int buttons) {
 
 gfx::Event offEveryButton(int flags, int buttons) { return gfx::Event{flags, 795, 595, buttons, 0, 0, 0}; }
 
-int readWith(const gfx::Event& e) {
+KeyCode readWith(const gfx::Event& e) {
     sim.lastEvent = e;
     return readPanel(0, sim.lastPanelButton);
 }
@@ -30,28 +30,28 @@ protected:
 };
 
 TEST_F(PanelInput, AReleaseButtonActsOnTheReleaseOverItself) {
-    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton)), -1);
+    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton)), key::kNone);
     EXPECT_EQ(sim.buttonState[kPlusPlus], 1);   // looks pressed while held
-    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kMotion, gfx::kLeftButton)), -1);
+    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kMotion, gfx::kLeftButton)), key::kNone);
     EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftRelease, 0)), '+');
     EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
     EXPECT_EQ(sim.capturedButton, -1);
 
     // Pressed, moved off, released: nothing, and the released look again.
-    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton)), -1);
-    EXPECT_EQ(readWith(offEveryButton(gfx::kMotion, gfx::kLeftButton)), -1);
+    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton)), key::kNone);
+    EXPECT_EQ(readWith(offEveryButton(gfx::kMotion, gfx::kLeftButton)), key::kNone);
     EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
-    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftRelease, 0)), -1);
+    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftRelease, 0)), key::kNone);
     EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
 }
 
 TEST_F(PanelInput, ARepeatButtonRepeatsAfterHalfASecondThenEvery25Ms) {
     const struct {
         int64_t atMicros;
-        int expected;
+        KeyCode expected;
     } holding[] = {
         {1000000, 'W'},   // the press
-        {1499000, -1}, {1500000, 'W'}, {1524000, -1}, {1525000, 'W'}, {1550000, 'W'}, {1550000, -1},
+        {1499000, key::kNone}, {1500000, 'W'}, {1524000, key::kNone}, {1525000, 'W'}, {1550000, 'W'}, {1550000, key::kNone},
     };
     bool first = true;
     for (const auto& k : holding) {
@@ -63,22 +63,22 @@ TEST_F(PanelInput, ARepeatButtonRepeatsAfterHalfASecondThenEvery25Ms) {
     EXPECT_EQ(sim.buttonState[kMoreDelay], 1);
     // Leaving the button stops the repeats and releases its look.
     holdElapsedClock(2000000);
-    EXPECT_EQ(readWith(offEveryButton(gfx::kMotion, gfx::kLeftButton)), -1);
+    EXPECT_EQ(readWith(offEveryButton(gfx::kMotion, gfx::kLeftButton)), key::kNone);
     EXPECT_EQ(sim.buttonState[kMoreDelay], 0);
-    EXPECT_EQ(readWith(at(kMoreDelay, gfx::kMotion, gfx::kLeftButton)), -1);
+    EXPECT_EQ(readWith(at(kMoreDelay, gfx::kMotion, gfx::kLeftButton)), key::kNone);
 }
 
 TEST_F(PanelInput, APlainButtonGivesItsKeyOnThePressOnly) {
     EXPECT_EQ(readWith(at(kWave3, gfx::kLeftPress, gfx::kLeftButton)), '3');
-    EXPECT_EQ(readWith(at(kWave3, gfx::kMotion, gfx::kLeftButton)), -1);
-    EXPECT_EQ(readWith(at(kWave3, gfx::kLeftRelease, 0)), -1);
+    EXPECT_EQ(readWith(at(kWave3, gfx::kMotion, gfx::kLeftButton)), key::kNone);
+    EXPECT_EQ(readWith(at(kWave3, gfx::kLeftRelease, 0)), key::kNone);
     // A press outside every button, then held over one: nothing.
-    EXPECT_EQ(readWith(offEveryButton(gfx::kLeftPress, gfx::kLeftButton)), -1);
-    EXPECT_EQ(readWith(at(kWave3, gfx::kMotion, gfx::kLeftButton)), -1);
+    EXPECT_EQ(readWith(offEveryButton(gfx::kLeftPress, gfx::kLeftButton)), key::kNone);
+    EXPECT_EQ(readWith(at(kWave3, gfx::kMotion, gfx::kLeftButton)), key::kNone);
 }
 
 TEST_F(PanelInput, TheThirdSystemsButtonsAnswerOnlyWhileItTakesPart) {
-    for (int i = 72; i <= 75; ++i) EXPECT_EQ(readWith(at(i, gfx::kLeftPress, gfx::kLeftButton)), -1) << i;
+    for (int i = 72; i <= 75; ++i) EXPECT_EQ(readWith(at(i, gfx::kLeftPress, gfx::kLeftButton)), key::kNone) << i;
 }
 
 TEST_F(PanelInput, AClickOnPlusWThroughTheLoopRaisesTheDelay) {
@@ -93,25 +93,29 @@ TEST_F(PanelInput, AClickOnPlusWThroughTheLoopRaisesTheDelay) {
 TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
     auto rightClick = [](int button) {
         sim.lastEvent = at(button, gfx::kRightPress, gfx::kRightButton);
-        sim.currentKey = -1;
-        mapRightClick();
-        return sim.currentKey;
+        return rightClickKey(key::kNone);
     };
-    rightClick(kWave3);
+    auto runRightClick = [&](int button) { sim.currentKey = dispatchKey(rightClick(button)); };
+    runRightClick(kWave3);
     EXPECT_EQ(sim.markedWave, 3);
     EXPECT_EQ(sim.buttonState[kWave3], 1);
-    rightClick(kWave3);
+    runRightClick(kWave3);
     EXPECT_EQ(sim.markedWave, -1);
-    rightClick(5);   // another wave: not tested at all
+    runRightClick(5);   // another wave: not tested at all
     EXPECT_EQ(sim.markedWave, -1);
+    // The pass's key stays where the right click has no key of its own.
+    EXPECT_EQ(rightClickKey('W'), 'W');
     const struct {
-        int button, code;
-    } codes[] = {{kHideS0, ','}, {58, ';'}, {kPlusPlus, '!'}, {28, '_'}, {kMoreDelay, -1}};
-    for (const auto& k : codes) EXPECT_EQ(rightClick(k.button), k.code) << k.button;
+        int button;
+        KeyCode code;
+    } codes[] = {{kWave3, key::kMarkWave}, {5, key::kNone}, {kHideS0, ','}, {58, ';'}, {kPlusPlus, '!'},
+                 {28, '_'}, {kMoreDelay, key::kNone}, {kButtonFirstScreen + 4, key::kPreviousShow},
+                 {kButtonFirstScreen + 3, key::kNone}};
+    for (const auto& k : codes) EXPECT_EQ(codeOf(rightClick(k.button)), codeOf(k.code)) << k.button;
     // On the active F button the previous show; on another F button nothing.
-    rightClick(kButtonFirstScreen + 3);
+    runRightClick(kButtonFirstScreen + 3);
     EXPECT_EQ(sim.show, 0);
-    rightClick(kButtonFirstScreen + 4);
+    runRightClick(kButtonFirstScreen + 4);
     EXPECT_EQ(sim.show, 6);
     EXPECT_EQ(sim.screenMode, 4);
 }
@@ -124,7 +128,7 @@ TEST_F(PanelInput, AScreenSetUpOrTheExitPromptLetsGoOfAHeldButton) {
     inject(at(kLessMark, gfx::kLeftPress, gfx::kLeftButton));
     ASSERT_TRUE(runPasses(1));
     ASSERT_EQ(sim.capturedButton, kLessMark);
-    gfx::memory::injectKey(key::kF4);   // the mouse still held over the button
+    gfx::memory::injectKey(codeOf(key::kF4));   // the mouse still held over the button
     ASSERT_TRUE(runPasses(1));
     EXPECT_EQ(sim.capturedButton, -1);
     const gfx::Event moved = at(kLessMark, gfx::kMotion, gfx::kLeftButton);
@@ -137,7 +141,7 @@ TEST_F(PanelInput, AScreenSetUpOrTheExitPromptLetsGoOfAHeldButton) {
     inject(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton));
     ASSERT_TRUE(runPasses(1));
     ASSERT_EQ(sim.buttonState[kPlusPlus], 1);
-    gfx::memory::injectKey(key::kEsc);
+    gfx::memory::injectKey(codeOf(key::kEsc));
     inject(at(kPlusPlus, gfx::kLeftRelease, 0));   // taken by the prompt
     gfx::memory::injectKey('n');
     ASSERT_TRUE(runPasses(3));

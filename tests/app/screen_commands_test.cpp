@@ -20,7 +20,8 @@ TEST_F(ScreenCommands, TheCurrentModesKeyGoesToTheNextShow) {
 
 TEST_F(ScreenCommands, AnotherModeRebuildsTheScreenAndRescalesTheTimeSteps) {
     const struct {
-        int key, mode;
+        KeyCode key;
+        int mode;
         double factor;   // from the 800 x 600 screen
         const char* title;
     } cases[] = {
@@ -109,15 +110,15 @@ TEST_F(ScreenCommands, CSwitchesTheSecondColourBetweenTheFirstAndAnAccent) {
 TEST_F(ScreenCommands, TheShowsCodesRestoreABlackBackgroundAfterAScreenChange) {
     const NamedColours& c = sim.colours;
     // 776 with a previous background that was not black: nothing at all.
-    ASSERT_TRUE(typeKeys({key::kF4, 776}));
+    ASSERT_TRUE(typeKeys({key::kF4, key::kRestoreBlack}));
     EXPECT_EQ(sim.background, c.darkBlue);
     // Black, then a new screen: 776 brings black back.
-    ASSERT_TRUE(typeKeys({'c', key::kF5, 776}));
+    ASSERT_TRUE(typeKeys({'c', key::kF5, key::kRestoreBlack}));
     EXPECT_EQ(sim.background, c.black);
     // 777: a black one turns dark blue through white, any other black.
-    ASSERT_TRUE(typeKeys({key::kF4, 777}));
+    ASSERT_TRUE(typeKeys({key::kF4, key::kRestoreAfterWideScreen}));
     EXPECT_EQ(sim.background, c.darkBlue);
-    ASSERT_TRUE(typeKeys({key::kF5, 777}));
+    ASSERT_TRUE(typeKeys({key::kF5, key::kRestoreAfterWideScreen}));
     EXPECT_EQ(sim.background, c.black);
 }
 

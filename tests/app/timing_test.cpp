@@ -74,7 +74,7 @@ TEST_F(Timing, FreezingKeepsTheTimeAndStepsExactlyOneSetting) {
 TEST_F(Timing, KeysThatNoCommandKnowsDoNothing) {
     const double dt = sim.timeStepSetting;
     const int dly = sim.dly;
-    ASSERT_TRUE(typeKeys({'%', 400, 1000}));
+    ASSERT_TRUE(typeKeys({'%', keyOf(400), keyOf(1000)}));
     EXPECT_EQ(sim.timeStepSetting, dt);
     EXPECT_EQ(sim.dly, dly);
 }

@@ -68,14 +68,14 @@ TEST_F(ClockCaption, WithoutClocksTheCreditIsShownAndOnTheWidestScreenAlways) {
 
 TEST_F(ClockCaption, HAndUHideTheTimesAndCoordinatesOnlyWhileClocksArePlaced) {
     struct Case {
-        int key;
+        KeyCode key;
         int ClockState::*shown;
         int button;
     };
     const Case cases[] = {{'h', &ClockState::clockTimesShown, kButtonClockTimes},
                           {'u', &ClockState::clockCoordsShown, kButtonClockCoords}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(static_cast<char>(k.key));
+        SCOPED_TRACE(static_cast<char>(codeOf(k.key)));
         restartProgram();
         press(k.key);   // no clock in either group: nothing
         EXPECT_EQ(sim.*k.shown, 1);

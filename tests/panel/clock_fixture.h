@@ -24,10 +24,7 @@ public:
     static constexpr double c = 5;   // the wave speed
 
     // One command through the chain, without drawing a frame.
-    static void press(int code) {
-        sim.currentKey = code;
-        dispatchKey();
-    }
+    static void press(KeyCode code) { sim.currentKey = dispatchKey(code); }
 
     static void useScreenMode(int mode) {
         sim.screenMode = mode;

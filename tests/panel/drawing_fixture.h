@@ -64,8 +64,7 @@ protected:
     // to close the window.
     bool runTool() {
         startWatchdog();
-        sim.currentKey = 'f';
-        dispatchKey();
+        sim.currentKey = dispatchKey('f');
         stopWatchdog();
         return gfx::closeRequest() == 0;
     }

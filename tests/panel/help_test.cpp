@@ -109,11 +109,11 @@ TEST_F(HelpArea, ScrollsOneLineWithinTheText) {
 }
 
 TEST_F(HelpArea, PageKeysScrollThroughTheChainButNotOnTheScreensWithoutHelp) {
-    gfx::memory::injectKey(key::kPageDown);
+    gfx::memory::injectKey(codeOf(key::kPageDown));
     runPass();
     EXPECT_EQ(sim.helpTopLine, 1);
     EXPECT_TRUE(rowShows(kHelpText[1], 536, sim.styles.mainText));
-    gfx::memory::injectKey(key::kPageUp);
+    gfx::memory::injectKey(codeOf(key::kPageUp));
     runPass();
     EXPECT_EQ(sim.helpTopLine, 0);
     for (int mode : {0, 1}) {
@@ -161,7 +161,7 @@ TEST_F(HelpArea, BannerInRedWhileTheShowRuns) {
     ASSERT_EQ(sim.demoRunning, 1);
     EXPECT_TRUE(rowShows(kWideBanner, 536, bannerStyle()));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(rowShows(kHelpText[i], 552 + 16 * i, sim.styles.mainText)) << i;
-    gfx::memory::injectKey(key::kSpace);
+    gfx::memory::injectKey(codeOf(key::kSpace));
     runPass();
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(rowShows(kHelpText[i], 536 + 16 * i, sim.styles.mainText)) << i;
 }

@@ -171,7 +171,7 @@ TEST_F(PanelLayout, KeysLabelsAndKindsOfTheTable) {
         {87, 's', kClickRepeat, " s"},   {89, 333, kClickRepeat, "+\x10"}, {94, '&', kClickRelease, "xy"},
     };
     for (const auto& k : cases) {
-        EXPECT_EQ(buttonKeys[k.button], k.key) << k.button;
+        EXPECT_EQ(codeOf(buttonKeys[k.button]), k.key) << k.button;
         EXPECT_EQ(sim.ButtonPanel[k.button].clickKind, k.kind) << k.button;
         EXPECT_STREQ(sim.ButtonPanel[k.button].lines[0].text, k.label) << k.button;
     }

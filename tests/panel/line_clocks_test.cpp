@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kRight = 333;
+constexpr KeyCode kRight = key::kRight;
 
 class LineClocks : public ClockTest {
 protected:

@@ -34,8 +34,8 @@ Move moveBetween(const Placement& a, const Placement& b) {
 }
 
 // The keys that set each button combination from the start (no button, T off).
-std::vector<int> keysFor(int combo) {
-    std::vector<int> keys;
+std::vector<KeyCode> keysFor(int combo) {
+    std::vector<KeyCode> keys;
     if (combo & 8) keys.push_back('T');
     if (combo & 1) keys.push_back('E');
     if (combo & 2) keys.push_back('q');
@@ -47,8 +47,8 @@ std::vector<int> keysFor(int combo) {
 
 class KeyListTest : public AppTest {
 protected:
-    static bool typeKeyList(const std::vector<int>& keys) {
-        for (int key : keys) gfx::memory::injectKey(key);
+    static bool typeKeyList(const std::vector<KeyCode>& keys) {
+        for (KeyCode key : keys) gfx::memory::injectKey(codeOf(key));
         return runPasses(static_cast<int>(keys.size()));
     }
 };
@@ -77,12 +77,12 @@ TEST_F(PlaneMoves, RRmMMoveTheGridOrTheSystemsByTheButtonCombination) {
                 while (sim.show != show) changeShow(sim.screenMode, +1);
                 ASSERT_TRUE(typeKeyList(keysFor(combo)));
                 ASSERT_EQ(sim.buttonCombo, combo);
-                const std::pair<int, Move> keys[] = {{'r', row.r}, {'R', row.R}, {'m', row.m}, {'M', row.M}};
+                const std::pair<KeyCode, Move> keys[] = {{'r', row.r}, {'R', row.R}, {'m', row.m}, {'M', row.M}};
                 for (const auto& [key, expected] : keys) {
                     const Placement before = placement();
                     ASSERT_TRUE(typeKeyList({key}));
                     EXPECT_EQ(moveBetween(before, placement()), expected)
-                        << "show " << show + 1 << " combo " << combo << " key " << static_cast<char>(key);
+                        << "show " << show + 1 << " combo " << combo << " key " << static_cast<char>(codeOf(key));
                 }
                 for (int i = 0; i < 3; ++i) {   // the offsets in units follow the shifts
                     EXPECT_DOUBLE_EQ(sim.systemOffsetX[i], sim.systemShiftX[i] / sim.pxPerUnitX);
@@ -97,7 +97,7 @@ using ThirdSystemButton = KeyListTest;
 // every way of switching S2 off leaves it released with S2 hidden.
 TEST_F(ThirdSystemButton, HIsPressedExactlyWhileS2IsShown) {
     const struct {
-        std::vector<int> keys;
+        std::vector<KeyCode> keys;
         int thirdOn, visible;
     } steps[] = {
         {{'T'}, 1, 1},  {{'T'}, 0, 0},      {{'T'}, 1, 1},      {{'T'}, 0, 0},     {{'T'}, 1, 1},

@@ -76,7 +76,7 @@ TEST_F(Selection, TheRedUnitStepsByAnEightiethOfThePeriodWithinTheWave) {
     EXPECT_EQ(sim.markOffset, 0);
     ASSERT_TRUE(typeKeys({key::kRight}));
     EXPECT_EQ(sim.markOffset, 0.125);
-    for (int i = 0; i < 85; ++i) gfx::memory::injectKey(key::kRight);
+    for (int i = 0; i < 85; ++i) gfx::memory::injectKey(codeOf(key::kRight));
     runPasses(85);
     EXPECT_EQ(sim.markOffset, 10);
     // Show 2: the red unit goes below 0 and comes back to exactly 0; a

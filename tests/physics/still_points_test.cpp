@@ -42,7 +42,7 @@ using StillPoints = AppTest;
 TEST_F(StillPoints, TheStillPointsOfAMovingWaveTravelAtItsVelocity) {
     for (int presses : {1, 3, 8}) {
         restartProgram();
-        for (int i = 0; i < presses; ++i) gfx::memory::injectKey(key::kUp);
+        for (int i = 0; i < presses; ++i) gfx::memory::injectKey(codeOf(key::kUp));
         runPasses(presses);
         sim.timeStep = 0;
         sim.systems[0].visible = 0;

@@ -1,25 +1,38 @@
 #include "soak_generator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <random>
-#include <string_view>
+#include <vector>
 
+#include "app/app.h"
 #include "state/key_code.h"
 #include "state/panel_state.h"
 
 namespace {
 
-// The printable command keys, the space bar and A (the automatic show and
-// its set-up) among them.
-constexpr std::string_view kCommandCharacters =
-    ",;:WwDdcCuzgGVvopPikKh0123456789ab><&+-_!rRmMsSNFBT=HxXyY)(ZO*nJjEqQ A";
-constexpr KeyCode kSpecialCommands[] = {key::kUp,   key::kDown, key::kLeft,   key::kRight,
-                                        key::kF1,   key::kF2,   key::kF3,     key::kF4,
-                                        key::kF5,   key::kPageUp, key::kPageDown,
-                                        key::kRestoreBlack, key::kRestoreAfterWideScreen};
+// The codes of the command chain, printable ones and the others apart,
+// as graphics key codes.  Left out: Esc, which is only pressed with its
+// answer queued behind it, and f, whose drawing tool waits for the mouse.
+struct CommandCodes {
+    std::vector<int> printable, special;
+};
+
+CommandCodes commandCodes() {
+    CommandCodes codes;
+    for (KeyCode k : chainKeys()) {
+        if (k == key::kEsc || k == 'f') continue;
+        std::vector<int>& list = codeOf(k) < gfx::kSpecialKeyBase ? codes.printable : codes.special;
+        if (std::find(list.begin(), list.end(), codeOf(k)) == list.end()) list.push_back(codeOf(k));
+    }
+    return codes;
+}
+
+const CommandCodes kChainCodes = commandCodes();
+
 // Codes no command has: control characters, other special keys, beyond.
-constexpr KeyCode kUnknownCodes[] = {0, 1, 8, 9, 13, 127, 128, 200, 255, 256, 300, 314, 320, 330, 338, 400, 775, 778, 1000, 65535};
+constexpr int kUnknownCodes[] = {0, 1, 8, 9, 13, 127, 128, 200, 255, 256, 300, 314, 320, 330, 338, 400, 775, 778, 1000, 65535};
 // The passes' virtual durations: a fast machine, a slow one, the
 // auto-repeat's delays, the slow regime's longest waits, and a jump past
 // the wrap of a 32-bit microsecond clock.
@@ -39,19 +52,18 @@ private:
     std::mt19937_64 engine_;
 };
 
-KeyCode commandKey(Dice& dice) {
-    if (dice.chance(75)) return kCommandCharacters[dice.below(static_cast<int>(kCommandCharacters.size()))];
-    return kSpecialCommands[dice.below(static_cast<int>(std::size(kSpecialCommands)))];
+int pick(Dice& dice, const std::vector<int>& codes) { return codes[dice.below(static_cast<int>(codes.size()))]; }
+
+int commandKey(Dice& dice) {
+    if (dice.chance(75)) return pick(dice, kChainCodes.printable);
+    return pick(dice, kChainCodes.special);
 }
 
 // Any key but Esc, which is only pressed with its answer queued behind it.
-KeyCode anyKey(Dice& dice) {
+int anyKey(Dice& dice) {
     const int roll = dice.below(100);
     if (roll < 80) return commandKey(dice);
-    if (roll < 92) {
-        const KeyCode printable = 32 + dice.below(95);
-        return printable;
-    }
+    if (roll < 92) return 32 + dice.below(95);   // any printable character
     return kUnknownCodes[dice.below(static_cast<int>(std::size(kUnknownCodes)))];
 }
 
@@ -61,7 +73,7 @@ int pace(Dice& dice) {
 }
 
 int answerKey(Dice& dice) {
-    const KeyCode answers[] = {'n', 'N', 'y', 'Y', 'x', key::kSpace, key::kF4};
+    const int answers[] = {'n', 'N', 'y', 'Y', 'x', ' ', codeOf(key::kF4)};
     return answers[dice.below(static_cast<int>(std::size(answers)))];
 }
 
@@ -94,7 +106,7 @@ SoakAction nextAction(Dice& dice) {
     } else if (roll < 900) {
         a.kind = ActionKind::Hold;
         a.count = dice.logCount(80);
-        a.code = dice.chance(40) ? (dice.chance(15) ? key::kEsc : anyKey(dice)) : 0;
+        a.code = dice.chance(40) ? (dice.chance(15) ? codeOf(key::kEsc) : anyKey(dice)) : 0;
     } else if (roll < 960) {
         a.kind = ActionKind::Drag;
         a.target = dice.below(kButtonCount);

@@ -27,7 +27,7 @@ enum class Ending { Never, Allowed, Required };
 Ending endingOf(const SoakAction& a) {
     if (a.kind == ActionKind::Close) return Ending::Required;
     if (a.kind == ActionKind::EscAnswer) return isYes(a.code) ? Ending::Required : Ending::Never;
-    if (a.kind == ActionKind::Hold && a.code == key::kEsc && isYes(a.answer)) return Ending::Required;
+    if (a.kind == ActionKind::Hold && a.code == codeOf(key::kEsc) && isYes(a.answer)) return Ending::Required;
     const bool mouse = a.kind == ActionKind::Click || a.kind == ActionKind::Hold || a.kind == ActionKind::Drag;
     const bool touchesEsc = a.button == kEscButton || a.target == kEscButton;
     return mouse && touchesEsc && isYes(a.answer) ? Ending::Allowed : Ending::Never;
@@ -156,7 +156,7 @@ private:
     // Esc while a button is held: the prompt takes the release, then its
     // answer.
     void escWhileHeld(const SoakAction& a) {
-        key(key::kEsc);
+        key(codeOf(key::kEsc));
         mouse(gfx::kLeftRelease, a.target, a.spot, 0);
         key(a.answer);
         drain(a.paceMicros);
@@ -165,7 +165,7 @@ private:
     void playHold(const SoakAction& a) {
         mouse(gfx::kLeftPress, a.button, a.spot, gfx::kLeftButton);
         drain(a.paceMicros);
-        if (a.code == key::kEsc) return escWhileHeld(a);
+        if (a.code == codeOf(key::kEsc)) return escWhileHeld(a);
         for (int i = 0; i < a.count; ++i) {
             if (i == a.count / 2 && a.code != 0) {
                 key(a.code);
@@ -201,7 +201,7 @@ private:
     }
 
     void playEsc(const SoakAction& a) {
-        key(key::kEsc);
+        key(codeOf(key::kEsc));
         key(a.code);
         drain(a.paceMicros);
     }

@@ -30,12 +30,12 @@ TEST_F(SoakDriver, CloseAndEscYesEndTheProgramAndOtherAnswersDoNot) {
         {"Esc y", {{.kind = ActionKind::EscAnswer, .code = 'y'}}, 1},
         {"Esc Y, then a key", {{.kind = ActionKind::EscAnswer, .code = 'Y'}, {.kind = ActionKind::Key, .code = 'd'}}, 1},
         {"Esc n", {{.kind = ActionKind::EscAnswer, .code = 'n'}}, 0},
-        {"Esc F4", {{.kind = ActionKind::EscAnswer, .code = key::kF4}}, 0},
+        {"Esc F4", {{.kind = ActionKind::EscAnswer, .code = codeOf(key::kF4)}}, 0},
         {"close at once", {{.kind = ActionKind::Close}}, 1},
         {"close twice", {{.kind = ActionKind::Idle, .count = 2}, {.kind = ActionKind::Close}, {.kind = ActionKind::Close}}, 2},
         {"the Esc button, y", {{.kind = ActionKind::Click, .button = 46, .target = 46, .answer = 'y'}}, 1},
-        {"++ held, Esc, y", {{.kind = ActionKind::Hold, .code = key::kEsc, .button = 27, .target = 27, .answer = 'y'}}, 1},
-        {"++ held, Esc, n", {{.kind = ActionKind::Hold, .code = key::kEsc, .button = 27, .target = 27, .answer = 'n'}}, 0},
+        {"++ held, Esc, y", {{.kind = ActionKind::Hold, .code = codeOf(key::kEsc), .button = 27, .target = 27, .answer = 'y'}}, 1},
+        {"++ held, Esc, n", {{.kind = ActionKind::Hold, .code = codeOf(key::kEsc), .button = 27, .target = 27, .answer = 'n'}}, 0},
     };
     for (const auto& c : cases) {
         const SoakOutcome outcome = runSoak(c.actions);

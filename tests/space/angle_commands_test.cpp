@@ -22,7 +22,9 @@ protected:
 TEST_F(AngleCommands, TheAccelerationWrapsAtHalfATurn) {
     ASSERT_TRUE(typeKeys({'E'}));   // S0 alone
     const struct {
-        int from, key, to;
+        int from;
+        KeyCode key;
+        int to;
     } cases[] = {{180, 'J', -179}, {-180, 'j', 179}, {179, 'J', 180}, {-179, 'j', -180}, {10, 'j', 9}};
     for (const auto& c : cases) {
         sim.systems[0].accelAngleDeg = c.from;
@@ -92,7 +94,7 @@ TEST_F(AngleCommands, ThePlaneWaveTurnsWithinAQuarterTurnEitherSide) {
     sim.planeWaveOn = 1;
     const struct {
         double from;
-        int key;
+        KeyCode key;
         double to;
     } cases[] = {
         {radians(89.5), 'J', kPi / 2}, {kPi / 2, 'J', kPi / 2}, {-kPi / 2, 'j', -kPi / 2},
@@ -118,7 +120,7 @@ TEST_F(AngleCommands, TheDipoleTurnsWithinAQuarterTurnEitherSide) {
     sim.subshow = 2;
     const struct {
         double from;
-        int key;
+        KeyCode key;
         double to;
     } cases[] = {{90, 'J', 90}, {-90, 'j', -90}, {45, 'j', 44}};
     for (const auto& c : cases) {

@@ -26,9 +26,9 @@ TEST_F(WaveChoice, AWaveKeyMovesTheHighlightAndReloadsTheWave) {
 }
 
 TEST_F(WaveChoice, TheSmallScreensAmplitudesFollowItsBaseAmplitude) {
-    ASSERT_TRUE(typeKeys({315}));   // F1
+    ASSERT_TRUE(typeKeys({key::kF1}));
     EXPECT_DOUBLE_EQ(sim.amplitudeX, 0.33);
     EXPECT_DOUBLE_EQ(sim.amplitudeY, 0.33);
-    ASSERT_TRUE(typeKeys({318}));   // F4
+    ASSERT_TRUE(typeKeys({key::kF4}));
     EXPECT_DOUBLE_EQ(sim.amplitudeY, 0.5);
 }

@@ -6,7 +6,7 @@ set(KALVOREN_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(KALVOREN_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 # The keys the picture is taken after: F5 five times, to show 6, the small
 # top view of the plane deformed by a spherical wave.
-set(KALVOREN_ICON_KEYS 319 319 319 319 319)
+set(KALVOREN_ICON_KEYS F5 F5 F5 F5 F5)
 
 add_executable(make_icons ${CMAKE_CURRENT_LIST_DIR}/make_icons.cpp ${CMAKE_CURRENT_LIST_DIR}/shrink.cpp)
 target_include_directories(make_icons PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -46,8 +46,14 @@ Square drawnSquare() {
     return {x, y, side};
 }
 
+// A key named on the command line: F1..F5, or one character.
+KeyCode namedKey(const std::string& name) {
+    if (name.size() == 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '5') return key::screenKey(name[1] - '1');
+    return name[0];
+}
+
 void runKey(KeyCode code) {
-    gfx::memory::injectKey(code);
+    gfx::memory::injectKey(codeOf(code));
     for (int pass = 0; pass < kPassesPerKey; ++pass) runPass();
 }
 
@@ -55,13 +61,13 @@ void runKey(KeyCode code) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: make_icons OUTPUT_DIRECTORY [KEY...]\n");
+        std::fprintf(stderr, "usage: make_icons OUTPUT_DIRECTORY [KEY...]   (a key: F1..F5 or one character)\n");
         return 2;
     }
     setenv("GRX20DRV", "memory", 1);
     startProgram();
     for (int pass = 0; pass < kPassesPerKey; ++pass) runPass();
-    for (int i = 2; i < argc; ++i) runKey(std::atoi(argv[i]));
+    for (int i = 2; i < argc; ++i) runKey(namedKey(argv[i]));
 
     const Square square = drawnSquare();
     const RgbPicture frame = readScreen(square.x, square.y, square.side, square.side);
