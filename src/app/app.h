@@ -27,6 +27,10 @@ void releaseCapturedButton();
 // A right click on a button that has a right-click key gives that key in
 // place of the pass's key; elsewhere the pass's key stays.
 KeyCode rightClickKey(KeyCode passKey);
+// The command of a right click on the current wave's button (kMarkWave) or
+// the current screen's button (kPreviousShow), run before the pass's key;
+// key::kNone elsewhere.
+KeyCode rightClickCommand();
 // The right click's own command: the current wave marked with "*", or the
 // mark taken off when the same version of the wave is marked already.
 void markCurrentWave();

@@ -76,14 +76,13 @@ bool typed(KeyCode k) { return (sim.lastEvent.flags & gfx::kKeyPress) && keyOf(s
 // show's due step waits for a pass that has no key of the user's: a key
 // typed during the show is run as usual (the step would otherwise replace
 // it, and an Esc or a click could be lost), and the step follows on the
-// next pass.  A right click's own key comes after the step, in its place.
+// next pass.
 KeyCode acquireKey() {
     if (sim.setupRunning && !sim.demoRunning) return stepSetup();
     if (sim.demoRunning && typed(key::kSpace)) return key::kSpace;
     KeyCode k = readPanel(0, sim.lastPanelButton);
     if (sim.lastEvent.flags & gfx::kKeyPress) k = keyOf(sim.lastEvent.key);
     if (sim.demoStepDue && sim.demoRunning && k == key::kNone) k = stepDemo();
-    if (sim.lastEvent.flags & gfx::kRightPress) k = rightClickKey(k);
     return k;
 }
 
@@ -93,7 +92,15 @@ bool runPass() {
     if (!sim.setupRunning) drawFrame();
     if (sim.demoRunning) watchDemo();
     if (!passHasWork()) return true;
-    sim.currentKey = dispatchKey(acquireKey());
+    KeyCode k = acquireKey();
+    // A right click on the current wave's or the current screen's button
+    // runs its command before the pass's key; on the buttons that have a
+    // right-click key, that key takes the pass key's place.
+    if (sim.lastEvent.flags & gfx::kRightPress) {
+        dispatchKey(rightClickCommand());
+        k = rightClickKey(k);
+    }
+    sim.currentKey = dispatchKey(k);
     if (sim.currentKey == key::kQuit) return false;
     return gfx::closeRequest() == 0;
 }

@@ -123,9 +123,13 @@ void markCurrentWave() {
     toggleButton(button);
 }
 
+KeyCode rightClickCommand() {
+    if (over(sim.currentWave - sim.setOffset)) return key::kMarkWave;
+    if (over(kButtonFirstScreen + sim.screenMode)) return key::kPreviousShow;
+    return key::kNone;
+}
+
 KeyCode rightClickKey(KeyCode passKey) {
-    if (over(sim.currentWave - sim.setOffset)) passKey = key::kMarkWave;
-    if (over(kButtonFirstScreen + sim.screenMode)) passKey = key::kPreviousShow;
     const struct {
         int button;
         KeyCode code;

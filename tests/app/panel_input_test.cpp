@@ -1,3 +1,4 @@
+#include "app/automatic_show.h"
 #include "app_fixture.h"
 #include "panel/panel.h"
 
@@ -93,7 +94,8 @@ TEST_F(PanelInput, AClickOnPlusWThroughTheLoopRaisesTheDelay) {
 TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
     auto rightClick = [](int button) {
         sim.lastEvent = at(button, gfx::kRightPress, gfx::kRightButton);
-        return rightClickKey(key::kNone);
+        const KeyCode command = rightClickCommand();
+        return command != key::kNone ? command : rightClickKey(key::kNone);
     };
     auto runRightClick = [&](int button) { sim.currentKey = dispatchKey(rightClick(button)); };
     runRightClick(kWave3);
@@ -118,6 +120,19 @@ TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
     runRightClick(kButtonFirstScreen + 4);
     EXPECT_EQ(sim.show, 6);
     EXPECT_EQ(sim.screenMode, 4);
+}
+
+// A right click on the current wave's button marks it beside the pass's
+// own key: the automatic show's step due in that pass still runs.
+TEST_F(PanelInput, ARightClickOnTheCurrentWaveLeavesThePassKeyItsTurn) {
+    startDemo();
+    const int wave = sim.currentWave;
+    const gfx::Event click = at(wave - sim.setOffset, gfx::kRightPress, gfx::kRightButton);
+    gfx::memory::injectMouse(click.flags, click.x, click.y, click.buttons);
+    ASSERT_TRUE(runPasses(1));
+    EXPECT_EQ(sim.markedWave, wave);
+    EXPECT_EQ(sim.demoIndex, 1);
+    EXPECT_EQ(sim.timeStep, 0.0);   // the show's first step, p, froze the animation
 }
 
 // A screen set-up or the exit prompt takes the mouse while a button is

@@ -229,7 +229,7 @@ TEST_F(Medium, CommandsThatNeedTheNonDispersiveMediumSwitchItOffFirst) {
         const PanelPoint p = buttonPosition(b);
         sim.lastEvent = gfx::Event{gfx::kRightPress, p.x + sim.ButtonPanel[b].width / 2,
                                    p.y + sim.ButtonPanel[b].height / 2, gfx::kRightButton, 0, 0, 0};
-        sim.currentKey = dispatchKey(rightClickKey(key::kNone));
+        sim.currentKey = dispatchKey(rightClickCommand());
     };
     const struct {
         const char* name;
