@@ -26,7 +26,8 @@ set(KALVOREN_HEADERS_app
   app/app.h app/automatic_show.h app/demo_script.h app/drawing_tool.h)
 
 # Headers kept out of one layer's folder although they belong to a layer
-# below it, as KALVOREN_HIDDEN_FROM_<layer> lists: none yet.
+# below it (KALVOREN_HIDDEN_FROM_<layer>): none yet.
+set(KALVOREN_HIDDEN_FROM_views "")
 
 file(GLOB_RECURSE kalvoren_found_headers RELATIVE ${PROJECT_SOURCE_DIR}/src CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/src/*.h)
