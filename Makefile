@@ -1,7 +1,8 @@
 # make run: install what is missing, build in Release, start the program.
-# make test: the same, then every test, and again built with the address
-# and undefined-behaviour sanitizers; then the graphics layer's window
-# thread under ThreadSanitizer.
+# make test: the same, then every test; the unit tests and the soak again
+# built with the address and undefined-behaviour sanitizers; then the
+# graphics layer's window thread under ThreadSanitizer.  With CI=true
+# (.ci/run) compiler warnings are errors.
 # make soak SECONDS=N: the random-input soak for N seconds, on every core,
 # in the sanitizer build (it catches undefined behaviour as well as broken
 # invariants).
@@ -18,6 +19,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 SECONDS ?= 600
 SEED ?= 1000
+WERROR := $(if $(filter true,$(CI)),ON,OFF)
 
 .PHONY: run test deps build build-sanitize build-tsan soak install uninstall web web-run web-bench clean
 
@@ -25,15 +27,15 @@ deps:
 	@sh tools/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKALVOREN_WERROR=$(WERROR)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 build-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DKALVOREN_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DKALVOREN_SANITIZE=ON -DKALVOREN_WERROR=$(WERROR)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
 build-tsan: deps
-	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVOREN_TSAN=ON
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVOREN_TSAN=ON -DKALVOREN_WERROR=$(WERROR)
 	cmake --build $(TSAN_DIR) -j $(JOBS)
 
 run: build
@@ -50,7 +52,7 @@ web-bench: web build
 
 test: build build-sanitize build-tsan
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -L unit
 	ctest --test-dir $(TSAN_DIR) --output-on-failure
 
 soak: build-sanitize

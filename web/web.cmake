@@ -1,17 +1,12 @@
-# The browser build, with emscripten: the graphics layer on the web driver,
-# no SDL, no PNG writer (only the tests write pictures), no threads.  The
-# glyph sets come from the font generator built for this machine, since the
-# generator built here would be WebAssembly: pass its output as
-# KALVOREN_FONT_DATA_CPP (tools/build-web.sh does).
+# The browser build, with emscripten: the graphics layer on the web driver
+# (chosen in the top CMakeLists.txt), no SDL, no threads.  The glyph sets
+# come from the font generator built for this machine, since the generator
+# built here would be WebAssembly: pass its output as KALVOREN_FONT_DATA_CPP
+# (tools/build-web.sh does).
 
 if(NOT KALVOREN_FONT_DATA_CPP OR NOT EXISTS "${KALVOREN_FONT_DATA_CPP}")
   message(FATAL_ERROR "KALVOREN_FONT_DATA_CPP must name the generated font_data.cpp (see tools/build-web.sh)")
 endif()
-
-file(GLOB GFX_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/gfx/*.cpp)
-list(REMOVE_ITEM GFX_SOURCES ${PROJECT_SOURCE_DIR}/src/gfx/driver_sdl.cpp ${PROJECT_SOURCE_DIR}/src/gfx/png.cpp)
-add_library(kalvoren_gfx STATIC ${GFX_SOURCES} ${KALVOREN_FONT_DATA_CPP})
-target_include_directories(kalvoren_gfx PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${PROJECT_SOURCE_DIR}/src/gfx)
 
 # The program as kalvoren.js and kalvoren.wasm beside our own page.  The
 # main loop keeps its shape: the layer's sleeps and presents suspend it
