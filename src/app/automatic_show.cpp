@@ -90,7 +90,7 @@ void stopDemo() {
     sim.setupPos = 0;
     sim.setupRepeat = 0;
     drawCaption(sim.screenMode);
-    drawHelp(sim.screenMode, 0);
+    drawHelp(sim.screenMode);
     drawSetupMessage();
 }
 
@@ -101,7 +101,7 @@ void startDemo() {
     sim.demoRepeat = 0;
     sim.demoStepStart = calendarSeconds();
     sim.demoWait = 0;
-    drawHelp(sim.screenMode, 0);
+    drawHelp(sim.screenMode);
     drawDirectionWindow(sim.screenMode);   // its "Automatic show" notice
 }
 

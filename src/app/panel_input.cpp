@@ -5,6 +5,7 @@
 #include "panel/panel.h"
 #include "space/commands.h"
 #include "space/medium.h"
+#include "state/state.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void markCurrentWave() {
     else
         sim.markedWave = -1;
     sim.markedWaveModified = modified;
+    fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
     const int button = w - sim.setOffset;
     sim.buttonState[button] = 0;

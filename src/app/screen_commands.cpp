@@ -9,6 +9,7 @@
 #include "physics/commands.h"
 #include "space/commands.h"
 #include "space/medium.h"
+#include "state/state.h"
 
 namespace {
 

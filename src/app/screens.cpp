@@ -12,8 +12,10 @@
 #include "panel/help.h"
 #include "panel/panel.h"
 #include "physics/views.h"
+#include "space/commands.h"
 #include "space/medium.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -167,6 +169,8 @@ void setupScreen(int mode) {
     gfx::clearScreen(sim.colours.veryDarkBlue);
     setupTextStyles();
     layoutPanel(mode);
+    drawPanel(mode);
+    placeReadoutsAfterLabels();
     drawCaptionLine();
     drawThirdSystemInactive();
     if (mode != 0) drawReadouts();
@@ -175,11 +179,11 @@ void setupScreen(int mode) {
     createDirectionWindow();
     gfx::setContext(gfx::screen());
     startMouse();
-    drawHelp(mode, 0);
+    drawHelp(mode);
     drawCaption(mode);
     placeClockCaption();
     drawClockCaption();
     drawAccelModeCaption();
     drawDirectionWindow(mode);
-    drawMediumText();
+    showMediumText();
 }

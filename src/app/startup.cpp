@@ -8,6 +8,7 @@
 #include "physics/physics.h"
 #include "space/views.h"
 #include "space/commands.h"
+#include "state/state.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "panel/clocks.h"
 #include "panel/panel.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void placeFrame() {
 }  // namespace
 
 void placeOrTurnClock() {
-    if (isLineShow()) {
+    if (isLineShow(sim)) {
         toggleLineClock();
         drawClockCaption();
         return;
@@ -43,7 +44,7 @@ void placeOrTurnClock() {
 }
 
 void stepClockSet() {
-    if (isLineShow()) {
+    if (isLineShow(sim)) {
         if (sim.clockCount > 0) {
             sim.clockCount = 0;
             showClockTexts();
@@ -61,7 +62,7 @@ void stepClockSet() {
 }
 
 void frameOrUnitOrigin() {
-    if (isLineShow()) {
+    if (isLineShow(sim)) {
         sim.unitOrigin = sim.markOffset;
         return;
     }

@@ -23,10 +23,15 @@ constexpr int kDrawingGroup = 80;         // the drawing tool's panel, shown in 
 
 // ---- layout and buttons
 
-// Computes every button of screen mode `mode`, makes the panel's off-screen
-// images and draws the panel on the screen, which must have been cleared.
-// Leaves mainText on the panel background.
+// The screen set-up's panel, in this order: layoutPanel computes every
+// button of screen mode `mode` and makes the panel's off-screen images;
+// drawPanel draws the panel on the screen, which must have been cleared;
+// placeReadoutsAfterLabels then moves the lines of the groups that show a
+// readout after their label (groups 12..16, the S2 group and the drawing
+// panel's smoothing line), where the readouts are drawn from then on.
 void layoutPanel(int mode);
+void drawPanel(int mode);
+void placeReadoutsAfterLabels();
 void destroyPanelContexts();
 
 struct PanelPoint {
@@ -45,8 +50,8 @@ int buttonAt(int first, int last);
 // (absX, absY), in the colours of its state.
 void drawButton(int i, int absX, int absY);
 
-// Flips the highlight of button i and redraws it: the one way a highlight
-// changes.
+// The commands' part: flips the highlight of button i and redraws it, the
+// one way a highlight changes.
 void toggleButton(int i);
 
 // Sets a state that button i shows, toggling the button only when the
@@ -56,16 +61,25 @@ void setToggledState(int& state, int value, int button);
 // ---- wave buttons
 
 // Redraws wave button i (0..11) showing wave `wave`, in the colours of its
-// state, with the common scale of the last drawWaveButtons.
+// state, at the common scale thumbScale.
 void drawWaveButton(int wave, int i);
 
-// Fits the common scale to waves firstWave..lastWave and redraws them,
-// released, on the buttons from firstButton on.
+// Redraws waves firstWave..lastWave, released, on the buttons from
+// firstButton on, at the common scale thumbScale.
 void drawWaveButtons(int firstWave, int lastWave, int firstButton, bool withLabels);
 
+// The model of the scale.  Where the points of one period of wave w lie
+// once its second component has moved them, units.
+struct PhaseSpan {
+    double min, max;
+};
+PhaseSpan displacedSpan(int wave);
 // The width of a thumbnail of wave w, units: one period plus the width
 // its two-period shape is displaced over by its second component.
 double waveExtent(int wave);
+// The common scale thumbScale fitted to waves firstWave..lastWave: the
+// widest of their extents; before the buttons are drawn.
+void fitWaveButtonScale(int firstWave, int lastWave);
 
 // ---- readouts: drawn over their previous value; nothing on the small screen
 

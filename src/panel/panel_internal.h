@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gfx/gfx.h"
-#include "state/state.h"
+#include "state/sim_state.h"
 
 // The sizes every button of a screen mode derives from, pixels.
 struct PanelMetrics {
@@ -22,9 +22,11 @@ PanelMetrics panelMetrics(int mode);
 // at their places before the shift that follows their drawing.
 void placeButtons(const PanelMetrics& m);
 
-// Makes the off-screen images of the panel anew and draws the panel.
+// Makes the off-screen images of the panel anew.
 void createPanelContexts(const PanelMetrics& m);
-void drawPanel(int mode);
+
+// The drawing panel's line where the smoothing count goes, after "moothing:".
+constexpr int kSmoothLine = 4;
 
 // Composes button i (index >= 12) in buttonScratch in the colours of its
 // state; then copies its interior into `target` for a button whose

@@ -9,6 +9,8 @@
 
 namespace {
 
+const SimState& sim = viewedState();
+
 constexpr int kVelocityGroup = 12;   // "v=", "c=", "b="
 constexpr int kPositionGroup = 13;   // "o"
 constexpr int kTimeStepGroup = 14;   // "dt="
@@ -41,9 +43,9 @@ std::string formatted(const char* format, double value, size_t length) {
 
 // v and b of system i: the line kinematics in shows 1-2, the plane ones in
 // shows 3-7.
-double displayedVelocity(int i) { return isLineShow() ? sim.systems[i].velocity : sim.systems[i].speed; }
+double displayedVelocity(int i) { return isLineShow(sim) ? sim.systems[i].velocity : sim.systems[i].speed; }
 double displayedContraction(int i) {
-    return isLineShow() ? sim.systems[i].contraction : sim.systems[i].planeContraction;
+    return isLineShow(sim) ? sim.systems[i].contraction : sim.systems[i].planeContraction;
 }
 
 int displayedSystem() { return sim.selectedSystem == 0 ? 0 : 1; }
@@ -149,7 +151,7 @@ void showPosition() {
 
 void showExtent() {
     if (sim.screenMode == 0) return;
-    const bool single = isLineShow() || sim.planeWaveOn;
+    const bool single = isLineShow(sim) || sim.planeWaveOn;
     const bool nodes = sim.show == 3 || sim.subshow != 0;
     const std::string text = single  ? extentReadoutText(sim.halfPeriods, 0, false)
                              : nodes ? extentReadoutText(sim.outerNode, sim.innerNode, true)

@@ -7,6 +7,7 @@
 #include "space/commands.h"
 #include "space/medium.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -17,18 +18,18 @@ void chooseComponents(int mode) {
     toggleButton(kButtonFirstComponent + sim.componentMode);
     toggleButton(kButtonFirstComponent + mode);
     applyWaveChoice(sim.currentWave, mode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
     sim.componentMode = mode;
 }
 
 void nextSubshow() {
-    if (!isSpaceShow() || sim.planeWaveOn) return;
+    if (!isSpaceShow(sim) || sim.planeWaveOn) return;
     switchMediumOff();
     sim.subshow = (sim.subshow + 1) % 4;
     loadNodeLimits();
     drawCaption(sim.screenMode);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
 }
 
 void togglePlaneWave() {
@@ -64,7 +65,7 @@ void toggleSystemShown(int system) {
 
 void bringSelectedToRest() {
     const int i = sim.selectedSystem;
-    if (isSpaceShow()) {
+    if (isSpaceShow(sim)) {
         planeStop(i);
     } else {
         lineStop(i);

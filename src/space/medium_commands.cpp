@@ -5,6 +5,7 @@
 #include "space/commands.h"
 #include "space/medium.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ void enterMedium(int dispersive) {
     sim.innerHalfPeriods = 0;
     sim.innerNode = 0;
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
 }
 
 void changeDispersion(double step) {
     stepDispersion(step);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
 }
 
 }  // namespace
@@ -41,4 +42,9 @@ void lowerDispersion() { changeDispersion(-kDispersionStep); }
 
 void switchMediumOff() {
     if (sim.dispersiveOn) enterMedium(0);
+}
+
+void showMediumText() {
+    drawMediumText();
+    sim.mediumTextShown = sim.dispersiveOn;
 }

@@ -14,6 +14,8 @@
 
 namespace {
 
+const SimState& sim = viewedState();
+
 constexpr int kLastColumnGroup = 20;   // the dispersive lines are as wide as the button columns
 
 std::string formatted(const char* format, const char* text, double value) {
@@ -80,12 +82,8 @@ void drawMediumText() {
     if (sim.screenMode == 3) clearSideStrip();
     if (sim.dispersiveOn) {
         drawDispersiveLines();
-        sim.mediumTextShown = 1;
         return;
     }
-    if (sim.mediumTextShown) {
-        drawHelp(sim.screenMode, 0);
-        sim.mediumTextShown = 0;
-    }
+    if (sim.mediumTextShown) drawHelp(sim.screenMode);
     if (sim.screenMode == 3) drawSideLines();
 }
