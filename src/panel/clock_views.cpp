@@ -65,7 +65,7 @@ void drawSpaceClocks() {
 }
 
 // The coloured frame, in each visible system's colour.
-void drawFrame() {
+void drawReferenceFrame() {
     for (int i = 0; i < 3; ++i) {
         if (!sim.systems[i].visible) continue;
         for (int p = 0; p < sim.framePointCount; ++p) {
@@ -160,7 +160,7 @@ void drawMarker(int x, int y, int kind, gfx::Colour colour) {
 void drawSpaceMarkings() {
     if (!sim.frameShown) return;
     if (sim.spaceClockCount > 0) drawSpaceClocks();
-    drawFrame();
+    drawReferenceFrame();
     drawRedCross();
 }
 

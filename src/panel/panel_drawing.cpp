@@ -13,7 +13,7 @@ const SimState& sim = viewedState();
 // the rest of its readout field.
 constexpr int kGroupTextLength = 8;
 
-void drawFrame(int i, PanelPoint at, gfx::Colour colour) {
+void drawButtonBorder(int i, PanelPoint at, gfx::Colour colour) {
     const Button& b = sim.ButtonPanel[i];
     gfx::box(at.x, at.y, at.x + b.width, at.y + b.height, colour);
 }
@@ -24,14 +24,14 @@ void drawButtonLine(const ButtonLine& line, int length, PanelPoint origin) {
 
 void drawScreenButtons(int mode) {
     gfx::setContext(gfx::screen());
-    for (int i = 0; i <= 20; ++i) drawFrame(i, buttonPosition(i), sim.ButtonPanel[i].frameColour);
+    for (int i = 0; i <= 20; ++i) drawButtonBorder(i, buttonPosition(i), sim.ButtonPanel[i].frameColour);
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, mode != 0);
     for (int i = 21; i <= 70; ++i) {
         const PanelPoint p = buttonPosition(i);
         drawButton(i, p.x, p.y);
     }
     const int lastFramed = mode == 0 ? 46 : 70;
-    for (int i = 21; i <= lastFramed; ++i) drawFrame(i, buttonPosition(i), sim.colours.teal);
+    for (int i = 21; i <= lastFramed; ++i) drawButtonBorder(i, buttonPosition(i), sim.colours.teal);
 }
 
 void drawScreenTexts(int mode) {
@@ -47,12 +47,12 @@ void drawScreenTexts(int mode) {
 void composeGroup(int group, gfx::Context* image, int first, int last) {
     gfx::setContext(image);
     gfx::clearContext(sim.colours.veryDarkBlue);
-    drawFrame(group, {0, 0}, sim.colours.teal);
+    drawButtonBorder(group, {0, 0}, sim.colours.teal);
     for (int i = first; i <= last; ++i) {
         const Button& b = sim.ButtonPanel[i];
         composeButton(i);
         putButtonImage(i, image, b.x, b.y);
-        drawFrame(i, {b.x, b.y}, sim.colours.teal);
+        drawButtonBorder(i, {b.x, b.y}, sim.colours.teal);
     }
 }
 

@@ -57,8 +57,6 @@ void drawRightAligned(const std::string& utf8, int right, int y, const gfx::Text
     gfx::drawString(text.data(), length, right - gfx::stringWidth(style.font, text.data(), length), y, style);
 }
 
-std::string formatted(const char* format, double value) { return printedNumber(format, value); }
-
 std::string formattedInt(const char* format, int value) {
     char text[48];
     std::snprintf(text, sizeof text, format, value);
@@ -231,9 +229,9 @@ void drawWaveAngle(int x, int y) {
 void drawFrameAngle(int x, int y) {
     const gfx::TextStyle& style = sim.styles.smallText;
     if (sim.turnGreyAxes)
-        gfx::drawText(formatted("%.1f° agl grey ox/Si", degrees(sim.greyAxesAngle)), x, y, style);
+        gfx::drawText(printedNumber("%.1f° agl grey ox/Si", degrees(sim.greyAxesAngle)), x, y, style);
     else
-        gfx::drawText(formatted("%.1f° agl or/Si", degrees(sim.crossAngle)), x, y, styleIn(style, sim.colours.redOrange));
+        gfx::drawText(printedNumber("%.1f° agl or/Si", degrees(sim.crossAngle)), x, y, styleIn(style, sim.colours.redOrange));
 }
 
 void drawAngleReadouts(const WindowPlace& p) {
@@ -250,10 +248,10 @@ void drawAngleReadouts(const WindowPlace& p) {
     for (int i = 0; i < systemsShown(); ++i) {
         const WaveSystem& w = sim.systems[i];
         const int right = toPixel(x0 + (i + 1) * p.width / 4.0 + (5 + i) * cw);
-        drawRightAligned(formatted("%.1f°", degrees(w.accelAngle)), right, y0, styleIn(style, w.colour));
-        drawRightAligned(formatted("%.1f°", degrees(w.gridVelocityAngle)), right, y0 + lh,
+        drawRightAligned(printedNumber("%.1f°", degrees(w.accelAngle)), right, y0, styleIn(style, w.colour));
+        drawRightAligned(printedNumber("%.1f°", degrees(w.gridVelocityAngle)), right, y0 + lh,
                          styleIn(style, sim.greyPalette[kGridVelocityGrey]));
-        drawRightAligned(formatted("%.1f°", degrees(w.velocityAngle)), right, y0 + 2 * lh,
+        drawRightAligned(printedNumber("%.1f°", degrees(w.velocityAngle)), right, y0 + 2 * lh,
                          styleIn(style, sim.colours.red));
     }
     if (sim.frameShown) drawFrameAngle(x0, y0 + 3 * lh);
