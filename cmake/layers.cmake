@@ -14,20 +14,22 @@ set(KALVOREN_HEADERS_gfx
 set(KALVOREN_HEADERS_state
   state/clock_state.h state/counts.h state/demo_state.h state/drawing_state.h state/frame_state.h
   state/help_state.h state/key_code.h state/math_constants.h state/number_text.h state/panel_state.h
-  state/physics_state.h state/pixel_math.h state/screen_modes.h state/space_state.h state/state.h)
+  state/physics_state.h state/pixel_math.h state/screen_modes.h state/space_state.h state/sim_state.h state/state.h)
 set(KALVOREN_HEADERS_model
-  physics/physics.h space/space.h space/medium.h panel/clocks.h panel/drawing.h)
+  physics/physics.h space/space.h space/medium.h panel/clocks.h panel/drawing.h panel/panel_layout.h)
 set(KALVOREN_HEADERS_views
   physics/views.h space/views.h panel/panel.h panel/panel_internal.h panel/clock_views.h
   panel/drawing_views.h panel/help.h panel/captions.h)
 set(KALVOREN_HEADERS_commands
-  physics/commands.h space/commands.h panel/clock_commands.h panel/drawing_commands.h)
+  physics/commands.h space/commands.h panel/clock_commands.h panel/drawing_commands.h
+  panel/help_commands.h panel/button_commands.h)
 set(KALVOREN_HEADERS_app
   app/app.h app/automatic_show.h app/demo_script.h app/drawing_tool.h)
 
 # Headers kept out of one layer's folder although they belong to a layer
-# below it (KALVOREN_HIDDEN_FROM_<layer>): none yet.
-set(KALVOREN_HIDDEN_FROM_views "")
+# below it (KALVOREN_HIDDEN_FROM_<layer>).  The views read the state through
+# viewedState(), a const reference: the one writable instance is not theirs.
+set(KALVOREN_HIDDEN_FROM_views state/state.h)
 
 file(GLOB_RECURSE kalvoren_found_headers RELATIVE ${PROJECT_SOURCE_DIR}/src CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/src/*.h)

@@ -4,6 +4,7 @@
 #include "app/automatic_show.h"
 
 #include "app/demo_script.h"
+#include "panel/button_commands.h"
 #include "panel/captions.h"
 #include "panel/clocks.h"
 #include "panel/help.h"
@@ -86,7 +87,7 @@ void stopDemo() {
     sim.setupPos = 0;
     sim.setupRepeat = 0;
     drawCaption(sim.screenMode);
-    drawHelp(sim.screenMode, 0);
+    drawHelp(sim.screenMode);
     drawSetupMessage();
 }
 
@@ -97,7 +98,7 @@ void startDemo() {
     sim.demoRepeat = 0;
     sim.demoStepStart = calendarSeconds();
     sim.demoWait = 0;
-    drawHelp(sim.screenMode, 0);
+    drawHelp(sim.screenMode);
     drawDirectionWindow(sim.screenMode);   // its "Automatic show" notice
 }
 

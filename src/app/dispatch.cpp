@@ -8,6 +8,7 @@
 #include "panel/clock_commands.h"
 #include "panel/clocks.h"
 #include "panel/help.h"
+#include "panel/help_commands.h"
 #include "physics/commands.h"
 #include "physics/physics.h"
 #include "space/commands.h"
@@ -32,9 +33,9 @@ bool thirdSystemTakesPart() { return sim.thirdSystemOn != 0; }
 bool wideEnoughForThirdSystem() { return sim.screenMode >= 1 && sim.thirdSystemOn; }
 bool previousBackgroundWasBlack() { return sim.previousBackground == sim.colours.black; }
 bool secondGroupShown() { return sim.setOffset == 12; }
-bool planeWaveShown() { return isSpaceShow() && sim.planeWaveOn; }
+bool planeWaveShown() { return isSpaceShow(sim) && sim.planeWaveOn; }
 bool systemSelected() { return sim.selectedSystem != -1; }
-bool inSpaceShow() { return isSpaceShow(); }
+bool inSpaceShow() { return isSpaceShow(sim); }
 bool dispersive() { return sim.dispersiveOn != 0; }
 bool notSmallScreen() { return sim.screenMode != 0; }
 
@@ -158,8 +159,8 @@ const ChainRow kChain[] = {
     {'Q', wideEnoughForThirdSystem, [](KeyCode k) { toggleSystemButton(2); return k; }},
     {'A', always, handOverNothing<startDemo>},
     {'I', always, handOverNothing<goToFirstShow>},
-    {key::kPageDown, always, [](KeyCode k) { drawHelp(sim.screenMode, +1); return k; }},
-    {key::kPageUp, always, [](KeyCode k) { drawHelp(sim.screenMode, -1); return k; }},
+    {key::kPageDown, always, [](KeyCode k) { scrollHelp(+1); drawHelp(sim.screenMode); return k; }},
+    {key::kPageUp, always, [](KeyCode k) { scrollHelp(-1); drawHelp(sim.screenMode); return k; }},
     {key::kEsc, always, [](KeyCode) { return confirmExit(); }},
 };
 

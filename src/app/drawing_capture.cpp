@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/drawing_tool.h"
 #include "panel/drawing_views.h"
+#include "state/state.h"
 
 namespace {
 

@@ -4,10 +4,12 @@
 
 #include "app/app.h"
 #include "app/drawing_tool.h"
+#include "panel/button_commands.h"
 #include "panel/drawing_commands.h"
 #include "panel/panel.h"
 #include "space/commands.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -75,10 +77,11 @@ void runDrawingTool() {
 
 void buildWaveWithMouse() {
     runDrawingTool();
+    fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
     std::fill(sim.buttonState, sim.buttonState + 12, 0);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
 }

@@ -37,15 +37,14 @@ void paceAndAdvance() {
     }
 }
 
-// The frame is composed off-screen and copied to the window in one block.
+// The frame is composed off-screen, from the model's step of this frame,
+// and copied to the window in one block.
 void drawFrame() {
     gfx::setContext(sim.offscreen);
     gfx::clearContext(sim.background);
-    computeFrameWaveQuantities();
-    if (isLineShow()) {
+    if (isLineShow(sim)) {
         drawLineShow();
     } else {
-        prepareSpaceFrame();
         if (sim.show <= 3) drawGridView();
         else drawPlaneView();
         drawSpaceMarkings();
@@ -53,8 +52,6 @@ void drawFrame() {
     gfx::setContext(gfx::screen());
     gfx::blockCopy(gfx::screen(), 0, 0, sim.offscreen, 0, 0, sim.screenWidth - 1, sim.animHeight - 1);
     if (clockCaptionHasValues()) drawClockCaptionValues();
-    paceAndAdvance();
-    gfx::pollEvent(sim.lastEvent);
 }
 
 // Whether this pass has anything to do, tested in this order.
@@ -89,7 +86,12 @@ KeyCode acquireKey() {
 }  // namespace
 
 bool runPass() {
-    if (!sim.setupRunning) drawFrame();
+    if (!sim.setupRunning) {
+        stepFrameModel();
+        drawFrame();
+        paceAndAdvance();
+        gfx::pollEvent(sim.lastEvent);
+    }
     if (sim.demoRunning) watchDemo();
     if (!passHasWork()) return true;
     KeyCode k = acquireKey();

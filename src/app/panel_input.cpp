@@ -2,6 +2,7 @@
 // the release by its click kind, repeated while held for repeat buttons;
 // a right click on a few buttons gives other codes.
 #include "app/app.h"
+#include "panel/button_commands.h"
 #include "panel/panel.h"
 #include "state/state.h"
 
@@ -117,6 +118,7 @@ void markCurrentWave() {
     else
         sim.markedWave = -1;
     sim.markedWaveModified = modified;
+    fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
     const int button = w - sim.setOffset;
     sim.buttonState[button] = 0;

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "panel/button_commands.h"
 #include "panel/panel.h"
 #include "physics/commands.h"
 #include "space/commands.h"
 #include "space/medium.h"
+#include "state/state.h"
 
 namespace {
 

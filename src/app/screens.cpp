@@ -6,14 +6,17 @@
 #include <string>
 
 #include "app/app.h"
+#include "panel/button_commands.h"
 #include "panel/captions.h"
 #include "panel/clock_views.h"
 #include "panel/clocks.h"
 #include "panel/help.h"
 #include "panel/panel.h"
 #include "physics/views.h"
+#include "space/commands.h"
 #include "space/medium.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -167,6 +170,8 @@ void setupScreen(int mode) {
     gfx::clearScreen(sim.colours.veryDarkBlue);
     setupTextStyles();
     layoutPanel(mode);
+    drawPanel(mode);
+    placeReadoutsAfterLabels();
     drawCaptionLine();
     drawThirdSystemInactive();
     if (mode != 0) drawReadouts();
@@ -175,11 +180,11 @@ void setupScreen(int mode) {
     createDirectionWindow();
     gfx::setContext(gfx::screen());
     startMouse();
-    drawHelp(mode, 0);
+    drawHelp(mode);
     drawCaption(mode);
     placeClockCaption();
     drawClockCaption();
     drawAccelModeCaption();
     drawDirectionWindow(mode);
-    drawMediumText();
+    showMediumText();
 }

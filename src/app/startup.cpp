@@ -4,10 +4,12 @@
 
 #include "app/app.h"
 #include "app/automatic_show.h"
+#include "panel/button_commands.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/views.h"
 #include "space/commands.h"
+#include "state/state.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ void setupTextStyles() {
     TextStyles& s = sim.styles;
     const gfx::Colour bg = sim.background;
     const gfx::Direction up = gfx::Direction::Up;
-    s.mainText = style(gfx::font8x16(), c.grey, c.darkGreen);
+    s.mainText = style(gfx::font8x16(), c.grey, c.veryDarkBlue);
     s.promptText = style(gfx::font24x48(), c.red, c.black);
     s.setupMessageText = style(gfx::font8x16(), c.yellow, gfx::kNoColour);
     s.captionText = style(gfx::font8x8(), c.grey, c.veryDarkBlue);

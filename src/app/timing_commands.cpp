@@ -2,6 +2,7 @@
 // freezing and stepping (p) and animating again (P).
 #include <algorithm>
 
+#include "panel/button_commands.h"
 #include "panel/panel.h"
 #include "state/state.h"
 

@@ -5,6 +5,8 @@
 
 namespace {
 
+const SimState& sim = viewedState();
+
 bool isSystemButton(int i) { return i == 66 || i == 68 || i == 70; }
 bool isTinyButton(int i) { return i >= 47 && i <= 70; }
 bool isSmallLabelled(int i) { return i == 74 || i == 75; }   // = and H of the S2 group
@@ -24,15 +26,6 @@ void drawButtonLabel(int i, gfx::TextStyle style) {
 }
 
 }  // namespace
-
-PanelPoint buttonPosition(int i) {
-    PanelPoint p{0, 0};
-    for (int k = i; k >= 0; k = sim.ButtonPanel[k].parent) {
-        p.x += sim.ButtonPanel[k].x;
-        p.y += sim.ButtonPanel[k].y;
-    }
-    return p;
-}
 
 int buttonAt(int first, int last) {
     const int mx = sim.lastEvent.x, my = sim.lastEvent.y;
@@ -66,20 +59,4 @@ void drawButton(int i, int absX, int absY) {
     if (i > 46 && sim.screenMode == 0) return;   // the small screen has no room for them
     composeButton(i);
     putButtonImage(i, gfx::screen(), absX, absY);
-}
-
-void toggleButton(int i) {
-    sim.buttonState[i] = !sim.buttonState[i];
-    if (i <= 11) {
-        drawWaveButton(sim.currentWave, i);
-    } else {
-        const PanelPoint p = buttonPosition(i);
-        drawButton(i, p.x, p.y);
-    }
-}
-
-void setToggledState(int& state, int value, int button) {
-    if (state == value) return;
-    state = value;
-    toggleButton(button);
 }

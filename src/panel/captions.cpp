@@ -4,9 +4,11 @@
 
 #include "gfx/gfx.h"
 #include "panel/panel.h"
-#include "state/state.h"
+#include "state/sim_state.h"
 
 namespace {
+
+const SimState& sim = viewedState();
 
 struct BlockPlace {
     int x, y;   // top-left corner of the first line, screen pixels

@@ -1,10 +1,12 @@
 // The clock keys k, K, z, h and u: on the systems' lines in shows 1-2, on
 // the frames of shows 3-7.
 #include "panel/clock_commands.h"
+#include "panel/button_commands.h"
 #include "panel/clock_views.h"
 #include "panel/clocks.h"
 #include "panel/panel.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ void placeFrame() {
 }  // namespace
 
 void placeOrTurnClock() {
-    if (isLineShow()) {
+    if (isLineShow(sim)) {
         toggleLineClock();
         drawClockCaption();
         return;
@@ -43,7 +45,7 @@ void placeOrTurnClock() {
 }
 
 void stepClockSet() {
-    if (isLineShow()) {
+    if (isLineShow(sim)) {
         if (sim.clockCount > 0) {
             sim.clockCount = 0;
             showClockTexts();
@@ -61,7 +63,7 @@ void stepClockSet() {
 }
 
 void frameOrUnitOrigin() {
-    if (isLineShow()) {
+    if (isLineShow(sim)) {
         sim.unitOrigin = sim.markOffset;
         return;
     }

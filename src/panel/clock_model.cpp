@@ -6,6 +6,9 @@
 #include <cstdlib>
 
 #include "panel/clocks.h"
+#include "panel/panel_layout.h"
+#include "physics/physics.h"
+#include "state/state.h"
 
 namespace {
 
@@ -144,13 +147,8 @@ void labelTheOtherGreyAxis() {
 }  // namespace
 
 OwnPointImage imageOfOwnPoint(int system, double x, double y) {
-    const WaveSystem& s = sim.systems[system];
-    const Mat3& M = s.toGrid;
-    const double dx = x - s.gridOffset.x, dy = y - s.gridOffset.y;
-    // The own time whose event falls on the grid's present.
-    const double tau = (sim.gridTime - M[2][0] * dx - M[2][1] * dy) / M[2][2];
-    const double X = M[0][0] * dx + M[0][1] * dy + M[0][2] * tau;
-    const double Y = M[1][0] * dx + M[1][1] * dy + M[1][2] * tau;
+    const GridEvent event = gridEventOfOwnPoint(sim.systems[system], x, y);
+    const double X = event.X, Y = event.Y;
     const double W = sim.wrapWidth, H = sim.wrapHeight;
     double qx = sim.pxPerUnitX * X + sim.gridPanX + sim.systemShiftX[system];
     qx -= W * std::floor(qx / W);
@@ -161,7 +159,7 @@ OwnPointImage imageOfOwnPoint(int system, double x, double y) {
         qx = sim.viewCentreX + ((qx - sim.viewCentreX) + sim.viewCos * e) * sim.viewScale;
         qy = sim.viewCentreY - sim.viewScale * e * sim.viewSin;
     }
-    return OwnPointImage{X, Y, tau + s.gridOffset.t, static_cast<int>(std::trunc(qx - sim.wrapMarginX)),
+    return OwnPointImage{X, Y, event.ownTime, static_cast<int>(std::trunc(qx - sim.wrapMarginX)),
                          static_cast<int>(std::trunc(qy - sim.wrapMarginY))};
 }
 
@@ -169,7 +167,7 @@ bool clocksPlaced() { return sim.clockCount != 0 || sim.spaceClockCount != 0; }
 
 bool clockCaptionHasValues() {
     if (sim.screenMode == 0) return false;
-    return isLineShow() ? sim.clockCount > 0 : sim.frameShown != 0;
+    return isLineShow(sim) ? sim.clockCount > 0 : sim.frameShown != 0;
 }
 
 void toggleLineClock() {
@@ -321,7 +319,7 @@ void removeAllClocksAndFrames() {
 
 std::string clockCaptionValueText(int system) {
     char text[64];
-    if (isLineShow()) {
+    if (isLineShow(sim)) {
         std::snprintf(text, sizeof text, "%.2f)", sim.systems[system].markPos);
     } else {
         const OwnPointImage cross = imageOfOwnPoint(system, sim.crossX, sim.crossY);
@@ -329,4 +327,15 @@ std::string clockCaptionValueText(int system) {
                       cross.Y + sim.systemShiftY[system] / sim.pxPerUnitY);
     }
     return text;
+}
+
+int captionCharWidth() { return gfx::stringWidth(sim.styles.captionText.font, "0", 1); }
+
+void placeClockCaption() {
+    const int groupWidth = panelMetrics(sim.screenMode).groupWidth;
+    const std::string lead = "coord. +/grid:     ";
+    const int leadWidth = gfx::stringWidth(sim.styles.captionText.font, lead.data(), static_cast<int>(lead.size()));
+    sim.captionY = sim.animHeight + 2;
+    sim.captionX0 = (sim.screenMode == 3 ? 3 * groupWidth : groupWidth) - 20;
+    for (int j = 0; j < 3; ++j) sim.captionFieldX[j] = sim.captionX0 + leadWidth + 26 * j * captionCharWidth();
 }

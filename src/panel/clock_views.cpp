@@ -11,6 +11,8 @@
 
 namespace {
 
+const SimState& sim = viewedState();
+
 constexpr int kMarkerArm = 2;       // pixels each arm of a marker reaches from its centre
 constexpr int kClockTextGap = 8;    // pixels between a clock and its texts
 constexpr int kValueFieldBlanks = 22;   // characters each caption value may take
@@ -63,7 +65,7 @@ void drawSpaceClocks() {
 }
 
 // The coloured frame, in each visible system's colour.
-void drawFrame() {
+void drawReferenceFrame() {
     for (int i = 0; i < 3; ++i) {
         if (!sim.systems[i].visible) continue;
         for (int p = 0; p < sim.framePointCount; ++p) {
@@ -80,8 +82,6 @@ void drawRedCross() {
         drawMarker(image.sx, image.sy, kMarkerPlus, sim.colours.redOrange);
     }
 }
-
-int captionCharWidth() { return gfx::stringWidth(sim.styles.captionText.font, "0", 1); }
 
 bool systemOnCaption(int i) { return i < 2 || sim.thirdSystemOn; }
 
@@ -160,17 +160,8 @@ void drawMarker(int x, int y, int kind, gfx::Colour colour) {
 void drawSpaceMarkings() {
     if (!sim.frameShown) return;
     if (sim.spaceClockCount > 0) drawSpaceClocks();
-    drawFrame();
+    drawReferenceFrame();
     drawRedCross();
-}
-
-void placeClockCaption() {
-    const int groupWidth = panelMetrics(sim.screenMode).groupWidth;
-    const std::string lead = "coord. +/grid:     ";
-    const int leadWidth = gfx::stringWidth(sim.styles.captionText.font, lead.data(), static_cast<int>(lead.size()));
-    sim.captionY = sim.animHeight + 2;
-    sim.captionX0 = (sim.screenMode == 3 ? 3 * groupWidth : groupWidth) - 20;
-    for (int j = 0; j < 3; ++j) sim.captionFieldX[j] = sim.captionX0 + leadWidth + 26 * j * captionCharWidth();
 }
 
 void drawClockCaption() {

@@ -10,8 +10,6 @@ void drawMarker(int x, int y, int kind, gfx::Colour colour);
 // Shows 3-7, into the frame after the wave field while the frame is placed:
 // the clocks, the coloured frame, the red cross on top.
 void drawSpaceMarkings();
-// The caption line's places for the screen in force; every screen set-up.
-void placeClockCaption();
 // The caption line's labels (and the credit caption), on the screen.
 void drawClockCaption();
 // Its values: the red unit or red cross in each system, on the screen.

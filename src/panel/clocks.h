@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "state/state.h"
+#include "state/sim_state.h"
 
 // ---- the model: placement, order and times; draws nothing
 
@@ -24,6 +24,10 @@ OwnPointImage imageOfOwnPoint(int system, double x, double y);
 bool clocksPlaced();
 // The main loop redraws the caption line's values after each frame.
 bool clockCaptionHasValues();
+// The caption line's places for the screen in force; every screen set-up.
+void placeClockCaption();
+// The width of one character of the caption line, pixels.
+int captionCharWidth();
 
 // k in shows 1-2: removes the line clocks within one pixel of the red unit,
 // or places one there; the positions stay ascending.  A full table takes

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "state/state.h"
+#include "state/sim_state.h"
 
 // Table indices of the drawn profiles' second component.
 constexpr int kDrawnSecondProfile = 39;

@@ -1,6 +1,8 @@
 // The drawing tool's commands.
 #include "panel/drawing_commands.h"
+#include "panel/button_commands.h"
 #include "panel/panel.h"
+#include "state/state.h"
 
 namespace {
 
@@ -45,11 +47,22 @@ void markEditedWave() {
     sim.markedWaveModified = 1;
 }
 
+// The drawing panel's buttons all released, as its composed image shows them.
+void releaseDrawingButtons() {
+    for (int i = kDrawingGroup; i < kButtonCount; ++i) sim.buttonState[i] = 0;
+}
+
+void resetDrawingPanel() {
+    drawComposedDrawingPanel();
+    releaseDrawingButtons();
+}
+
 }  // namespace
 
 void openDrawingTool() {
     drawingRun() = DrawingRun{};
     openDrawingPanel();
+    releaseDrawingButtons();
     int last = kFirstDrawn, bottom = bottomOf(kFirstDrawn) + 2;
     if (sim.markedWave >= 0 && !markedWaveHasSecond()) {
         last = kFirstPicked;

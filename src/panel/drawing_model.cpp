@@ -6,6 +6,7 @@
 #include "panel/drawing.h"
 #include "physics/physics.h"
 #include "space/space.h"
+#include "state/state.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ Source builtinSource(int m, bool both) {
     const int n = static_cast<int>(u * sim.builtinPeriods[m]);
     Source s{std::vector<double>(n + 1, 0.0), std::vector<double>(both ? n + 1 : 0, 0.0), n / u};
     for (int i = 0; i <= n; ++i) {
-        s.y[i] = sim.builtinProfiles[m](i / u);
-        if (both) s.x[i] = evaluateProfile(sim.builtinPairs[m], i / u);
+        s.y[i] = sim.builtinProfiles[m](m, i / u);
+        if (both) s.x[i] = evaluateProfile(sim.builtinPairs[m], sim.profileWave, i / u);
     }
     return s;
 }

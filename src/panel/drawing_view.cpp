@@ -4,11 +4,13 @@
 
 #include "panel/drawing_views.h"
 #include "panel/panel.h"
+#include "panel/panel_internal.h"
 
 namespace {
 
+const SimState& sim = viewedState();
+
 constexpr int kGridHalfRows = 3;       // the grid spans 3 units above and below the axis
-constexpr int kSmoothLine = 4;         // the drawing panel's line where the smoothing count goes
 constexpr const char* kWidestMessage = "DRAW in The GRID, then hit a key, or click right button to end";
 
 // The tool's texts in the animation area keep its background.
@@ -119,14 +121,13 @@ void openDrawingPanel() {
     const PanelPoint p = buttonPosition(kDrawingGroup);
     const Button& b = sim.ButtonPanel[kDrawingGroup];
     gfx::blockCopy(sim.drawingBackup, 0, 0, gfx::screen(), p.x, p.y, p.x + b.width, p.y + b.height);
-    resetDrawingPanel();
+    drawComposedDrawingPanel();
 }
 
-void resetDrawingPanel() {
+void drawComposedDrawingPanel() {
     const PanelPoint p = buttonPosition(kDrawingGroup);
     const Button& b = sim.ButtonPanel[kDrawingGroup];
     gfx::blockCopy(gfx::screen(), p.x, p.y, sim.drawingPanel, 0, 0, b.width, b.height);
-    for (int i = kDrawingGroup; i < kButtonCount; ++i) sim.buttonState[i] = 0;
 }
 
 void closeDrawingPanel() {

@@ -37,8 +37,8 @@ void confineToPanelArea();
 
 // The drawing panel over groups 12..20, the screen under it kept.
 void openDrawingPanel();
-// The panel as composed, no button highlighted.
-void resetDrawingPanel();
+// The panel's image as composed, every button drawn released.
+void drawComposedDrawingPanel();
 // The screen under the panel back.
 void closeDrawingPanel();
 // A smoothing count after "moothing:".

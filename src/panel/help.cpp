@@ -3,9 +3,11 @@
 #include "panel/help.h"
 
 #include "panel/panel.h"
-#include "state/state.h"
+#include "state/sim_state.h"
 
 namespace {
+
+const SimState& sim = viewedState();
 
 constexpr int kLastPanelFrame = 20;   // the last group of the panel's button columns
 
@@ -23,17 +25,10 @@ int helpRightEdge() {
     return buttonPosition(kLastPanelFrame).x + sim.ButtonPanel[kLastPanelFrame].width - 1;
 }
 
-// One line a call at most, and never past either end.
-void scrollHelp(int delta) {
-    sim.helpTopLine += delta;
-    if (sim.helpTopLine < 0) sim.helpTopLine += 1;
-    if (sim.helpTopLine > sim.helpLastLine) sim.helpTopLine -= 1;
-}
-
 }  // namespace
 
-void drawHelp(int mode, int delta) {
-    if (mode == 0 || mode == 1) return;
+void drawHelp(int mode) {
+    if (!hasHelpArea(mode)) return;
     int y = 3 * screenModeInfo(mode).buttonHeight + sim.animHeight + 18;
     const int bottom = screenModeInfo(mode).height;
     const int lineHeight = gfx::fontHeight(sim.styles.mainText.font);
@@ -41,7 +36,6 @@ void drawHelp(int mode, int delta) {
     gfx::setClipBox(0, y, helpRightEdge(), bottom - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
-    scrollHelp(delta);
     if (sim.demoRunning) {
         gfx::TextStyle banner = sim.styles.mainText;
         banner.foreground = sim.colours.red;

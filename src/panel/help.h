@@ -8,6 +8,9 @@
 // The help lines (UTF-8), followed by a null end marker.
 extern const char* const kHelpText[kHelpLineCount + 1];
 
-// Redraws the whole help area of screen mode `mode`, scrolled by delta
-// lines (-1, 0 or +1); nothing on the two screens without a help area.
-void drawHelp(int mode, int delta);
+// The screens 0 and 1 have no help area.
+inline bool hasHelpArea(int mode) { return mode >= 2; }
+
+// Redraws the whole help area of screen mode `mode` from helpTopLine on;
+// nothing on the two screens without a help area.
+void drawHelp(int mode);

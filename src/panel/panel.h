@@ -4,38 +4,9 @@
 #include <string>
 
 #include "gfx/gfx.h"
+#include "panel/panel_layout.h"
 
-// Buttons named by the commands that highlight them.
-constexpr int kButtonFreeze = 31;         // p
-constexpr int kButtonAnimate = 32;        // P
-constexpr int kButtonFirstScreen = 35;    // F1; F1..F5 are 35..39
-constexpr int kButtonFirstComponent = 41; // >, <, & are 41, 42, 43
-constexpr int kButtonClockCoords = 48;    // u: the clocks' coordinates hidden
-constexpr int kButtonClockTimes = 51;     // h: the clocks' times hidden
-constexpr int kButtonFollow = 52;         // g: the observer follows a system
-constexpr int kButtonHideFirst = 57;      // s: S0's wave hidden
-constexpr int kButtonHideSecond = 58;     // S: S1's wave hidden
-constexpr int kButtonPlaneWave = 65;      // n: the plane wave on
-constexpr int kButtonFirstSystem = 66;    // S0; system i is 66 + 2·i
-constexpr int kButtonShowThird = 75;      // H: S2 visible
-constexpr int kThirdSystemGroup = 71;     // the S2 group, kept off the screen while S2 takes no part
-constexpr int kDrawingGroup = 80;         // the drawing tool's panel, shown in place of groups 12..20
-
-// ---- layout and buttons
-
-// Computes every button of screen mode `mode`, makes the panel's off-screen
-// images and draws the panel on the screen, which must have been cleared.
-// Leaves mainText on the panel background.
-void layoutPanel(int mode);
-void destroyPanelContexts();
-
-struct PanelPoint {
-    int x, y;   // screen pixels
-};
-
-// The absolute top-left corner of button i: its own place plus that of
-// every button up its parent chain.
-PanelPoint buttonPosition(int i);
+// ---- buttons
 
 // The highest button of first..last whose interior holds the mouse of
 // sim.lastEvent (the frame itself does not count), -1 for none.
@@ -45,27 +16,19 @@ int buttonAt(int first, int last);
 // (absX, absY), in the colours of its state.
 void drawButton(int i, int absX, int absY);
 
-// Flips the highlight of button i and redraws it: the one way a highlight
-// changes.
-void toggleButton(int i);
-
-// Sets a state that button i shows, toggling the button only when the
-// state changes, so that its highlight keeps mirroring the state.
-void setToggledState(int& state, int value, int button);
+// The screen set-up draws the panel laid out by layoutPanel on the cleared
+// screen, before placeReadoutsAfterLabels.
+void drawPanel(int mode);
 
 // ---- wave buttons
 
 // Redraws wave button i (0..11) showing wave `wave`, in the colours of its
-// state, with the common scale of the last drawWaveButtons.
+// state, at the common scale thumbScale.
 void drawWaveButton(int wave, int i);
 
-// Fits the common scale to waves firstWave..lastWave and redraws them,
-// released, on the buttons from firstButton on.
+// Redraws waves firstWave..lastWave, released, on the buttons from
+// firstButton on, at the common scale thumbScale.
 void drawWaveButtons(int firstWave, int lastWave, int firstButton, bool withLabels);
-
-// The width of a thumbnail of wave w, units: one period plus the width
-// its two-period shape is displaced over by its second component.
-double waveExtent(int wave);
 
 // ---- readouts: drawn over their previous value; nothing on the small screen
 

@@ -9,6 +9,8 @@
 
 namespace {
 
+const SimState& sim = viewedState();
+
 constexpr int kVelocityGroup = 12;   // "v=", "c=", "b="
 constexpr int kPositionGroup = 13;   // "o"
 constexpr int kTimeStepGroup = 14;   // "dt="
@@ -35,15 +37,16 @@ void drawReadout(const std::string& text, PanelPoint at, const gfx::TextStyle& s
     gfx::drawString(text.data(), static_cast<int>(text.size()), at.x, at.y, style);
 }
 
-std::string formatted(const char* format, double value, size_t length) {
+// printedNumber cut to its first `length` characters.
+std::string printedNumberCut(const char* format, double value, size_t length) {
     return printedNumber(format, value).substr(0, length);
 }
 
 // v and b of system i: the line kinematics in shows 1-2, the plane ones in
 // shows 3-7.
-double displayedVelocity(int i) { return isLineShow() ? sim.systems[i].velocity : sim.systems[i].speed; }
+double displayedVelocity(int i) { return isLineShow(sim) ? sim.systems[i].velocity : sim.systems[i].speed; }
 double displayedContraction(int i) {
-    return isLineShow() ? sim.systems[i].contraction : sim.systems[i].planeContraction;
+    return isLineShow(sim) ? sim.systems[i].contraction : sim.systems[i].planeContraction;
 }
 
 int displayedSystem() { return sim.selectedSystem == 0 ? 0 : 1; }
@@ -51,7 +54,7 @@ int displayedSystem() { return sim.selectedSystem == 0 ? 0 : 1; }
 }  // namespace
 
 std::string timeStepReadoutText(double timeStepSetting) {
-    const std::string text = formatted("%.4f", timeStepSetting, 64);
+    const std::string text = printedNumberCut("%.4f", timeStepSetting, 64);
     return (text[0] == '0' ? text.substr(1) : text).substr(0, 5);
 }
 
@@ -70,12 +73,12 @@ std::string extentReadoutText(int outer, int inner, bool withInner) {
     return std::string(text).substr(0, 5);
 }
 
-std::string velocityReadoutText(double value) { return formatted("%.6f", value, 6); }
+std::string velocityReadoutText(double value) { return printedNumberCut("%.6f", value, 6); }
 
 std::string positionReadoutText(int crossReadoutMode, double markOffset, double crossX, double crossY) {
-    if (crossReadoutMode == 0) return formatted("r=%.3f", markOffset, 7);
-    if (crossReadoutMode == 1) return formatted("x=%.3f", crossX, 7);
-    if (crossReadoutMode == 2) return formatted("y=%.3f", crossY, 7);
+    if (crossReadoutMode == 0) return printedNumberCut("r=%.3f", markOffset, 7);
+    if (crossReadoutMode == 1) return printedNumberCut("x=%.3f", crossX, 7);
+    if (crossReadoutMode == 2) return printedNumberCut("y=%.3f", crossY, 7);
     return "r hide ";
 }
 
@@ -108,7 +111,7 @@ void showSpeed() {
     PanelPoint at = linePlace(kVelocityGroup, kSpeedLine);
     at.y += kSmallFontDrop;
     gfx::TextStyle style = mainTextIn(gfx::font8x8());
-    drawReadout(formatted("%.0f", sim.waveSpeed, 1), at, style);
+    drawReadout(printedNumberCut("%.0f", sim.waveSpeed, 1), at, style);
     char name[16];
     std::snprintf(name, sizeof name, " V:S%d", displayedSystem());
     style.foreground = sim.systems[displayedSystem()].colour;
@@ -133,7 +136,7 @@ void showThirdSpeed() {
     PanelPoint at = linePlace(kThirdSystemGroup, kSpeedLine);
     at.y += kSmallFontDrop;
     gfx::TextStyle style = mainTextIn(gfx::font8x8());
-    const std::string speed = formatted("%.0f", sim.waveSpeed, 1);
+    const std::string speed = printedNumberCut("%.0f", sim.waveSpeed, 1);
     drawReadout(speed, {sim.screenMode == 3 ? at.x - 1 : at.x, at.y}, style);
     const int nameX = at.x + gfx::stringWidth(style.font, speed.data(), static_cast<int>(speed.size())) + 1;
     if (sim.screenMode == 4) style.font = gfx::font6x8();
@@ -149,7 +152,7 @@ void showPosition() {
 
 void showExtent() {
     if (sim.screenMode == 0) return;
-    const bool single = isLineShow() || sim.planeWaveOn;
+    const bool single = isLineShow(sim) || sim.planeWaveOn;
     const bool nodes = sim.show == 3 || sim.subshow != 0;
     const std::string text = single  ? extentReadoutText(sim.halfPeriods, 0, false)
                              : nodes ? extentReadoutText(sim.outerNode, sim.innerNode, true)

@@ -1,7 +1,6 @@
 // The twelve wave buttons: each shows its key and the shape of its wave
 // over two periods, displaced sideways by its second component, all at one
 // scale so that the widest shape fills its button.
-#include <algorithm>
 #include <cmath>
 
 #include "panel/panel.h"
@@ -10,30 +9,13 @@
 
 namespace {
 
-constexpr double kSampleStep = 0.025;   // units of phase between the samples of a shape's width
-constexpr int kUserPerPixel = 50;       // user units per pixel of the plot, horizontally
+const SimState& sim = viewedState();
 
-struct Span {
-    double min, max;
-};
+constexpr int kUserPerPixel = 50;   // user units per pixel of the plot, horizontally
 
 struct ThumbColours {
     gfx::Colour background, plot;
 };
-
-// X(a) = P(-a)·ax + a: where the point of phase a lies once the second
-// component has moved it.  profileWave must be `wave`.
-Span displacedSpan(int wave) {
-    Span span{HUGE_VAL, -HUGE_VAL};
-    const double period = sim.wavePeriod[wave];
-    for (int k = 0; k * kSampleStep <= period; ++k) {
-        const double a = k * kSampleStep;
-        const double x = evaluateProfile(sim.pairProfile[wave], -a) * sim.baseAmplitudeX + a;
-        span.min = std::min(span.min, x);
-        span.max = std::max(span.max, x);
-    }
-    return span;
-}
 
 bool drawnVersionInUse(int wave) { return sim.ProfileTable[wave] != sim.builtinProfiles[wave]; }
 
@@ -51,7 +33,7 @@ void drawMarks(int wave, int i, const Button& b, ThumbColours colours) {
 }
 
 // User x runs from the left of the label's column to Ux, y from +height·25
-// at the top to -height·25 at the bottom.  profileWave must be `wave`.
+// at the top to -height·25 at the bottom.
 void plotWave(int wave, const Button& b, gfx::Colour colour) {
     const int charWidth = gfx::stringWidth(gfx::font8x16(), "0", 1);
     const int right = (b.width - charWidth - 3) * kUserPerPixel;
@@ -63,8 +45,8 @@ void plotWave(int wave, const Button& b, gfx::Colour colour) {
     const int pair = sim.pairProfile[wave];
     for (int s = 0; s <= 2 * period * sx; ++s) {
         const double u = -static_cast<double>(s) / sx;
-        const int x = static_cast<int>(evaluateProfile(pair, u) * sim.baseAmplitudeX * sx + s - left);
-        const int y = static_cast<int>(evaluateProfile(wave, u) * sim.baseAmplitudeY * sy);
+        const int x = static_cast<int>(evaluateProfile(pair, wave, u) * sim.baseAmplitudeX * sx + s - left);
+        const int y = static_cast<int>(evaluateProfile(wave, wave, u) * sim.baseAmplitudeY * sy);
         gfx::userPlot(x, y, colour);
     }
 }
@@ -72,15 +54,12 @@ void plotWave(int wave, const Button& b, gfx::Colour colour) {
 void drawThumbnail(int wave, int i, ThumbColours colours, bool withLabels) {
     const Button& b = sim.ButtonPanel[i];
     gfx::Context* previous = gfx::currentContext();
-    const int savedProfileWave = sim.profileWave;
-    sim.profileWave = wave;
     gfx::setContext(sim.buttonScratch);
     gfx::clearContext(colours.background);
     if (withLabels) drawMarks(wave, i, b, colours);
     plotWave(wave, b, colours.plot);
     const PanelPoint p = buttonPosition(i);
     gfx::blockCopy(gfx::screen(), p.x + 1, p.y + 1, sim.buttonScratch, 1, 1, b.width - 1, b.height - 1);
-    sim.profileWave = savedProfileWave;
     gfx::setContext(previous);
 }
 
@@ -88,23 +67,12 @@ ThumbColours releasedColours() { return {sim.colours.darkGreen, sim.colours.grey
 
 }  // namespace
 
-double waveExtent(int wave) {
-    const int savedProfileWave = sim.profileWave;
-    sim.profileWave = wave;
-    const Span span = displacedSpan(wave);
-    sim.profileWave = savedProfileWave;
-    return sim.wavePeriod[wave] + span.max - span.min;
-}
-
 void drawWaveButton(int wave, int i) {
     const ThumbColours highlighted{sim.colours.greyBrown, sim.colours.green};
     drawThumbnail(wave, i, sim.buttonState[i] ? highlighted : releasedColours(), sim.screenMode != 0);
 }
 
 void drawWaveButtons(int firstWave, int lastWave, int firstButton, bool withLabels) {
-    double widest = 0;
-    for (int w = firstWave; w <= lastWave; ++w) widest = std::max(widest, waveExtent(w));
-    sim.thumbScale = widest;
     for (int w = firstWave; w <= lastWave; ++w)
         drawThumbnail(w, firstButton + w - firstWave, releasedColours(), withLabels);
 }

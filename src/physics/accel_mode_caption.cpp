@@ -4,6 +4,10 @@
 #include "physics/views.h"
 #include "space/views.h"
 
+namespace {
+const SimState& sim = viewedState();
+}  // namespace
+
 void drawAccelModeCaption() {
     if (!isWideScreen(sim.screenMode)) return;
     const int h = gfx::fontHeight(sim.styles.sideText.font);

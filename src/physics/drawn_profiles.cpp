@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "physics/physics.h"
+#include "state/state.h"
 
 namespace {
 
-// The samples of wave profileWave at phase length u (units), periodic with
-// the wave's period.  The last sample repeats the first, so the
+// The samples of a wave at phase length u (units), periodic with the
+// wave's period p (units).  The last sample repeats the first, so the
 // interpolation runs to the end of the period.
-double interpolateDrawn(const std::vector<double>& samples, double u) {
+double interpolateDrawn(const std::vector<double>& samples, double p, double u) {
     if (samples.size() < 2) return 0;
-    const double p = sim.wavePeriod[sim.profileWave];
     const double s = sim.pxPerUnitX;
     const double a = u - p * std::floor(u / p);
     const double g = s * a;
@@ -27,10 +27,10 @@ double interpolateDrawn(const std::vector<double>& samples, double u) {
 
 }  // namespace
 
-double drawnProfileY(double u) {
-    return interpolateDrawn(sim.drawnSamplesY[sim.profileWave], u);
+double drawnProfileY(int wave, double u) {
+    return interpolateDrawn(sim.drawnSamplesY[wave], sim.wavePeriod[wave], u);
 }
 
-double drawnProfileX(double u) {
-    return interpolateDrawn(sim.drawnSamplesX[sim.profileWave], u);
+double drawnProfileX(int wave, double u) {
+    return interpolateDrawn(sim.drawnSamplesX[wave], sim.wavePeriod[wave], u);
 }

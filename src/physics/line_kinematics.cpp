@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "physics/physics.h"
+#include "state/state.h"
 
 void initLineSystems(bool resetStoppedAtZero) {
     const double dv = sim.baseStep;

@@ -11,11 +11,12 @@
 
 namespace {
 
+const SimState& sim = viewedState();
+
 constexpr double kCentreStep = 0.05;   // units off the centre where show 2 evaluates its centre column
 
 int screenColumn(double x) { return static_cast<int>(wrapColumn(x, sim.screenWidth)); }
 int row(double y) { return static_cast<int>(std::trunc(y)); }
-double profile(int entry, double u) { return sim.ProfileTable[entry](u); }
 
 // x' = I + K·x and c·t' = J + L·x for the grid position x at this frame's
 // time: the line variables of the system, written out.
@@ -41,8 +42,9 @@ LineDisplacement standingWaveAt(const LineCoefficients& k, double x) {
     const double a = sim.phaseSpeed * tPrime - xPrime;
     const double b = sim.phaseSpeed * tPrime + xPrime;
     const ProfileSlots& p = sim.profileSlots;
-    const double first = profile(p.yOut, a) - profile(p.yIn, b);
-    const double second = profile(p.xOut, a) - profile(p.xIn, b);
+    const int w = sim.profileWave;
+    const double first = evaluateProfile(p.yOut, w, a) - evaluateProfile(p.yIn, w, b);
+    const double second = evaluateProfile(p.xOut, w, a) - evaluateProfile(p.xIn, w, b);
     return LineDisplacement{first, second};
 }
 
@@ -60,8 +62,12 @@ LineDisplacement centralWaveAt(const WaveSystem& s, const LineCoefficients& k, d
     const double a = sim.phaseSpeed * tPrime - xPrime;
     const double b = sim.phaseSpeed * tPrime + xPrime;
     const ProfileSlots& p = sim.profileSlots;
-    if (r > 0) return LineDisplacement{(profile(p.yOut, a) - profile(p.yIn, b)) / r, (profile(p.xOut, a) - profile(p.xIn, b)) / r};
-    return LineDisplacement{(profile(p.yIn, a) - profile(p.yOut, b)) / r, (profile(p.xIn, a) - profile(p.xOut, b)) / r};
+    const int w = sim.profileWave;
+    if (r > 0)
+        return LineDisplacement{(evaluateProfile(p.yOut, w, a) - evaluateProfile(p.yIn, w, b)) / r,
+                                (evaluateProfile(p.xOut, w, a) - evaluateProfile(p.xIn, w, b)) / r};
+    return LineDisplacement{(evaluateProfile(p.yIn, w, a) - evaluateProfile(p.yOut, w, b)) / r,
+                            (evaluateProfile(p.xIn, w, a) - evaluateProfile(p.xOut, w, b)) / r};
 }
 
 LineDisplacement waveAt(const WaveSystem& s, const LineCoefficients& k, double x) {
@@ -76,27 +82,6 @@ struct PixelOffset {
 PixelOffset pixelOffsetOf(const LineDisplacement& d) {
     return PixelOffset{pixelDisplacement(d.second * sim.amplitudeX * sim.pxPerUnitX),
                        pixelDisplacement(sim.pxPerUnitY * d.first * sim.amplitudeY)};
-}
-
-// Where the origin, the red unit and the two ends of the wave are.
-void placeSystem(int i) {
-    WaveSystem& s = sim.systems[i];
-    const double b = s.contraction;
-    const int u = sim.pxPerUnitX;
-    s.originPos = sim.gridTime * s.velocity + s.originOffset;
-    s.extent = b * sim.profileOuterRadius;
-    s.markPos = s.originPos + b * sim.markOffset;
-    const double markColumn = pixelDisplacement(u * s.markPos);
-    s.startPx = markColumn - pixelDisplacement(u * b * sim.markOffset);
-    s.firstPx = s.startPx <= u * s.originPos ? s.startPx + 1 : s.startPx;
-    s.endPx = markColumn + pixelDisplacement(u * (s.extent - b * sim.markOffset));
-    s.lastPx = s.endPx >= u * (s.originPos + s.extent) ? s.endPx - 1 : s.endPx;
-    if (sim.followOn && i == sim.followedSystem) sim.scrollPx = sim.scrollPx - (markColumn - s.markPx);
-    s.markPx = markColumn;
-    if (sim.show == 1) {   // the central wave extends equally on both sides
-        s.startPx = 2 * s.startPx - s.endPx;
-        s.firstPx = s.startPx;
-    }
 }
 
 gfx::TextStyle horizontal8x8(gfx::Colour colour) {
@@ -168,8 +153,6 @@ void drawWave(const WaveSystem& s) {
 
 
 void drawLineShow() {
-    for (int i = 0; i < 3; ++i)
-        if (sim.systems[i].visible || sim.clockCount > 0) placeSystem(i);
     for (int i = 2; i >= 0; --i) {
         if (!sim.systems[i].visible) continue;
         drawSystemLabel(i);

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "state/state.h"
+#include "state/sim_state.h"
 
 // ---- line kinematics (shows 1-2) -------------------------------------------
 
@@ -49,6 +49,14 @@ void derivePlaneMotion(int system);
 // dst = a·b; dst must not be a or b.
 void matMul3(Mat3& dst, const Mat3& a, const Mat3& b);
 
+// The event of the system's own point (x, y) (units) that falls on the
+// grid's present gridTime: its grid position X, Y (units) and the system's
+// own time there (time units).
+struct GridEvent {
+    double X, Y, ownTime;
+};
+GridEvent gridEventOfOwnPoint(const WaveSystem& w, double x, double y);
+
 // ---- wave profiles ---------------------------------------------------------
 
 // Fills ProfileTable, wavePeriod, pairProfile, defaultHalfPeriods with the
@@ -56,19 +64,20 @@ void matMul3(Mat3& dst, const Mat3& a, const Mat3& b);
 // start-up copies.
 void initProfileTables();
 
-// ProfileTable entry `profile` at phase length u (units).
-double evaluateProfile(int profile, double u);
+// ProfileTable entry `entry` of wave `wave` at phase length u (units); the
+// wave matters to the drawn profiles alone.
+double evaluateProfile(int entry, int wave, double u);
 // The same at each phase length of u, into values[0 .. u.size()).
-void evaluateProfiles(int profile, std::span<const double> u, double* values);
+void evaluateProfiles(int entry, int wave, std::span<const double> u, double* values);
 
 // The triangle wave of period 4 and amplitude 4: tri(0) = -4, tri(2) = 4.
 double tri(double a);
 
-// The drawn first and second component of wave profileWave at phase length
-// u (units): linear interpolation of its samples, one per horizontal pixel,
+// The drawn first and second component of wave `wave` at phase length u
+// (units): linear interpolation of its samples, one per horizontal pixel,
 // periodic with its wavePeriod.  0 while the wave has fewer than 2 samples.
-double drawnProfileY(double u);
-double drawnProfileX(double u);
+double drawnProfileY(int wave, double u);
+double drawnProfileX(int wave, double u);
 
 // ---- placement of the systems ----------------------------------------------
 
@@ -113,3 +122,16 @@ void switchAccelMode();
 double mediumPhaseSpeed();
 // The phase speed and the wave's outer and inner radii of this frame.
 void computeFrameWaveQuantities();
+
+// ---- one frame's step ----------------------------------------------------------
+
+// Shows 1-2: where each system that is visible or carries clocks sits on its
+// line at this frame's time: origin and red unit (units), the wave's ends
+// and the red unit's column (pixels).  While follow is on, the scroll
+// scrollPx moves back by as many pixels as the followed red unit moved, so
+// that it stays in its place on the screen.
+void placeLineSystems();
+// Everything the views of one frame read and do not compute: the frame's
+// wave quantities, then the systems' places on their lines (shows 1-2) or
+// the space frame (shows 3-7).  Run once before the frame is drawn.
+void stepFrameModel();

@@ -5,6 +5,7 @@
 
 #include "physics/physics.h"
 #include "state/math_constants.h"
+#include "state/state.h"
 
 namespace {
 
@@ -129,4 +130,12 @@ void derivePlaneMotion(int system) {
     s.planeContraction = std::sqrt(1 - s.speed * s.speed / sim.waveSpeedSq);
     s.gridVelX = -n[0][2] / n[2][2];
     s.gridVelY = -n[1][2] / n[2][2];
+}
+
+GridEvent gridEventOfOwnPoint(const WaveSystem& w, double x, double y) {
+    const Mat3& M = w.toGrid;
+    const double dx = x - w.gridOffset.x, dy = y - w.gridOffset.y;
+    const double tau = (sim.gridTime - M[2][0] * dx - M[2][1] * dy) / M[2][2];
+    return GridEvent{M[0][0] * dx + M[0][1] * dy + M[0][2] * tau, M[1][0] * dx + M[1][1] * dy + M[1][2] * tau,
+                     tau + w.gridOffset.t};
 }

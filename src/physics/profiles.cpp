@@ -10,6 +10,7 @@
 
 #include "physics/physics.h"
 #include "state/math_constants.h"
+#include "state/state.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr double pi = kPi;
 
 // Period 10: a linear rise over 1 unit, a plateau of 4 up to 5, a linear
 // fall to 0 at 6, then rest.
-double trapezoidPulse(double u) {
+double trapezoidPulse(int, double u) {
     const double a = u - 10 * std::floor(u / 10);
     if (a <= 1) return 4 * a;
     if (a < 5) return 4;
@@ -26,7 +27,7 @@ double trapezoidPulse(double u) {
 }
 
 // Period 8: one arch of 4·sin(3a) over a in [0, π/3), then rest.
-double halfSinePulse(double u) {
+double halfSinePulse(int, double u) {
     const double a = u - 8 * std::floor(u / 8);
     if (a < pi / 3) return 4 * std::sin(3 * a);
     return 0;
@@ -40,65 +41,65 @@ double slowWaveNumber() {
 // Entries 0..41 of the built-in ProfileTable.
 constexpr WaveProfile builtinTable[42] = {
     // first group, keys 0-9, a, b
-    [](double u) { return 4 * std::sin(pi * u); },
-    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed); },
-    [](double u) { return tri(u); },
-    [](double u) { return tri(2 * u / sim.waveSpeed); },
-    [](double u) { return 3 * std::cos(u) + 2 * std::cos(2 * u) + std::cos(3 * u); },
-    [](double u) { return 3 * std::cos(tri(u / 2)); },
-    [](double u) { return std::exp(std::cos(u / 2) + std::cos(5 * u / 2)); },
-    [](double u) { return std::cos(u) + std::cos(2 * u) + std::cos(3 * u) + std::cos(4 * u); },
+    [](int, double u) { return 4 * std::sin(pi * u); },
+    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed); },
+    [](int, double u) { return tri(u); },
+    [](int, double u) { return tri(2 * u / sim.waveSpeed); },
+    [](int, double u) { return 3 * std::cos(u) + 2 * std::cos(2 * u) + std::cos(3 * u); },
+    [](int, double u) { return 3 * std::cos(tri(u / 2)); },
+    [](int, double u) { return std::exp(std::cos(u / 2) + std::cos(5 * u / 2)); },
+    [](int, double u) { return std::cos(u) + std::cos(2 * u) + std::cos(3 * u) + std::cos(4 * u); },
     trapezoidPulse,
     halfSinePulse,
-    [](double u) { return 3 * std::sin(u); },
-    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed); },
+    [](int, double u) { return 3 * std::sin(u); },
+    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed); },
     // second group, keys 0-9, a, b
-    [](double u) {
+    [](int, double u) {
         const double q = slowWaveNumber();
         return 2 * std::cos(q * u) + std::cos(4 * q * u);
     },
-    [](double u) {
+    [](int, double u) {
         const double q = slowWaveNumber();
         return 2 * std::cos(q * u) - std::cos(4 * q * u) + std::cos(7 * q * u);
     },
-    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + std::cos(2 * pi * u / sim.waveSpeed); },
-    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + 0.125 * std::cos(2 * pi * u); },
-    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed) - std::cos(pi * u); },
-    [](double u) { return -2 * std::cos(pi * u / 2) - std::cos(pi * u / 3); },
-    [](double u) { return 4 * std::cos(pi * u / 2); },
-    [](double u) { return 2 * std::cos(pi * u) - std::cos(pi * u / 5); },
-    [](double u) { return 3 * std::cos(pi * u); },
-    [](double u) { return 2 * std::cos(pi * u) - std::cos(2 * pi * u); },
-    [](double u) { return 2 * std::cos(pi * u) - std::sin(pi * u / 5); },
-    [](double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + std::sin(4 * pi * u / sim.waveSpeed); },
+    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + std::cos(2 * pi * u / sim.waveSpeed); },
+    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + 0.125 * std::cos(2 * pi * u); },
+    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed) - std::cos(pi * u); },
+    [](int, double u) { return -2 * std::cos(pi * u / 2) - std::cos(pi * u / 3); },
+    [](int, double u) { return 4 * std::cos(pi * u / 2); },
+    [](int, double u) { return 2 * std::cos(pi * u) - std::cos(pi * u / 5); },
+    [](int, double u) { return 3 * std::cos(pi * u); },
+    [](int, double u) { return 2 * std::cos(pi * u) - std::cos(2 * pi * u); },
+    [](int, double u) { return 2 * std::cos(pi * u) - std::sin(pi * u / 5); },
+    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + std::sin(4 * pi * u / sim.waveSpeed); },
     // 24: no profile
-    [](double) { return 0.0; },
+    [](int, double) { return 0.0; },
     // 25..38: second components of waves 10..23
-    [](double u) { return 6 * std::cos(u / 2); },
-    [](double u) { return 4 * std::sin(pi * u / sim.waveSpeed); },
-    [](double u) {
+    [](int, double u) { return 6 * std::cos(u / 2); },
+    [](int, double u) { return 4 * std::sin(pi * u / sim.waveSpeed); },
+    [](int, double u) {
         const double q = slowWaveNumber();
         return 2 * std::sin(q * u) - std::sin(4 * q * u);
     },
-    [](double u) {
+    [](int, double u) {
         const double q = slowWaveNumber();
         return -2 * std::sin(q * u) + std::sin(4 * q * u) + std::sin(7 * q * u);
     },
-    [](double u) { return -4 * std::sin(pi * u / sim.waveSpeed); },
-    [](double u) { return 2 * std::sin(pi * u / sim.waveSpeed) + 0.125 * std::sin(2 * pi * u); },
-    [](double u) { return std::sin(pi * u); },
-    [](double u) { return 3 * std::sin(pi * u / 2) - std::sin(pi * u / 3); },
-    [](double u) { return std::sin(pi * u / 3); },
-    [](double u) { return 2 * std::sin(pi * u) + std::sin(pi * u / 5); },
-    [](double u) { return std::sin(pi * u / 3) + std::sin(pi * u / 6) + std::sin(pi * u / 2); },
-    [](double u) { return 3 * std::sin(pi * u / sim.waveSpeed) + std::sin(pi * u); },
-    [](double u) { return std::sin(2 * pi * u) + std::sin(pi * u / 5); },
-    [](double u) { return 4 * std::sin(pi * u / sim.waveSpeed); },
+    [](int, double u) { return -4 * std::sin(pi * u / sim.waveSpeed); },
+    [](int, double u) { return 2 * std::sin(pi * u / sim.waveSpeed) + 0.125 * std::sin(2 * pi * u); },
+    [](int, double u) { return std::sin(pi * u); },
+    [](int, double u) { return 3 * std::sin(pi * u / 2) - std::sin(pi * u / 3); },
+    [](int, double u) { return std::sin(pi * u / 3); },
+    [](int, double u) { return 2 * std::sin(pi * u) + std::sin(pi * u / 5); },
+    [](int, double u) { return std::sin(pi * u / 3) + std::sin(pi * u / 6) + std::sin(pi * u / 2); },
+    [](int, double u) { return 3 * std::sin(pi * u / sim.waveSpeed) + std::sin(pi * u); },
+    [](int, double u) { return std::sin(2 * pi * u) + std::sin(pi * u / 5); },
+    [](int, double u) { return 4 * std::sin(pi * u / sim.waveSpeed); },
     // 39: the drawn second component
     drawnProfileX,
     // 40, 41: the dispersive medium, k = waveNumber, φ0 = profilePhase
-    [](double u) { return std::cos(sim.waveNumber * u + sim.profilePhase); },
-    [](double u) { return std::sin(sim.waveNumber * u + sim.profilePhase); },
+    [](int, double u) { return std::cos(sim.waveNumber * u + sim.profilePhase); },
+    [](int, double u) { return std::sin(sim.waveNumber * u + sim.profilePhase); },
 };
 
 // Second component of each wave: none (24) for waves 0..9.
@@ -115,12 +116,12 @@ const int builtinHalfPeriodTable[kWaveCount] = {
 // A built-in entry applied along a whole line of phase lengths: a direct
 // call the compiler can inline, where the table would call through a
 // pointer at every point.
-using ProfileLoop = void (*)(std::span<const double> u, double* values);
+using ProfileLoop = void (*)(int wave, std::span<const double> u, double* values);
 
 template <int Entry>
-void builtinLoop(std::span<const double> u, double* values) {
+void builtinLoop(int wave, std::span<const double> u, double* values) {
     constexpr WaveProfile profile = builtinTable[Entry];
-    for (std::size_t j = 0; j < u.size(); ++j) values[j] = profile(u[j]);
+    for (std::size_t j = 0; j < u.size(); ++j) values[j] = profile(wave, u[j]);
 }
 
 template <std::size_t... Entry>
@@ -145,14 +146,14 @@ double tri(double a) {
     return slope[a < 2];
 }
 
-double evaluateProfile(int profile, double u) {
-    return sim.ProfileTable[profile](u);
+double evaluateProfile(int entry, int wave, double u) {
+    return sim.ProfileTable[entry](wave, u);
 }
 
-void evaluateProfiles(int profile, std::span<const double> u, double* values) {
-    const WaveProfile entry = sim.ProfileTable[profile];
-    if (entry == builtinTable[profile]) return builtinLoops[profile](u, values);
-    for (std::size_t j = 0; j < u.size(); ++j) values[j] = entry(u[j]);
+void evaluateProfiles(int entry, int wave, std::span<const double> u, double* values) {
+    const WaveProfile profile = sim.ProfileTable[entry];
+    if (profile == builtinTable[entry]) return builtinLoops[entry](wave, u, values);
+    for (std::size_t j = 0; j < u.size(); ++j) values[j] = profile(wave, u[j]);
 }
 
 void initProfileTables() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
+#include "panel/button_commands.h"
 #include "panel/clock_views.h"
 #include "panel/clocks.h"
 #include "panel/panel.h"
@@ -14,6 +15,7 @@
 #include "space/views.h"
 #include "state/math_constants.h"
 #include "state/pixel_math.h"
+#include "state/state.h"
 
 namespace {
 
@@ -177,7 +179,7 @@ void updateSelection() {
     const int alone = sim.buttonCombo & 7;
     const bool greyFrameShown = sim.greyStep != 0;
     if (greyFrameShown && alone == 3) sim.turnGreyAxes = !sim.turnGreyAxes;
-    sim.crossReadoutMode = isLineShow() ? 0 : alone == 1 ? 1 : alone == 2 ? 2 : 0;
+    sim.crossReadoutMode = isLineShow(sim) ? 0 : alone == 1 ? 1 : alone == 2 ? 2 : 0;
     showPosition();
 }
 
@@ -290,14 +292,14 @@ void toggleFollow() {
 }
 
 void moveHorizontal(int d) {
-    if (isLineShow())
+    if (isLineShow(sim))
         sim.scrollPx += d;
     else
         movePlanePictures(d, 0);
 }
 
 void moveVertical(bool apart) {
-    if (isSpaceShow()) {
+    if (isSpaceShow(sim)) {
         movePlanePictures(0, apart ? 2 : -2);
         return;
     }
@@ -317,9 +319,9 @@ void moveVertical(bool apart) {
 
 void moveMark(int s) {
     const int alone = sim.buttonCombo & 7;
-    if (isSpaceShow() && alone == 1)
+    if (isSpaceShow(sim) && alone == 1)
         stepCrossCoordinate(sim.crossX, s);
-    else if (isSpaceShow() && alone == 2)
+    else if (isSpaceShow(sim) && alone == 2)
         stepCrossCoordinate(sim.crossY, s);
     else
         stepMarkAlongRadius(s);

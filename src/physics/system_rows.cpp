@@ -1,6 +1,7 @@
 // Where the systems are on the screen: the rows of their lines in shows 1-2
 // and the offsets of their pictures in shows 3-7.
 #include "physics/physics.h"
+#include "state/state.h"
 
 namespace {
 

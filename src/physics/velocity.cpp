@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "physics/physics.h"
+#include "state/state.h"
 
 namespace {
 
@@ -84,13 +85,8 @@ void snapToRest(WaveSystem& w) {
 
 // The red cross of a system at the grid time, as a grid event (x, y, t).
 Vec3 redCrossEvent(const WaveSystem& w) {
-    const Vec3& p = w.gridOffset;
-    const Mat3& m = w.toGrid;
-    const double t = sim.gridTime;
-    const double dx = sim.crossX - p.x;
-    const double dy = sim.crossY - p.y;
-    const double tau = (t - dx * m[2][0] - dy * m[2][1]) / m[2][2];
-    return Vec3{dx * m[0][0] + dy * m[0][1] + tau * m[0][2], dx * m[1][0] + dy * m[1][1] + tau * m[1][2], t};
+    const GridEvent cross = gridEventOfOwnPoint(w, sim.crossX, sim.crossY);
+    return Vec3{cross.X, cross.Y, sim.gridTime};
 }
 
 // fromGrid becomes n; gridOffset moves so that the grid event e keeps its

@@ -3,6 +3,7 @@
 #include "physics/commands.h"
 #include "physics/views.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ int steppedSystem() { return sim.selectedSystem == 0 ? 0 : 1; }
 // One step of system i in direction s: on the line in shows 1-2, in the
 // plane along accelAngle in shows 3-7.
 void stepVelocity(int i, int s) {
-    if (isLineShow()) {
+    if (isLineShow(sim)) {
         stepLineVelocity(i, s);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "physics/physics.h"
 #include "state/math_constants.h"
+#include "state/state.h"
 
 double mediumPhaseSpeed() {
     if (!sim.dispersiveOn) return sim.waveSpeed;

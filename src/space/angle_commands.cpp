@@ -9,6 +9,7 @@
 #include "space/commands.h"
 #include "space/views.h"
 #include "state/math_constants.h"
+#include "state/state.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void turnCross(int degrees) {
 void turnDirection(int degrees) {
     if (sim.selectedSystem < 0) {
         if (!turnWaveDirection(degrees)) return;
-    } else if (!turnsCrossOrGreyAxes()) {
+    } else if (!turnsCrossOrGreyAxes(sim)) {
         turnAcceleration(sim.selectedSystem, degrees);
     } else if (sim.turnGreyAxes) {
         turnGreyAxesBy(degrees);

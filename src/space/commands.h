@@ -80,3 +80,7 @@ void lowerDispersion();
 // Back to the non-dispersive medium before a command that needs it (O, n,
 // the F keys, L, i); nothing when it is not dispersive.
 void switchMediumOff();
+// The medium's texts redrawn for the medium in force (drawMediumText), and
+// mediumTextShown following them: the dispersive lines are then over the
+// help area exactly while the medium is dispersive.
+void showMediumText();

@@ -1,12 +1,14 @@
 // What of the wave is shown: its travelling components, the subshow of
 // shows 3-7, the plane wave and the central waves within it, the systems
 // whose waves are shown; and the selected system brought to rest.
+#include "panel/button_commands.h"
 #include "panel/captions.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/commands.h"
 #include "space/medium.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -17,18 +19,18 @@ void chooseComponents(int mode) {
     toggleButton(kButtonFirstComponent + sim.componentMode);
     toggleButton(kButtonFirstComponent + mode);
     applyWaveChoice(sim.currentWave, mode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
     sim.componentMode = mode;
 }
 
 void nextSubshow() {
-    if (!isSpaceShow() || sim.planeWaveOn) return;
+    if (!isSpaceShow(sim) || sim.planeWaveOn) return;
     switchMediumOff();
     sim.subshow = (sim.subshow + 1) % 4;
     loadNodeLimits();
     drawCaption(sim.screenMode);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
 }
 
 void togglePlaneWave() {
@@ -64,7 +66,7 @@ void toggleSystemShown(int system) {
 
 void bringSelectedToRest() {
     const int i = sim.selectedSystem;
-    if (isSpaceShow()) {
+    if (isSpaceShow(sim)) {
         planeStop(i);
     } else {
         lineStop(i);

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kBesideGroup = 19;       // the window starts right of it, at its top
-constexpr int kHeightGroup = 20;       // the window is twice as high, plus 3
+const SimState& sim = viewedState();
+
 constexpr int kFirstDispersive = 40;   // cos(k·u + φ0); 41 is the sine
 constexpr int kWaveDirectionGrey = 200;
 constexpr int kGridVelocityGrey = 170;
@@ -57,8 +57,6 @@ void drawRightAligned(const std::string& utf8, int right, int y, const gfx::Text
     gfx::drawString(text.data(), length, right - gfx::stringWidth(style.font, text.data(), length), y, style);
 }
 
-std::string formatted(const char* format, double value) { return printedNumber(format, value); }
-
 std::string formattedInt(const char* format, int value) {
     char text[48];
     std::snprintf(text, sizeof text, format, value);
@@ -85,7 +83,7 @@ void drawSystemTags(const WindowScale& s) {
         gfx::drawText("Automatic show", 5, y, styleIn(base, sim.colours.red));
         return;
     }
-    if (!isSpaceShow()) return;
+    if (!isSpaceShow(sim)) return;
     const int cw = gfx::fontWidth(base.font);
     for (int i = 0; i < systemsShown(); ++i) {
         const std::string tag = formattedInt("S%d", i);
@@ -97,7 +95,7 @@ void drawSystemTags(const WindowScale& s) {
 
 // What j and J turn now.
 void drawHint() {
-    if (!isSpaceShow()) return;
+    if (!isSpaceShow(sim)) return;
     const gfx::TextStyle& style = sim.styles.captionPanelText;
     if (sim.selectedSystem < 0) {
         if (sim.planeWaveOn)
@@ -106,7 +104,7 @@ void drawHint() {
             gfx::drawText("j,J,angle dip.W.", 5, 10, style);
         return;
     }
-    if (!turnsCrossOrGreyAxes()) {
+    if (!turnsCrossOrGreyAxes(sim)) {
         const int x = gfx::drawText("j,J,angle dv/dt ", 5, 10, style);
         const int t = sim.selectedSystem;
         gfx::drawText(formattedInt("S%d", t), x, 10, styleIn(style, sim.systems[t].colour));
@@ -134,7 +132,7 @@ void plotProfileWave(const WindowScale& s) {
     if (sim.dispersiveOn) {
         first = kFirstDispersive;
         second = sim.show == 2 ? kFirstDispersive + 1 : kZeroProfile;
-        if (sim.show == 1 || (isSpaceShow() && !sim.planeWaveOn)) {
+        if (sim.show == 1 || (isSpaceShow(sim) && !sim.planeWaveOn)) {
             a1 *= sim.waveNumber;
             a2 *= sim.waveNumber;
         }
@@ -144,7 +142,8 @@ void plotProfileWave(const WindowScale& s) {
     for (int n = 0; n * kPlotStep < span; ++n) {
         const double u = n * kPlotStep;
         const int x = 3 + toPixel(u * s.pxPerUnit);
-        const double y1 = a1 * evaluateProfile(first, -u), y2 = a2 * evaluateProfile(second, -u);
+        const double y1 = a1 * evaluateProfile(first, sim.profileWave, -u);
+        const double y2 = a2 * evaluateProfile(second, sim.profileWave, -u);
         gfx::plot(x, rowOf(s, y1), twoComponents ? c.darkBlue : c.grey);
         if (twoComponents) gfx::plot(x, rowOf(s, y2), c.brown);
         if (sim.show >= 3)
@@ -208,11 +207,11 @@ void composeWindow(const WindowScale& s) {
     drawSystemTags(s);
     drawHint();
     drawAxes(s);
-    if (isAnalyticCentralWave())
+    if (isAnalyticCentralWave(sim))
         plotAnalyticWave(s);
     else
         plotProfileWave(s);
-    if (!isSpaceShow()) return;
+    if (!isSpaceShow(sim)) return;
     drawWaveDirection(s);
     drawDirectionLines(s);
 }
@@ -230,9 +229,9 @@ void drawWaveAngle(int x, int y) {
 void drawFrameAngle(int x, int y) {
     const gfx::TextStyle& style = sim.styles.smallText;
     if (sim.turnGreyAxes)
-        gfx::drawText(formatted("%.1f° agl grey ox/Si", degrees(sim.greyAxesAngle)), x, y, style);
+        gfx::drawText(printedNumber("%.1f° agl grey ox/Si", degrees(sim.greyAxesAngle)), x, y, style);
     else
-        gfx::drawText(formatted("%.1f° agl or/Si", degrees(sim.crossAngle)), x, y, styleIn(style, sim.colours.redOrange));
+        gfx::drawText(printedNumber("%.1f° agl or/Si", degrees(sim.crossAngle)), x, y, styleIn(style, sim.colours.redOrange));
 }
 
 void drawAngleReadouts(const WindowPlace& p) {
@@ -243,41 +242,22 @@ void drawAngleReadouts(const WindowPlace& p) {
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
     drawWaveAngle(x0, y0);
-    if (!isSpaceShow()) return;
+    if (!isSpaceShow(sim)) return;
     const gfx::TextStyle& style = sim.styles.smallText;
     const int cw = gfx::fontWidth(style.font);
     for (int i = 0; i < systemsShown(); ++i) {
         const WaveSystem& w = sim.systems[i];
         const int right = toPixel(x0 + (i + 1) * p.width / 4.0 + (5 + i) * cw);
-        drawRightAligned(formatted("%.1f°", degrees(w.accelAngle)), right, y0, styleIn(style, w.colour));
-        drawRightAligned(formatted("%.1f°", degrees(w.gridVelocityAngle)), right, y0 + lh,
+        drawRightAligned(printedNumber("%.1f°", degrees(w.accelAngle)), right, y0, styleIn(style, w.colour));
+        drawRightAligned(printedNumber("%.1f°", degrees(w.gridVelocityAngle)), right, y0 + lh,
                          styleIn(style, sim.greyPalette[kGridVelocityGrey]));
-        drawRightAligned(formatted("%.1f°", degrees(w.velocityAngle)), right, y0 + 2 * lh,
+        drawRightAligned(printedNumber("%.1f°", degrees(w.velocityAngle)), right, y0 + 2 * lh,
                          styleIn(style, sim.colours.red));
     }
     if (sim.frameShown) drawFrameAngle(x0, y0 + 3 * lh);
 }
 
 }  // namespace
-
-WindowPlace directionWindowPlace() {
-    const PanelPoint beside = buttonPosition(kBesideGroup);
-    const int besideWidth = sim.ButtonPanel[kBesideGroup].width;
-    const int x = beside.x + besideWidth + 2;
-    const int width = sim.screenMode == 4 ? sim.screenWidth - x : static_cast<int>(1.8 * besideWidth);
-    return {x, beside.y, width, 2 * sim.ButtonPanel[kHeightGroup].height + 3};
-}
-
-void createDirectionWindow() {
-    if (!isWideScreen(sim.screenMode)) return;
-    const WindowPlace p = directionWindowPlace();
-    sim.directionWindow = gfx::createContext(p.width, p.height);
-}
-
-void destroyDirectionWindow() {
-    gfx::destroyContext(sim.directionWindow);
-    sim.directionWindow = nullptr;
-}
 
 void drawDirectionWindow(int drawFlag) {
     if (!isWideScreen(drawFlag) || sim.setupRunning) return;

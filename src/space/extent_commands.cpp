@@ -10,6 +10,7 @@
 #include "space/medium.h"
 #include "space/views.h"
 #include "state/math_constants.h"
+#include "state/state.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ bool halfPeriodsFit(int np) {
 // The dispersive waves sized in half-periods: the line shows, the
 // spherical wave and the plane wave of shows 3-7.
 bool dispersiveHalfPeriodWave() {
-    return sim.dispersiveOn && (isLineShow() || sim.planeWaveOn || (sim.show != 3 && sim.subshow == 0));
+    return sim.dispersiveOn && (isLineShow(sim) || sim.planeWaveOn || (sim.show != 3 && sim.subshow == 0));
 }
 
 void applyDispersiveWaveNumber() {
@@ -99,7 +100,7 @@ void fitDispersiveHalfPeriods() {
 }  // namespace
 
 void showMoreExtent() {
-    if (!isScaledByWaveNumber()) {
+    if (!isScaledByWaveNumber(sim)) {
         const int w = sim.currentWave;
         if ((sim.halfPeriods + 1) * sim.extentFactor <= sim.halfPeriodsLimit[w])
             sim.defaultHalfPeriods[w] = ++sim.halfPeriods;
@@ -107,7 +108,7 @@ void showMoreExtent() {
         return;
     }
     ++sim.outerNode;
-    if (!isLineShow() && !sim.planeWaveOn) {
+    if (!isLineShow(sim) && !sim.planeWaveOn) {
         if (!outerNodeFits()) --sim.outerNode;
     } else {
         sim.halfPeriods = sim.outerNode;
@@ -119,7 +120,7 @@ void showMoreExtent() {
 }
 
 void showLessExtent() {
-    if (!isScaledByWaveNumber()) {
+    if (!isScaledByWaveNumber(sim)) {
         const int w = sim.currentWave;
         if (sim.innerHalfPeriods + 1 < sim.halfPeriods) sim.defaultHalfPeriods[w] = --sim.halfPeriods;
     } else {
@@ -130,7 +131,7 @@ void showLessExtent() {
 }
 
 void raiseInnerLimit() {
-    if (!isLineShow()) {
+    if (!isLineShow(sim)) {
         int& inner = countsNodes() ? sim.innerNode : sim.innerHalfPeriods;
         if (inner + 1 < (countsNodes() ? sim.outerNode : sim.halfPeriods)) ++inner;
     }
@@ -138,7 +139,7 @@ void raiseInnerLimit() {
 }
 
 void lowerInnerLimit() {
-    if (!isLineShow()) {
+    if (!isLineShow(sim)) {
         int& inner = countsNodes() ? sim.innerNode : sim.innerHalfPeriods;
         inner = std::max(inner - 1, 0);
     }
@@ -146,7 +147,7 @@ void lowerInnerLimit() {
 }
 
 void lowerWaveNumber() {
-    if (isScaledByWaveNumber()) {
+    if (isScaledByWaveNumber(sim)) {
         moveWaveNumber(std::max(sim.waveNumber - kWaveNumberStep, sim.targetWaveNumber));
         if (dispersiveHalfPeriodWave()) {
             fitDispersiveHalfPeriods();
@@ -159,22 +160,22 @@ void lowerWaveNumber() {
         moveScale(true, -kScaleStep);
     }
     drawDirectionWindow(sim.screenMode);
-    drawMediumText();
+    showMediumText();
 }
 
 void raiseWaveNumber() {
-    if (isScaledByWaveNumber()) {
+    if (isScaledByWaveNumber(sim)) {
         moveWaveNumber(std::min(sim.waveNumber + kWaveNumberStep, kLargestWaveNumber));
         if (sim.dispersiveOn) applyDispersiveWaveNumber();
     } else {
         moveScale(true, kScaleStep);
     }
     drawDirectionWindow(sim.screenMode);
-    drawMediumText();
+    showMediumText();
 }
 
 void lowerAmplitude() {
-    if (isScaledByWaveNumber())
+    if (isScaledByWaveNumber(sim))
         moveStrength(-kStrengthStep);
     else
         moveScale(false, -kScaleStep);
@@ -182,7 +183,7 @@ void lowerAmplitude() {
 }
 
 void raiseAmplitude() {
-    if (isScaledByWaveNumber())
+    if (isScaledByWaveNumber(sim))
         moveStrength(kStrengthStep);
     else
         moveScale(false, kScaleStep);

@@ -5,6 +5,7 @@
 
 #include "space/medium.h"
 #include "space/space.h"
+#include "state/state.h"
 
 int halfPeriodsFitting(double period) {
     const double halfPeriodPx = sim.pxPerUnitX * period / 2;
@@ -21,7 +22,7 @@ bool outerNodeFits() {
 }
 
 void fitReloadedOuterNode() {
-    if (isLineShow() || sim.planeWaveOn) return;   // there the count is of half-periods
+    if (isLineShow(sim) || sim.planeWaveOn) return;   // there the count is of half-periods
     while (!outerNodeFits()) --sim.outerNode;
 }
 

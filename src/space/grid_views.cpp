@@ -10,6 +10,8 @@
 
 namespace {
 
+const SimState& sim = viewedState();
+
 // x wound onto [0, period) as x - floor(x / period)·period: by a compare
 // and a subtraction for the dots within a period of the torus, which are
 // nearly all; the floor division for the others.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "space/space.h"
+#include "state/state.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ using LinePiece = std::array<LatticeDot, kPieceDots>;
 // visible system's share absent; the systems not shown (0, 0).
 void startPiece(LinePiece& piece, int systems, int start, int end, double px, double py, const Lattice& along,
                 bool alongRow) {
-    const Displacement absent = pixelOffsets(0, 0);
+    const Displacement absent = pixelOffsets(sim, 0, 0);
     for (int m = start; m < end; ++m) {
         LatticeDot& dot = piece[m - start];
         dot.px = alongRow ? along.at(m) : px;

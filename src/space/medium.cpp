@@ -8,6 +8,7 @@
 #include "physics/physics.h"
 #include "space/space.h"
 #include "state/math_constants.h"
+#include "state/state.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ double dispersiveFloor() {
 
 // The four poles of the rotating wave come back after half a turn: the
 // pattern turns at half the wave's frequency.
-int turnsPerPeriod() { return !isLineShow() && sim.subshow == 3 && !sim.planeWaveOn ? 2 : 1; }
+int turnsPerPeriod() { return !isLineShow(sim) && sim.subshow == 3 && !sim.planeWaveOn ? 2 : 1; }
 
 // The smallest k with omega² = c²(k² + D) >= 0 at a rest frequency of
 // 0.5, 1, 1.5, ... (2 pi s / c being omega/c at rest).
@@ -67,7 +68,7 @@ void stepDispersion(double step) {
 double restFrequency() {
     const double k = sim.waveNumber;
     if (sim.dispersiveOn) return k * mediumPhaseSpeed() / (turnsPerPeriod() * 2 * kPi);
-    if (isLineShow() || (sim.subshow == 0 && sim.show != 3)) return sim.waveSpeed / sim.wavePeriod[sim.currentWave];
+    if (isLineShow(sim) || (sim.subshow == 0 && sim.show != 3)) return sim.waveSpeed / sim.wavePeriod[sim.currentWave];
     return k * sim.waveSpeed / (turnsPerPeriod() * 2 * kPi);
 }
 

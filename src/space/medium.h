@@ -3,7 +3,7 @@
 // angular frequency follows omega² = c²(k² + D).
 #pragma once
 
-#include "state/state.h"
+#include "state/sim_state.h"
 
 // The smallest k the wave may have, targetWaveNumber, for the show and
 // medium in force, and k raised to it (keeping k·k·A); in the dispersive

@@ -1,10 +1,12 @@
 // The medium keys: * switches the dispersive medium on or off, ) and (
 // change its coefficient D.
+#include "panel/button_commands.h"
 #include "panel/captions.h"
 #include "panel/panel.h"
 #include "space/commands.h"
 #include "space/medium.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -19,13 +21,13 @@ void enterMedium(int dispersive) {
     sim.innerHalfPeriods = 0;
     sim.innerNode = 0;
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
 }
 
 void changeDispersion(double step) {
     stepDispersion(step);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
 }
 
 }  // namespace
@@ -41,4 +43,9 @@ void lowerDispersion() { changeDispersion(-kDispersionStep); }
 
 void switchMediumOff() {
     if (sim.dispersiveOn) enterMedium(0);
+}
+
+void showMediumText() {
+    drawMediumText();
+    sim.mediumTextShown = sim.dispersiveOn;
 }

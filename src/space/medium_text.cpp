@@ -14,15 +14,17 @@
 
 namespace {
 
+const SimState& sim = viewedState();
+
 constexpr int kLastColumnGroup = 20;   // the dispersive lines are as wide as the button columns
 
-std::string formatted(const char* format, const char* text, double value) {
+std::string lineWithNumber(const char* format, const char* text, double value) {
     char line[160];
     std::snprintf(line, sizeof line, format, text, value);
     return line;
 }
 
-std::string formatted(const char* format, const char* text, double first, double second) {
+std::string lineWithTwoNumbers(const char* format, const char* text, double first, double second) {
     char line[160];
     std::snprintf(line, sizeof line, format, text, first, second);
     return line;
@@ -56,7 +58,7 @@ void clearSideStrip() {
 void drawSideLines() {
     const SideStrip s = sideStrip();
     drawText("Milieu non dispersif", s.x, s.y, sim.styles.sideText);
-    drawText(formatted("%s %.3f", "Fréquence du système au repos=", restFrequency()), s.x, s.y + s.lineHeight,
+    drawText(lineWithNumber("%s %.3f", "Fréquence du système au repos=", restFrequency()), s.x, s.y + s.lineHeight,
              sim.styles.sideText);
 }
 
@@ -67,10 +69,10 @@ void drawDispersiveLines() {
     const int y0 = sim.animHeight + 3 * sim.ButtonPanel[0].height + 18;
     const int right = buttonPosition(kLastColumnGroup).x + sim.ButtonPanel[kLastColumnGroup].width - 1;
     clearArea(0, y0, right, y0 + 3 * h - 1);
-    drawText(formatted("%s Coef.dipersion=%.3f. Fréquence du sytème au repos=%.3f", "Milieu dispersif.",
+    drawText(lineWithTwoNumbers("%s Coef.dipersion=%.3f. Fréquence du sytème au repos=%.3f", "Milieu dispersif.",
                        sim.dispersionCoef, restFrequency()),
              0, y0, style);
-    drawText(formatted("%s %.3f.", "Vitesse de phase du sytème au repos : ", mediumPhaseSpeed()), 0, y0 + h, style);
+    drawText(lineWithNumber("%s %.3f.", "Vitesse de phase du sytème au repos : ", mediumPhaseSpeed()), 0, y0 + h, style);
     drawText("Les touches ')' et '(' du clavier modifient le coef. de dispersion. ", 0, y0 + 2 * h, style);
 }
 
@@ -80,12 +82,8 @@ void drawMediumText() {
     if (sim.screenMode == 3) clearSideStrip();
     if (sim.dispersiveOn) {
         drawDispersiveLines();
-        sim.mediumTextShown = 1;
         return;
     }
-    if (sim.mediumTextShown) {
-        drawHelp(sim.screenMode, 0);
-        sim.mediumTextShown = 0;
-    }
+    if (sim.mediumTextShown) drawHelp(sim.screenMode);
     if (sim.screenMode == 3) drawSideLines();
 }

@@ -5,6 +5,7 @@
 
 #include "space/space.h"
 #include "state/math_constants.h"
+#include "state/state.h"
 
 namespace {
 

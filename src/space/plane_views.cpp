@@ -11,6 +11,8 @@
 
 namespace {
 
+const SimState& sim = viewedState();
+
 constexpr int kObliqueShow = 4;   // show 5
 constexpr int kGreyShow = 6;      // show 7
 constexpr double kFarPx = 1e9;    // pixels: surely off the frame, still an int

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/gfx.h"
+#include "panel/button_commands.h"
 #include "panel/captions.h"
 #include "panel/clock_views.h"
 #include "panel/clocks.h"
@@ -14,12 +15,13 @@
 #include "space/medium.h"
 #include "space/views.h"
 #include "state/math_constants.h"
+#include "state/state.h"
 
 namespace {
 
 void leaveShow() {
     sim.showScroll[sim.show] = sim.scrollPx;
-    (isLineShow() ? sim.lineTimeStep : sim.spaceTimeStep) = sim.timeStepSetting;
+    (isLineShow(sim) ? sim.lineTimeStep : sim.spaceTimeStep) = sim.timeStepSetting;
 }
 
 void enterShow(int show) {
@@ -30,7 +32,7 @@ void enterShow(int show) {
 }
 
 void loadTimeStep(int drawFlag) {
-    sim.timeStepSetting = isLineShow() ? sim.lineTimeStep : sim.spaceTimeStep;
+    sim.timeStepSetting = isLineShow(sim) ? sim.lineTimeStep : sim.spaceTimeStep;
     if (sim.timeStep != 0.0) sim.timeStep = sim.timeStepSetting;
     if (drawFlag) drawTimeStepReadout();
 }
@@ -38,7 +40,7 @@ void loadTimeStep(int drawFlag) {
 // Crossing to the other group of shows, the clocks of the group left give
 // way to a group without clocks: their texts are shown again.
 void resetClockDisplay(bool fromLineShow) {
-    const bool toLineShow = isLineShow();
+    const bool toLineShow = isLineShow(sim);
     if (fromLineShow == toLineShow) return;
     const int leftClocks = fromLineShow ? sim.clockCount : sim.spaceClockCount;
     const int enteredClocks = toLineShow ? sim.clockCount : sim.spaceClockCount;
@@ -78,7 +80,7 @@ void drawAngleRowLabels() {
     gfx::setClipBox(x, y, sim.screenWidth, y + 3 * (h + 1) - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
-    if (isLineShow()) return;
+    if (isLineShow(sim)) return;
     gfx::drawText(" agl acc./Si", x, y, sim.styles.sideText);
     gfx::drawText(" agl vit./Si", x, y + h + 1, sim.styles.sideText);
     gfx::drawText(" agl vit./grille", x, y + 2 * (h + 1), sim.styles.sideText);
@@ -87,11 +89,11 @@ void drawAngleRowLabels() {
 }  // namespace
 
 void changeShow(int drawFlag, int delta) {
-    const bool fromLineShow = isLineShow();
+    const bool fromLineShow = isLineShow(sim);
     leaveShow();
     enterShow(((sim.show + delta) % kShowCount + kShowCount) % kShowCount);
     loadTimeStep(drawFlag);
-    if (isLineShow() && sim.planeWaveOn) {
+    if (isLineShow(sim) && sim.planeWaveOn) {
         sim.planeWaveOn = 0;
         toggleButton(kButtonPlaneWave);
     }
@@ -112,5 +114,5 @@ void changeShow(int drawFlag, int delta) {
         if (sim.thirdSystemOn) showThirdVelocity();
     }
     if (sim.screenMode == 3) drawAngleRowLabels();
-    if (drawFlag) drawMediumText();
+    if (drawFlag) showMediumText();
 }

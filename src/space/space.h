@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "state/pixel_math.h"
-#include "state/state.h"
+#include "state/sim_state.h"
 
 // halfPeriodsLimit of the kWaveCount waves for the screen width, from the period
 // of the version of each wave in use.
@@ -86,8 +86,8 @@ inline double roundedPixels(double v) {
 }
 // The displacement in whole pixels, rounded half away from zero; inline,
 // as the lattice rounds every share of every dot.
-inline Displacement pixelOffsets(double dx, double dy) {
-    return Displacement{roundedPixels(dx * sim.pxPerUnitX), -roundedPixels(dy * sim.pxPerUnitY)};
+inline Displacement pixelOffsets(const SimState& s, double dx, double dy) {
+    return Displacement{roundedPixels(dx * s.pxPerUnitX), -roundedPixels(dy * s.pxPerUnitY)};
 }
 
 // The span of the free coordinate (units) along one lattice line of
@@ -167,14 +167,28 @@ void setWaveNumber();
 
 // The analytic central waves, sized in nodes: show 4 and the subshows .1
 // to .3 of shows 3-7, outside the plane wave.
-inline bool isAnalyticCentralWave() {
-    return isSpaceShow() && !sim.planeWaveOn && (sim.show == 3 || sim.subshow != 0);
+inline bool isAnalyticCentralWave(const SimState& s) {
+    return isSpaceShow(s) && !s.planeWaveOn && (s.show == 3 || s.subshow != 0);
 }
 // The waves scaled by k and A: the analytic central waves and every wave
 // of the dispersive medium; the others are profile waves, scaled per
 // component.
-inline bool isScaledByWaveNumber() { return isAnalyticCentralWave() || sim.dispersiveOn; }
+inline bool isScaledByWaveNumber(const SimState& s) { return isAnalyticCentralWave(s) || s.dispersiveOn; }
 
 // S0 and S1 alone are active with a frame shown: j and J turn the red
 // cross's angle or the grey axes, not an acceleration.
-inline bool turnsCrossOrGreyAxes() { return (sim.buttonCombo & 7) == 3 && sim.frameShown; }
+inline bool turnsCrossOrGreyAxes(const SimState& s) { return (s.buttonCombo & 7) == 3 && s.frameShown; }
+
+// ---- the direction window's place and image (screen modes 3 and 4)
+
+// Where the window sits on the screen: right of panel group 19, as high as
+// groups 19 and 20 together; pixels.
+struct WindowPlace {
+    int x, y, width, height;
+};
+WindowPlace directionWindowPlace();
+
+// Makes the window's context in screen modes 3 and 4 (the panel must be
+// laid out), and destroys it.
+void createDirectionWindow();
+void destroyDirectionWindow();

@@ -4,31 +4,18 @@
 #include <cmath>
 
 #include "panel/clocks.h"
+#include "physics/physics.h"
 #include "space/space.h"
+#include "state/state.h"
 
 namespace {
-
-// The grid event of system i's own point (x, y) at gridTime: its own time
-// is the one that falls on the grid's present.
-struct GridEvent {
-    double X, Y, ownTime;
-};
-
-GridEvent eventOfOwnPoint(int i, double x, double y) {
-    const WaveSystem& s = sim.systems[i];
-    const Mat3& M = s.toGrid;
-    const double dx = x - s.gridOffset.x, dy = y - s.gridOffset.y;
-    const double tau = (sim.gridTime - M[2][0] * dx - M[2][1] * dy) / M[2][2];
-    return GridEvent{M[0][0] * dx + M[0][1] * dy + M[0][2] * tau, M[1][0] * dx + M[1][1] * dy + M[1][2] * tau,
-                     tau + s.gridOffset.t};
-}
 
 // The classical observer keeps the followed red cross still on the screen:
 // the grid is panned by the cross's motion since the previous frame.
 void followRedCross() {
     const int f = sim.followedSystem >= 0 ? sim.followedSystem : sim.selectedSystem;
     if (f < 0) return;
-    const GridEvent cross = eventOfOwnPoint(f, sim.crossX, sim.crossY);
+    const GridEvent cross = gridEventOfOwnPoint(sim.systems[f], sim.crossX, sim.crossY);
     const double qx = sim.pxPerUnitX * cross.X, qy = sim.pxPerUnitY * cross.Y;
     if (sim.followOn && sim.followedSystem >= 0) {
         sim.gridPanX -= qx - sim.followLastX;
@@ -45,7 +32,7 @@ void reducePans() {
 }
 
 void placeCentre(int i) {
-    const GridEvent origin = eventOfOwnPoint(i, 0, 0);
+    const GridEvent origin = gridEventOfOwnPoint(sim.systems[i], 0, 0);
     const double u = sim.pxPerUnitX, v = sim.pxPerUnitY;
     sim.centreX[i] = origin.X;
     sim.centreY[i] = origin.Y;

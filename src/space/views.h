@@ -16,18 +16,6 @@ int greyLevel(double z);
 
 // ---- the direction window (screen modes 3 and 4)
 
-// Where the window sits on the screen: right of panel group 19, as high as
-// groups 19 and 20 together; pixels.
-struct WindowPlace {
-    int x, y, width, height;
-};
-WindowPlace directionWindowPlace();
-
-// Makes the window's context in screen modes 3 and 4 (the panel must be
-// laid out), and destroys it.
-void createDirectionWindow();
-void destroyDirectionWindow();
-
 // Redraws the direction window and its readouts (screen modes 3 and 4).
 void drawDirectionWindow(int drawFlag);
 
@@ -35,7 +23,9 @@ void drawDirectionWindow(int drawFlag);
 
 // Under the animation, while the medium is dispersive, three yellow lines
 // over the help area: D, the rest frequency and the phase speed; leaving
-// the medium gives the help area back once.  On the 1024 x 768 screen the
-// non-dispersive medium shows two lines under the direction window.
+// the medium gives the help area back once (while mediumTextShown says the
+// lines are still there; showMediumText keeps it).  On the 1024 x 768
+// screen the non-dispersive medium shows two lines under the direction
+// window.
 void drawMediumText();
 

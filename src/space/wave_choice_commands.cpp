@@ -2,12 +2,14 @@
 // and configuration values, and the wave keys 0 to 9, a, b.
 #include <algorithm>
 
+#include "panel/button_commands.h"
 #include "panel/drawing.h"
 #include "panel/panel.h"
 #include "physics/physics.h"
 #include "space/commands.h"
 #include "space/medium.h"
 #include "space/views.h"
+#include "state/state.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ ProfileSlots dispersiveSlots(int mode) {
 void switchToOtherVersion(int w) {
     if (!sim.hasDrawnProfile[w]) return;
     switchWaveVersion(w);
+    fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
 }
 
@@ -56,7 +59,7 @@ void chooseWaveByKey(KeyCode key) {
     chooseWave(n);
     if (key == sim.lastWaveKey) switchToOtherVersion(sim.currentWave);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     sim.lastWaveKey = key;
@@ -68,10 +71,11 @@ void toggleWaveGroup() {
     sim.currentWave -= sim.setOffset;
     sim.setOffset = sim.setOffset == 0 ? 12 : 0;
     std::fill(sim.buttonState, sim.buttonState + 12, 0);
+    fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
     sim.currentWave += sim.setOffset;
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    drawMediumText();
+    showMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     showExtent();   // the inner count just reset

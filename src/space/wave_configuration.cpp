@@ -1,6 +1,7 @@
 // The values of the current configuration (show, subshow, medium) the wave
 // takes: its amplitudes, wave number and outer count.
 #include "space/space.h"
+#include "state/state.h"
 
 void loadWaveAmplitudes() {
     const int w = sim.currentWave, show = sim.show;
@@ -32,7 +33,7 @@ void loadDispersiveConfigAmplitudes() {
 }  // namespace
 
 void loadWaveConfiguration(bool planeSlot) {
-    const bool line = isLineShow();
+    const bool line = isLineShow(sim);
     const int slot = line ? 0 : planeSlot && sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
     const int half = line ? 1 : sim.dispersiveOn;
     const int cfg = configIndex(sim.show, slot, half);
@@ -46,11 +47,11 @@ void loadWaveConfiguration(bool planeSlot) {
 // The configuration in force: the line shows keep theirs in the dispersive
 // half, the dispersive plane wave in slot 4.
 int currentConfigSlot() {
-    if (isLineShow()) return 0;
+    if (isLineShow(sim)) return 0;
     return sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
 }
 
-int currentConfig() { return configIndex(sim.show, currentConfigSlot(), isLineShow() ? 1 : sim.dispersiveOn); }
+int currentConfig() { return configIndex(sim.show, currentConfigSlot(), isLineShow(sim) ? 1 : sim.dispersiveOn); }
 
 void applyDispersiveAmplitudes() {
     const double k = sim.waveNumber, a = sim.waveAmplitude;

@@ -7,6 +7,7 @@
 #include "physics/physics.h"
 #include "space/space.h"
 #include "state/pixel_math.h"
+#include "state/state.h"
 
 namespace {
 
@@ -44,8 +45,9 @@ struct Place {
     double x, y, r, r2, P, Q;
 };
 
-// The zero profile is no displacement: no call for it.
-double profileAt(int slot, double u) { return slot == kZeroProfile ? 0.0 : evaluateProfile(slot, u); }
+// The zero profile is no displacement: no call for it.  The frames
+// evaluate the profiles of wave profileWave.
+double profileAt(int slot, double u) { return slot == kZeroProfile ? 0.0 : evaluateProfile(slot, sim.profileWave, u); }
 
 // ---- the transverse shows: the scalar fields
 
@@ -247,7 +249,7 @@ void profilesAlong(int slot, const double* u, int count, double* values) {
         std::fill_n(values, count, 0.0);
         return;
     }
-    evaluateProfiles(slot, std::span<const double>(u, count), values);
+    evaluateProfiles(slot, sim.profileWave, std::span<const double>(u, count), values);
 }
 
 // sphericalComponent at each dot of the sweep.
@@ -267,7 +269,7 @@ void sphericalShares(const SphericalSweep& s, int share, LatticeDot* dots) {
     double dx[kSweepDots], dy[kSweepDots];
     sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
     sphericalComponents(s, sim.amplitudeY, f.yOut, f.yIn, dy);
-    for (int k = 0; k < s.count; ++k) dots[s.dot[k]].shares.offset[share] = pixelOffsets(dx[k], dy[k]);
+    for (int k = 0; k < s.count; ++k) dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, dx[k], dy[k]);
 }
 
 bool isSphericalProfileWave(int i) {
@@ -317,7 +319,7 @@ void sharesAlong(int i, int count, const HalvesAt& halvesAt, const WaveReach& re
         const auto [column, row] = halvesAt(m);
         if (!reach.holds(alongRow ? column.X : row.Y)) continue;
         const Displacement d = waveDisplacementAt(i, column, row);
-        dots[m].shares.offset[share] = pixelOffsets(d.dx, d.dy);
+        dots[m].shares.offset[share] = pixelOffsets(sim, d.dx, d.dy);
     }
 }
 

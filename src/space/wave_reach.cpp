@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "space/space.h"
+#include "state/state.h"
 
 namespace {
 

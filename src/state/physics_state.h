@@ -25,9 +25,10 @@ struct Vec3 {
     double t = 0;
 };
 
-// A wave profile f(u): u is a phase length (c·t' ∓ x', units), the result
-// a displacement in units.
-using WaveProfile = double (*)(double);
+// A wave profile f(wave, u) of wave `wave` (0..23): u is a phase length
+// (c·t' ∓ x', units), the result a displacement in units.  Only the drawn
+// profiles read the wave: its samples and period.
+using WaveProfile = double (*)(int wave, double u);
 
 // One reference system, S0, S1 or S2.
 struct WaveSystem {
@@ -163,7 +164,7 @@ struct PhysicsState {
     int savedHalfPeriods[kWaveCount] = {};    // start-up copy of defaultHalfPeriods
     int setOffset = 0;           // 0: first group on the wave buttons, 12: second group
     int currentWave = 3;         // wave in use, 0..23
-    int profileWave = 3;         // wave whose drawn samples and period the drawn profiles read, 0..23
+    int profileWave = 3;         // wave the frames evaluate the profiles of, 0..23
     int markedWave = -1;         // wave marked with a star by a right click, -1 for none
     ProfileSlots profileSlots;
     int componentMode = 2;       // 0 outgoing part only (>), 1 incoming only (<), 2 both: the standing wave (&)

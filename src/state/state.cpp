@@ -1,3 +1,5 @@
 #include "state/state.h"
 
 SimState sim;
+
+const SimState& viewedState() { return sim; }

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "gfx/gfx.h"
 #include "gfx/gfx_memory.h"
+#include "panel/button_commands.h"
 #include "panel/panel.h"
 #include "space/commands.h"
 #include "space/space.h"

@@ -30,7 +30,7 @@ TEST_F(CentreResidue, ABoostAndItsReverseNeverThrowADotOffTheRange) {
         ASSERT_TRUE(runPasses(20)) << c.name;
         // The picture is still there: the string, or the dotted grid.
         gfx::setContext(sim.offscreen);
-        const gfx::Colour ink = isLineShow() ? sim.drawColourB : sim.drawColourA;
+        const gfx::Colour ink = isLineShow(sim) ? sim.drawColourB : sim.drawColourA;
         int dots = 0;
         for (int y = 0; y < sim.animHeight; ++y)
             for (int x = 0; x < sim.screenWidth; ++x) dots += gfx::pixel(x, y) == ink;

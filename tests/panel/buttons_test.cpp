@@ -77,8 +77,10 @@ TEST_F(PanelButtons, TheSmallScreenHasNoLabelsTextsOrTinyButtons) {
     const PanelPoint first = buttonPosition(0);
     const int wavesWidth = 4 * (g.width + 2), wavesHeight = 3 * (g.height + 2);
     const std::vector<gfx::Colour> waves = screenArea(first.x, first.y, wavesWidth, wavesHeight);
+    fitWaveButtonScale(0, 11);
     drawWaveButtons(0, 11, 0, true);
     EXPECT_NE(screenArea(first.x, first.y, wavesWidth, wavesHeight), waves);
+    fitWaveButtonScale(0, 11);
     drawWaveButtons(0, 11, 0, false);
     EXPECT_EQ(screenArea(first.x, first.y, wavesWidth, wavesHeight), waves);
     // Nor any readout.

@@ -61,8 +61,8 @@ TEST_F(DrawingToolTest, DragGivesTheRowsUnderTheCursorAsTheWavesDrawnProfile) {
     // straight line, periodic with the drawn width.
     const double p = 81.0 / 25;
     for (int j = 0; j < 81; ++j) {
-        EXPECT_NEAR(evaluateProfile(kWave, j / 25.0), want[j], 1e-9) << j;
-        EXPECT_NEAR(evaluateProfile(kWave, (j + 0.5) / 25 + p), (want[j] + want[j + 1]) / 2, 1e-9) << j;
+        EXPECT_NEAR(evaluateProfile(kWave, kWave, j / 25.0), want[j], 1e-9) << j;
+        EXPECT_NEAR(evaluateProfile(kWave, kWave, (j + 0.5) / 25 + p), (want[j] + want[j + 1]) / 2, 1e-9) << j;
     }
     // The pen's points stay on the screen where the tool drew them.
     gfx::setContext(gfx::screen());
@@ -144,7 +144,7 @@ TEST_F(DrawingToolTest, PickUpOfBothComponentsTakesThePairToo) {
     }
     EXPECT_EQ(sim.pairProfile[kWave], 39);
     EXPECT_DOUBLE_EQ(sim.wavePeriod[39], sim.wavePeriod[kWave]);
-    EXPECT_NEAR(evaluateProfile(39, 7 / 25.0), 6 * std::cos(7 / 50.0), 1e-9);
+    EXPECT_NEAR(evaluateProfile(39, kWave, 7 / 25.0), 6 * std::cos(7 / 50.0), 1e-9);
     EXPECT_EQ(sim.hasDrawnSecond[kWave], 1);
 }
 
@@ -246,7 +246,7 @@ TEST_F(DrawingToolTest, BadDragsGiveCompleteProfiles) {
         EXPECT_DOUBLE_EQ(sim.wavePeriod[kWave], c.columns / 25.0);
         EXPECT_DOUBLE_EQ(sim.drawnSamplesY[kWave].front(), sim.drawnSamplesY[kWave].back());
         for (double u : {0.0, 0.01, 1.0, -3.3, 19.99, 20.0, 1e6})
-            EXPECT_TRUE(std::isfinite(evaluateProfile(kWave, u))) << u;
+            EXPECT_TRUE(std::isfinite(evaluateProfile(kWave, kWave, u))) << u;
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(DrawingToolTest, SingleClickGivesOneFlatColumn) {
     rightClick(kLeft + 30, 171);
     leaveWithFirstOnly();
     ASSERT_TRUE(runTool());
-    EXPECT_NEAR(evaluateProfile(kWave, 0.3), 2, 1e-9);
+    EXPECT_NEAR(evaluateProfile(kWave, kWave, 0.3), 2, 1e-9);
 }
 
 TEST_F(DrawingToolTest, ExitAtOnceChangesNothing) {

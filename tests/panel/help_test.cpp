@@ -5,6 +5,7 @@
 
 #include "app/automatic_show.h"
 #include "panel/help.h"
+#include "panel/help_commands.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -97,12 +98,13 @@ TEST(HelpTable, DescribesEveryCommandKey) {
 
 TEST_F(HelpArea, ScrollsOneLineWithinTheText) {
     EXPECT_EQ(sim.helpLastLine, 253);
-    drawHelp(4, -1);
+    scrollHelp(-1);
     EXPECT_EQ(sim.helpTopLine, 0) << "PgUp at the top";
-    drawHelp(4, +1);
+    scrollHelp(+1);
     EXPECT_EQ(sim.helpTopLine, 1);
     sim.helpTopLine = 253;
-    drawHelp(4, +1);
+    scrollHelp(+1);
+    drawHelp(4);
     EXPECT_EQ(sim.helpTopLine, 253) << "PgDn at the bottom";
     EXPECT_TRUE(rowShows(kHelpText[253], 536, sim.styles.mainText));
     EXPECT_EQ(gfx::pixel(5, 560), sim.colours.veryDarkBlue) << "the rest of the area is cleared";
@@ -118,7 +120,8 @@ TEST_F(HelpArea, PageKeysScrollThroughTheChainButNotOnTheScreensWithoutHelp) {
     EXPECT_EQ(sim.helpTopLine, 0);
     for (int mode : {0, 1}) {
         useScreenMode(mode);
-        drawHelp(mode, +1);
+        gfx::memory::injectKey(codeOf(key::kPageDown));
+        runPass();
         EXPECT_EQ(sim.helpTopLine, 0) << "mode " << mode;
     }
 }
@@ -147,7 +150,7 @@ TEST_F(HelpArea, TheClearedAreaEndsAtTheLastPanelFrame) {
         gfx::setClipBox(0, y, gfx::screenWidth() - 1, y);
         gfx::clearClipBox(sim.colours.red);
         gfx::resetClipBox();
-        drawHelp(s.mode, 0);
+        drawHelp(s.mode);
         EXPECT_EQ(gfx::pixel(s.right, y), sim.colours.veryDarkBlue) << s.mode;
         EXPECT_EQ(gfx::pixel(s.right + 1, y), sim.colours.red) << s.mode;
     }

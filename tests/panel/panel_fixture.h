@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "gfx/gfx.h"
 #include "gfx/gfx_memory.h"
+#include "panel/button_commands.h"
 #include "panel/panel.h"
 #include "state/state.h"
 #include "../support/program_test.h"

@@ -36,6 +36,7 @@ int spanWidth(const Span& s) { return s.last - s.first; }
 using WaveButtons = PanelTest;
 
 TEST_F(WaveButtons, TheWidestOfTheTwelveFillsItsButton) {
+    fitWaveButtonScale(0, 11);
     drawWaveButtons(0, 11, 0, false);
     double widest = 0;
     int widestButton = 0;
@@ -59,6 +60,7 @@ TEST_F(WaveButtons, EveryThumbnailIsDrawnAtTheCommonScale) {
         sim.pairProfile[w] = 24;
         sim.wavePeriod[w] = 10;
     }
+    fitWaveButtonScale(0, 11);
     drawWaveButtons(0, 11, 0, false);
     const Span equal = plotSpan(0, sim.colours.grey);
     for (int i = 1; i < 12; ++i) {
@@ -68,6 +70,7 @@ TEST_F(WaveButtons, EveryThumbnailIsDrawnAtTheCommonScale) {
     EXPECT_GE(equal.last, sim.ButtonPanel[0].width - 3);
 
     sim.wavePeriod[0] = 20;
+    fitWaveButtonScale(0, 11);
     drawWaveButtons(0, 11, 0, false);
     EXPECT_EQ(sim.thumbScale, 40);
     const Span wide = plotSpan(0, sim.colours.grey);
@@ -76,6 +79,7 @@ TEST_F(WaveButtons, EveryThumbnailIsDrawnAtTheCommonScale) {
 
 // Wave 1 has no second component; wave b has the same first one and one.
 TEST_F(WaveButtons, AWaveWithTheZeroPairIsPlottedUndisplaced) {
+    fitWaveButtonScale(0, 11);
     drawWaveButtons(0, 11, 0, false);
     const Button& b = sim.ButtonPanel[1];
     gfx::Context* expected = gfx::createContext(b.width, b.height);
@@ -85,7 +89,7 @@ TEST_F(WaveButtons, AWaveWithTheZeroPairIsPlottedUndisplaced) {
     gfx::setUserWindow(-10 * 50, b.height * 25, right, -b.height * 25);
     const int sx = static_cast<int>(right / sim.thumbScale);
     for (int s = 0; s <= 2 * 10 * sx; ++s)
-        gfx::userPlot(s, static_cast<int>(evaluateProfile(1, -static_cast<double>(s) / sx) * 0.5 * sx), sim.colours.grey);
+        gfx::userPlot(s, static_cast<int>(evaluateProfile(1, 1, -static_cast<double>(s) / sx) * 0.5 * sx), sim.colours.grey);
     gfx::setContext(gfx::screen());
     auto matches = [&](int button) {
         const PanelPoint p = buttonPosition(button);
@@ -134,6 +138,7 @@ TEST_F(WaveButtons, ADrawnWaveIsPlottedFromItsOwnSamples) {
     for (int j = 0; j <= n; ++j) sim.drawnSamplesY[w][j] = 3 * std::sin(2 * 3.141592653589793 * j / n);
     sim.ProfileTable[w] = drawnProfileY;
     sim.profileWave = 3;   // the wave in use has no samples: its drawn profile is flat
+    fitWaveButtonScale(0, 11);
     drawWaveButtons(0, 11, 0, false);
     const Span drawn = plotSpan(w, sim.colours.grey);
     EXPECT_GT(drawn.bottom - drawn.top, 5);

@@ -13,7 +13,6 @@ protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         initProfileTables();
-        sim.profileWave = kWave;
         sim.wavePeriod[kWave] = kPeriod;
         sim.drawnSamplesY[kWave] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
         sim.drawnSamplesX[kWave] = {0, -2, -4, -6, -8, -10, -12, -14, -16, -18, 0};
@@ -38,17 +37,18 @@ TEST_F(DrawnProfiles, InterpolateBetweenPixelSamplesOverOnePeriod) {
         {-kPeriod - 7.5 * kPixel, 2.5, -5},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(drawnProfileY(c.u), c.y, 1e-9) << "u " << c.u;
-        EXPECT_NEAR(drawnProfileX(c.u), c.x, 1e-9) << "u " << c.u;
+        EXPECT_NEAR(drawnProfileY(kWave, c.u), c.y, 1e-9) << "u " << c.u;
+        EXPECT_NEAR(drawnProfileX(kWave, c.u), c.x, 1e-9) << "u " << c.u;
     }
 }
 
-TEST_F(DrawnProfiles, ReadTheWaveNamedByProfileWave) {
+TEST_F(DrawnProfiles, ReadTheWaveTheyAreGiven) {
     sim.ProfileTable[kWave] = drawnProfileY;
-    EXPECT_NEAR(evaluateProfile(kWave, 3 * kPixel), 3, 1e-9);
-    sim.profileWave = 8;  // a wave never drawn
-    EXPECT_EQ(evaluateProfile(kWave, 3 * kPixel), 0);
-    EXPECT_EQ(evaluateProfile(39, 3 * kPixel), 0);
+    EXPECT_NEAR(evaluateProfile(kWave, kWave, 3 * kPixel), 3, 1e-9);
+    EXPECT_NEAR(evaluateProfile(39, kWave, 3 * kPixel), -6, 1e-9);
+    const int neverDrawn = 8;
+    EXPECT_EQ(evaluateProfile(kWave, neverDrawn, 3 * kPixel), 0);
+    EXPECT_EQ(evaluateProfile(39, neverDrawn, 3 * kPixel), 0);
 }
 
 // Whatever the phase or the scale, the samples are read only inside their
@@ -60,17 +60,17 @@ TEST_F(DrawnProfiles, NeverReadOutsideTheSamples) {
         sim.drawnSamplesY[kWave] = few;
         sim.drawnSamplesX[kWave] = few;
         for (double u : {0.0, kPeriod, -1e-18, 0.3, -7.0}) {
-            EXPECT_EQ(drawnProfileY(u), 0) << "size " << few.size() << " u " << u;
-            EXPECT_EQ(drawnProfileX(u), 0) << "size " << few.size() << " u " << u;
+            EXPECT_EQ(drawnProfileY(kWave, u), 0) << "size " << few.size() << " u " << u;
+            EXPECT_EQ(drawnProfileX(kWave, u), 0) << "size " << few.size() << " u " << u;
         }
     }
 
     sim.drawnSamplesY[kWave] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
-    EXPECT_EQ(drawnProfileY(-1e-18), 0);  // a = p after rounding: the closing sample
+    EXPECT_EQ(drawnProfileY(kWave, -1e-18), 0);  // a = p after rounding: the closing sample
 
     sim.drawnSamplesY[kWave] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1};
     sim.pxPerUnitX = 50;
-    EXPECT_NEAR(drawnProfileY(4.5 / 50), 4.5, 1e-9);
-    EXPECT_EQ(drawnProfileY(kPeriod - kPixel), -1);
-    EXPECT_EQ(drawnProfileY(kPeriod - 1e-9), -1);
+    EXPECT_NEAR(drawnProfileY(kWave, 4.5 / 50), 4.5, 1e-9);
+    EXPECT_EQ(drawnProfileY(kWave, kPeriod - kPixel), -1);
+    EXPECT_EQ(drawnProfileY(kWave, kPeriod - 1e-9), -1);
 }

@@ -12,6 +12,9 @@ protected:
 
 namespace {
 
+// The built-in profiles do not depend on the wave they are evaluated for.
+constexpr int kAnyWave = 0;
+
 // Phase lengths (units) on both sides of 0, off any special point.
 const double kPhases[] = {-47.3, -13.01, -8.2, -3.9, -1.0001, -0.37, 0, 0.123,
                           0.999, 1.7, 2.5, 4.4, 6.05, 9.99, 19.3, 55.55};
@@ -25,9 +28,9 @@ TEST_F(Profiles, EveryWaveRepeatsAfterItsPeriod) {
         const double p = sim.wavePeriod[w];
         for (int profile : {w, sim.pairProfile[w]}) {
             for (double u : kPhases) {
-                EXPECT_NEAR(evaluateProfile(profile, u + p), evaluateProfile(profile, u), 1e-9)
+                EXPECT_NEAR(evaluateProfile(profile, w, u + p), evaluateProfile(profile, w, u), 1e-9)
                     << "wave " << w << " profile " << profile << " u " << u;
-                EXPECT_NEAR(evaluateProfile(profile, u - 3 * p), evaluateProfile(profile, u), 1e-9)
+                EXPECT_NEAR(evaluateProfile(profile, w, u - 3 * p), evaluateProfile(profile, w, u), 1e-9)
                     << "wave " << w << " profile " << profile << " u " << u;
             }
         }
@@ -42,7 +45,7 @@ TEST_F(Profiles, PeriodsInCTakeTheWaveSpeedOfTheStart) {
     EXPECT_EQ(sim.wavePeriod[2], 4);
     for (int w : {1, 3, 12, 13, 14}) {
         for (double u : kPhases)
-            EXPECT_NEAR(evaluateProfile(w, u + sim.wavePeriod[w]), evaluateProfile(w, u), 1e-9)
+            EXPECT_NEAR(evaluateProfile(w, w, u + sim.wavePeriod[w]), evaluateProfile(w, w, u), 1e-9)
                 << "wave " << w << " u " << u;
     }
 }
@@ -75,7 +78,7 @@ TEST_F(Profiles, ValuesAtMarkedPoints) {
         {12, 0, 3},   {18, 2, -4},  {20, 1, -3},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(evaluateProfile(c.entry, c.u), c.f, 1e-12) << "entry " << c.entry << " u " << c.u;
+        EXPECT_NEAR(evaluateProfile(c.entry, kAnyWave, c.u), c.f, 1e-12) << "entry " << c.entry << " u " << c.u;
 }
 
 // Entry 9 is one positive arch of height 4 on [0, π/3) and exactly 0 on the
@@ -85,7 +88,7 @@ TEST_F(Profiles, HalfSinePulseIsOneArchThenRest) {
     for (int step = 0; step < 800; ++step) {
         const double a = step * 0.01;
         for (double u : {a, a - 8, a - 80}) {
-            const double f = evaluateProfile(9, u);
+            const double f = evaluateProfile(9, 9, u);
             if (a >= arch) {
                 EXPECT_EQ(f, 0) << "u " << u;
             } else {
@@ -94,12 +97,12 @@ TEST_F(Profiles, HalfSinePulseIsOneArchThenRest) {
             }
         }
     }
-    EXPECT_GT(evaluateProfile(9, arch - 1e-6), 0);
-    EXPECT_EQ(evaluateProfile(9, arch), 0);
+    EXPECT_GT(evaluateProfile(9, 9, arch - 1e-6), 0);
+    EXPECT_EQ(evaluateProfile(9, 9, arch), 0);
 }
 
 TEST_F(Profiles, ZeroProfileIsTheMissingSecondComponent) {
-    for (double u : {-1e9, -3.0, 0.0, 0.5, 7.0, 1e9}) EXPECT_EQ(evaluateProfile(24, u), 0) << "u " << u;
+    for (double u : {-1e9, -3.0, 0.0, 0.5, 7.0, 1e9}) EXPECT_EQ(evaluateProfile(24, kAnyWave, u), 0) << "u " << u;
     for (int w = 0; w < 10; ++w) EXPECT_EQ(sim.pairProfile[w], 24) << "wave " << w;
     for (int w = 10; w < 24; ++w) EXPECT_EQ(sim.pairProfile[w], w + 15) << "wave " << w;
 }
@@ -129,8 +132,8 @@ TEST_F(Profiles, DispersiveProfilesAreCosineAndSineOfTheCurrentWaveNumber) {
     for (const Case& c : {Case{1, 0, 0.3}, Case{2, kPi / 4, 0}, Case{3.1622776601683795, kPi / 4, -1.7}}) {
         sim.waveNumber = c.k;
         sim.profilePhase = c.phi;
-        const double cosine = evaluateProfile(40, c.u);
-        const double sine = evaluateProfile(41, c.u);
+        const double cosine = evaluateProfile(40, kAnyWave, c.u);
+        const double sine = evaluateProfile(41, kAnyWave, c.u);
         EXPECT_NEAR(cosine, std::cos(c.k * c.u + c.phi), 1e-15);
         EXPECT_NEAR(sine, std::sin(c.k * c.u + c.phi), 1e-15);
         EXPECT_NEAR(cosine * cosine + sine * sine, 1, 1e-15);
@@ -191,7 +194,7 @@ TEST_F(Profiles, EachBuiltInProfileHasTheShapeAndPeriodOfTheTable) {
     for (const BuiltIn& b : kBuiltIns) {
         EXPECT_EQ(sim.wavePeriod[b.entry], b.period) << "entry " << b.entry;
         for (double u : kPhases)
-            EXPECT_NEAR(evaluateProfile(b.entry, u), b.f(u), 1e-12) << "entry " << b.entry << " u " << u;
+            EXPECT_NEAR(evaluateProfile(b.entry, kAnyWave, u), b.f(u), 1e-12) << "entry " << b.entry << " u " << u;
     }
     const int halfPeriods[24] = {10, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2};
     for (int w = 0; w < 24; ++w) EXPECT_EQ(sim.defaultHalfPeriods[w], halfPeriods[w]) << "wave " << w;

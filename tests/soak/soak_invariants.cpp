@@ -161,8 +161,8 @@ void checkReadouts(Checker& c) {
     checkReadout(c, "dly", delayReadoutText(sim.dly, sim.dlyStep), sim.dly / sim.dlyStep);
     for (int i = 0; i < 3; ++i) {
         const WaveSystem& s = sim.systems[i];
-        const double v = isLineShow() ? s.velocity : s.speed;
-        const double b = isLineShow() ? s.contraction : s.planeContraction;
+        const double v = isLineShow(sim) ? s.velocity : s.speed;
+        const double b = isLineShow(sim) ? s.contraction : s.planeContraction;
         checkReadout(c, "v", velocityReadoutText(v), v);
         checkReadout(c, "b", velocityReadoutText(b), b);
     }

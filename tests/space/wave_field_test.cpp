@@ -95,8 +95,8 @@ TEST_F(WaveField, TheOriginIsEvaluatedAtTheSubstituteRadius) {
     const ProfileSlots& f = sim.profileSlots;
     const Displacement d = waveDisplacement(0, 0, 0);
     const double a = tau - 0.05, b = tau + 0.05;
-    EXPECT_DOUBLE_EQ(d.dx, sim.amplitudeX * (evaluateProfile(f.xOut, a) - evaluateProfile(f.xIn, b)) / 0.05);
-    EXPECT_DOUBLE_EQ(d.dy, sim.amplitudeY * (evaluateProfile(f.yOut, a) - evaluateProfile(f.yIn, b)) / 0.05);
+    EXPECT_DOUBLE_EQ(d.dx, sim.amplitudeX * (evaluateProfile(f.xOut, sim.profileWave, a) - evaluateProfile(f.xIn, sim.profileWave, b)) / 0.05);
+    EXPECT_DOUBLE_EQ(d.dy, sim.amplitudeY * (evaluateProfile(f.yOut, sim.profileWave, a) - evaluateProfile(f.yIn, sim.profileWave, b)) / 0.05);
     EXPECT_TRUE(std::isfinite(d.dx) && std::isfinite(d.dy));
     useShow(3, 0);   // the compression wave is radial: nothing at the origin
     EXPECT_EQ(waveDisplacement(0, 0, 0).dx, 0);
@@ -195,8 +195,8 @@ TEST_F(WaveField, WithThePlaneWaveS0CanKeepItsCentralWave) {
     const double sigma = 0.6 * sim.planeCos + 0.2 * sim.planeSin, tau = sim.phaseSpeed * sim.gridTime;
     const ProfileSlots& f = sim.profileSlots;
     const Displacement s1 = waveDisplacement(1, X, Y);
-    EXPECT_DOUBLE_EQ(s1.dx, sim.planeAmplitudeX * (evaluateProfile(f.xOut, tau - sigma) - evaluateProfile(f.xIn, tau + sigma)));
-    EXPECT_DOUBLE_EQ(s1.dy, sim.planeAmplitudeY * (evaluateProfile(f.yOut, tau - sigma) - evaluateProfile(f.yIn, tau + sigma)));
+    EXPECT_DOUBLE_EQ(s1.dx, sim.planeAmplitudeX * (evaluateProfile(f.xOut, sim.profileWave, tau - sigma) - evaluateProfile(f.xIn, sim.profileWave, tau + sigma)));
+    EXPECT_DOUBLE_EQ(s1.dy, sim.planeAmplitudeY * (evaluateProfile(f.yOut, sim.profileWave, tau - sigma) - evaluateProfile(f.yIn, sim.profileWave, tau + sigma)));
     // Outside its box the plane wave is absent, even inside its band.
     const double along = sim.planeBoxHalfX + 0.5;
     EXPECT_EQ(waveDisplacement(1, sim.centreX[1] + along, sim.centreY[1] + along * std::tan(kPi / 3)).dx, 0);
@@ -216,7 +216,7 @@ TEST_F(WaveField, PixelOffsetsRoundHalvesAwayFromZeroAndPointDown) {
         double dx, dy, px, py;
     } cases[] = {{0.02, 0.02, 1, -1}, {-0.02, -0.02, -1, 1}, {0.0199, 0.0601, 0, -2}, {-0.0601, 0, -2, 0}, {1, -1, 25, 25}};
     for (const auto& c : cases) {
-        const Displacement o = pixelOffsets(c.dx, c.dy);
+        const Displacement o = pixelOffsets(sim, c.dx, c.dy);
         EXPECT_EQ(o.dx, c.px) << c.dx;
         EXPECT_EQ(o.dy, c.py) << c.dy;
     }

@@ -1,10 +1,12 @@
 // The places of the 95 buttons and of the panel's texts, computed for a
-// screen mode from the size of a wave button.  All divisions truncate.
+// screen mode from the size of a wave button, and the panel's off-screen
+// images.  All divisions truncate.
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
-#include "panel/panel.h"
-#include "panel/panel_internal.h"
+#include "panel/panel_layout.h"
+#include "state/state.h"
 
 namespace {
 
@@ -190,6 +192,16 @@ void placeDrawingTexts(const PanelMetrics& m) {
                             });
 }
 
+// A readout drawn at a line's place then follows its label.
+void shiftLine(ButtonLine& line) {
+    line.x += gfx::stringWidth(gfx::font8x16(), line.text, static_cast<int>(std::strlen(line.text)));
+}
+
+void shiftLines(int group) {
+    Button& b = sim.ButtonPanel[group];
+    for (int k = 0; k < b.lineCount; ++k) shiftLine(b.lines[k]);
+}
+
 }  // namespace
 
 PanelMetrics panelMetrics(int mode) {
@@ -218,9 +230,44 @@ void placeButtons(const PanelMetrics& m) {
     placeDrawingTexts(m);
 }
 
+PanelPoint buttonPosition(int i) {
+    PanelPoint p{0, 0};
+    for (int k = i; k >= 0; k = sim.ButtonPanel[k].parent) {
+        p.x += sim.ButtonPanel[k].x;
+        p.y += sim.ButtonPanel[k].y;
+    }
+    return p;
+}
+
+void destroyPanelContexts() {
+    for (gfx::Context** c : {&sim.buttonScratch, &sim.thirdSystemPanel, &sim.thirdSystemBackup, &sim.drawingPanel,
+                             &sim.drawingBackup}) {
+        gfx::destroyContext(*c);
+        *c = nullptr;
+    }
+}
+
+// The images of groups 71 and 80 hold their whole frame, one pixel more
+// than their width and height.
+void createPanelContexts(const PanelMetrics& m) {
+    destroyPanelContexts();
+    const int w = m.groupWidth, h = m.groupHeight;
+    sim.buttonScratch = gfx::createContext(w, h);
+    sim.thirdSystemPanel = gfx::createContext(w + 1, h + 1);
+    sim.thirdSystemBackup = gfx::createContext(w + 1, h + 1);
+    sim.drawingPanel = gfx::createContext(3 * w + 6, 3 * h + 6);
+    sim.drawingBackup = gfx::createContext(3 * w + 6, 3 * h + 6);
+}
+
 void layoutPanel(int mode) {
     const PanelMetrics m = panelMetrics(mode);
     placeButtons(m);
     createPanelContexts(m);
-    drawPanel(mode);
+    fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
+}
+
+void placeReadoutsAfterLabels() {
+    for (int group = 12; group <= 16; ++group) shiftLines(group);
+    shiftLines(kThirdSystemGroup);
+    shiftLine(sim.ButtonPanel[kDrawingGroup].lines[kSmoothLine]);
 }

@@ -1,0 +1,32 @@
+// Where the direction window sits beside the panel, and its off-screen
+// image, made at every screen set-up of the wide screens.
+#include "panel/panel_layout.h"
+#include "space/space.h"
+#include "state/screen_modes.h"
+#include "state/state.h"
+
+namespace {
+
+constexpr int kBesideGroup = 19;   // the window starts right of it, at its top
+constexpr int kHeightGroup = 20;   // the window is twice as high, plus 3
+
+}  // namespace
+
+WindowPlace directionWindowPlace() {
+    const PanelPoint beside = buttonPosition(kBesideGroup);
+    const int besideWidth = sim.ButtonPanel[kBesideGroup].width;
+    const int x = beside.x + besideWidth + 2;
+    const int width = sim.screenMode == 4 ? sim.screenWidth - x : static_cast<int>(1.8 * besideWidth);
+    return {x, beside.y, width, 2 * sim.ButtonPanel[kHeightGroup].height + 3};
+}
+
+void createDirectionWindow() {
+    if (!isWideScreen(sim.screenMode)) return;
+    const WindowPlace p = directionWindowPlace();
+    sim.directionWindow = gfx::createContext(p.width, p.height);
+}
+
+void destroyDirectionWindow() {
+    gfx::destroyContext(sim.directionWindow);
+    sim.directionWindow = nullptr;
+}

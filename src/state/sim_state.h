@@ -1,0 +1,29 @@
+// The record of all program state, SimState, and the read-only sight of its
+// one instance that the views draw from.  Each subsystem keeps its fields in
+// a record of its own header; SimState joins them, so every field is reached
+// as sim.fieldName.  The writable instance is in state/state.h, which the
+// views do not include.
+#pragma once
+
+#include "state/clock_state.h"
+#include "state/counts.h"
+#include "state/demo_state.h"
+#include "state/drawing_state.h"
+#include "state/frame_state.h"
+#include "state/help_state.h"
+#include "state/key_code.h"
+#include "state/panel_state.h"
+#include "state/physics_state.h"
+#include "state/screen_modes.h"
+#include "state/space_state.h"
+
+struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState, DrawingState, DemoState,
+                  HelpState {};
+
+// The one instance, read only: a view binds it once at file scope as
+// `const SimState& sim = viewedState();`, so that a write does not compile.
+const SimState& viewedState();
+
+// Shows 1-2 animate the wave along a line, shows 3-7 on the plane.
+inline bool isLineShow(const SimState& s) { return s.show <= 1; }
+inline bool isSpaceShow(const SimState& s) { return s.show >= 2; }
