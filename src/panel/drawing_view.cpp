@@ -126,7 +126,7 @@ void resetDrawingPanel() {
     const PanelPoint p = buttonPosition(kDrawingGroup);
     const Button& b = sim.ButtonPanel[kDrawingGroup];
     gfx::blockCopy(gfx::screen(), p.x, p.y, sim.drawingPanel, 0, 0, b.width, b.height);
-    for (int i = kDrawingGroup; i < kButtonCount; ++i) sim.buttonState[i] = 0;
+    for (int i = kDrawingGroup; i < kButtonCount; ++i) sim.buttonState[i] = false;
 }
 
 void closeDrawingPanel() {

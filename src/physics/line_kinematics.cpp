@@ -15,7 +15,7 @@ void initLineSystems(bool resetStoppedAtZero) {
         s.phaseMinus = 0;
         s.phasePlus = 0;
         setLineStep(s, dv);
-        if (resetStoppedAtZero) s.stoppedAtZero = 1;
+        if (resetStoppedAtZero) s.stoppedAtZero = true;
     }
 }
 

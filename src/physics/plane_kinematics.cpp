@@ -62,7 +62,7 @@ void resetMotion(WaveSystem& s, double angle) {
     s.gridVelX = 0;
     s.gridVelY = 0;
     s.planeContraction = 1;
-    s.atRest = 1;
+    s.atRest = true;
 }
 
 void resetMatrices(WaveSystem& s) {

@@ -27,14 +27,14 @@ void showVelocityLines() {
 // S0 becomes visible when neither S0 nor S1 would be.
 void keepOneLineSystemVisible() {
     if (!sim.systems[0].visible && !sim.systems[1].visible) {
-        sim.systems[0].visible = 1;
+        sim.systems[0].visible = true;
         toggleButton(kButtonHideFirst);
     }
 }
 
 void stopFollowing() {
     if (sim.followOn) toggleButton(kButtonFollow);
-    sim.followOn = 0;
+    sim.followOn = false;
     sim.followedSystem = -1;
 }
 
@@ -55,8 +55,8 @@ void hideThirdSystemGroup() {
 }
 
 void switchThirdSystemOff() {
-    setToggledState(sim.systems[2].visible, 0, kButtonShowThird);
-    sim.thirdSystemOn = 0;
+    setToggledState(sim.systems[2].visible, false, kButtonShowThird);
+    sim.thirdSystemOn = false;
     sim.lastPanelButton = 70;
     hideThirdSystemGroup();
     for (int i = 0; i < 3; ++i) sim.rowsThirdOn[i] = sim.systems[i].axisRow;
@@ -64,9 +64,9 @@ void switchThirdSystemOff() {
     sim.systems[1].axisRow = sim.rowsThirdOff[1];
     for (int i = 0; i < 3; ++i) storeSystemOffsets(i, true);
     for (int i = 0; i < 2; ++i) loadSystemOffsets(i, false);
-    if (!sim.systems[0].visible && !sim.systems[1].visible) setToggledState(sim.systems[0].visible, 1, kButtonHideFirst);
+    if (!sim.systems[0].visible && !sim.systems[1].visible) setToggledState(sim.systems[0].visible, true, kButtonHideFirst);
     if (sim.systemButton[2]) {
-        sim.systemButton[2] = 0;
+        sim.systemButton[2] = false;
         toggleButton(kButtonFirstSystem + 4);
     }
     if (sim.followedSystem == 2) stopFollowing();
@@ -90,15 +90,15 @@ void switchThirdSystemOn() {
     for (int i = 0; i < 3; ++i) sim.systems[i].axisRow = sim.rowsThirdOn[i];
     if (sim.thirdSystemFresh) {
         copyLineMotion(sim.systems[1], sim.systems[2]);
-        sim.thirdSystemFresh = 0;
+        sim.thirdSystemFresh = false;
     }
     for (int i = 0; i < 2; ++i) storeSystemOffsets(i, false);
     for (int i = 0; i < 3; ++i) loadSystemOffsets(i, true);
     showThirdSystemGroup();
-    sim.thirdSystemOn = 1;
+    sim.thirdSystemOn = true;
     showThirdVelocity();
     showThirdSpeed();
-    setToggledState(sim.systems[2].visible, 1, kButtonShowThird);
+    setToggledState(sim.systems[2].visible, true, kButtonShowThird);
 }
 
 // The step of the red unit: a 80th of the wave's period; n(z) counts steps.
@@ -171,9 +171,9 @@ void movePlanePictures(double dx, double dy) {
 }  // namespace
 
 void updateSelection() {
-    const int* b = sim.systemButton;
+    const bool* b = sim.systemButton;
     sim.selectedSystem = b[2] ? 2 : b[1] ? 1 : b[0] ? 0 : -1;
-    sim.buttonCombo = b[0] + 2 * b[1] + 4 * b[2] + 8 * sim.thirdSystemOn;
+    sim.buttonCombo = (b[0] ? 1 : 0) + (b[1] ? 2 : 0) + (b[2] ? 4 : 0) + (sim.thirdSystemOn ? 8 : 0);
     const int alone = sim.buttonCombo & 7;
     const bool greyFrameShown = sim.greyStep != 0;
     if (greyFrameShown && alone == 3) sim.turnGreyAxes = !sim.turnGreyAxes;
@@ -268,10 +268,10 @@ void reinitialise() {
     sim.showScroll[0] = sim.screenWidth / 4;
     sim.scrollPx = sim.showScroll[sim.show];
     stopFollowing();
-    setToggledState(sim.clockTimesShown, 1, kButtonClockTimes);
-    setToggledState(sim.clockCoordsShown, 1, kButtonClockCoords);
-    setToggledState(sim.systems[0].visible, 1, kButtonHideFirst);
-    setToggledState(sim.systems[1].visible, 1, kButtonHideSecond);
+    setToggledState(sim.clockTimesShown, true, kButtonClockTimes);
+    setToggledState(sim.clockCoordsShown, true, kButtonClockCoords);
+    setToggledState(sim.systems[0].visible, true, kButtonHideFirst);
+    setToggledState(sim.systems[1].visible, true, kButtonHideSecond);
     drawClockCaption();
     layoutSystems();
     initSystems(sim.baseStep, sim.waveSpeed, 0);
@@ -284,7 +284,7 @@ void reinitialise() {
 }
 
 void toggleFollow() {
-    sim.followOn = 1 - sim.followOn;
+    sim.followOn = !sim.followOn;
     sim.followedSystem = sim.followOn ? sim.selectedSystem : -1;
     toggleButton(kButtonFollow);
 }

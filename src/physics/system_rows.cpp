@@ -70,6 +70,6 @@ void layoutSystemOffsets() {
 void layoutSystems() {
     layoutSystemRows();
     layoutSystemOffsets();
-    sim.followOn = 0;
+    sim.followOn = false;
     sim.followedSystem = -1;
 }

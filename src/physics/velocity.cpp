@@ -72,11 +72,11 @@ void stopAtRedUnit(WaveSystem& w) {
 // press towards rest.
 void snapToRest(WaveSystem& w) {
     const double speed = std::fabs(w.velocity);
-    if (0 < speed && speed < sim.baseStep * 999 / 1000 && w.stoppedAtZero == 0) {
+    if (0 < speed && speed < sim.baseStep * 999 / 1000 && !w.stoppedAtZero) {
         stopAtRedUnit(w);
-        w.stoppedAtZero = 1;
+        w.stoppedAtZero = true;
     } else {
-        w.stoppedAtZero = 0;
+        w.stoppedAtZero = false;
     }
 }
 
@@ -120,11 +120,11 @@ void stepPlane(int i, int direction) {
     matMul3(m, w.toGrid, backward);
     w.toGrid = m;
     derivePlaneMotion(i);
-    if (0 < w.speed && w.speed < sim.restThreshold && w.atRest == 0) {
+    if (0 < w.speed && w.speed < sim.restThreshold && !w.atRest) {
         planeStop(i);
         return;
     }
-    w.atRest = 0;
+    w.atRest = false;
     if (w.speed / sim.waveSpeed > kSpeedLimit) {
         sim.speedLimitHit = 1;
         stepPlane(i, -direction);
@@ -141,12 +141,12 @@ void stepPlane(int i, int direction) {
 // step's speed, in accelAngle's direction or opposite to it.
 void giveDirection(int i) {
     WaveSystem& w = sim.systems[i];
-    w.atRest = 1;
+    w.atRest = true;
     planeAccelerate(i);
     if (w.speed < sim.planeBaseStep) {
-        w.atRest = 1;
+        w.atRest = true;
         planeDecelerate(i);
-        w.atRest = 1;
+        w.atRest = true;
         planeDecelerate(i);
     }
 }
@@ -175,7 +175,7 @@ void planeDecelerate(int i) { stepPlane(i, -1); }
 
 void planeStop(int i) {
     WaveSystem& w = sim.systems[i];
-    if (w.atRest == 1) return;
+    if (w.atRest) return;
     if (w.speed < sim.planeBaseStep / 10) giveDirection(i);
     refreshMotionAngles(i);
     w.accelEvent = redCrossEvent(w);
@@ -187,7 +187,7 @@ void planeStop(int i) {
     w.toGrid = Mat3{{{cosPhi, sinPhi, 0}, {-sinPhi, cosPhi, 0}, {0, 0, 1}}};
     w.gridVelX = w.gridVelY = w.speed = w.velX = w.velY = 0;
     w.planeContraction = 1;
-    w.atRest = 1;
+    w.atRest = true;
     if (sim.accelMode == 1) setPlaneStep(i, sim.planeBaseStep);
 }
 

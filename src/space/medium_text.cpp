@@ -80,12 +80,12 @@ void drawMediumText() {
     if (sim.screenMode == 3) clearSideStrip();
     if (sim.dispersiveOn) {
         drawDispersiveLines();
-        sim.mediumTextShown = 1;
+        sim.mediumTextShown = true;
         return;
     }
     if (sim.mediumTextShown) {
         drawHelp(sim.screenMode, 0);
-        sim.mediumTextShown = 0;
+        sim.mediumTextShown = false;
     }
     if (sim.screenMode == 3) drawSideLines();
 }

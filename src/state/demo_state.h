@@ -7,7 +7,7 @@
 struct DemoState {
     // ---- the automatic show (its running flag, demoRunning, sits with the
     // direction window's fields, which show it)
-    int demoStepDue = 1;             // the next step of the automatic show may be issued
+    bool demoStepDue = true;         // the next step of the automatic show may be issued
     int demoIndex = 218;             // next step 0..433; the first cycle begins with the second half
     int demoRepeat = 0;              // times the current step's key has been issued
     std::time_t demoStepStart = 0;   // calendar clock when the last step finished, whole seconds

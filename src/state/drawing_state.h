@@ -6,21 +6,21 @@
 
 #include "state/counts.h"
 
-// One use of the tool; every flag starts at 0 when the tool opens.
+// One use of the tool; every flag starts false when the tool opens.
 struct DrawingRun {
-    int yDone = 0;          // the first component exists
-    int yFromMouse = 0;     // the first component was drawn in this use (else picked up)
-    int xDone = 0;          // the second component exists
-    int workX = 0;          // smoothing, cancel and rotation act on the second component
-    int showXY = 0;         // the grid also shows the path of a point moved by both components
-    int exitRequested = 0;  // the tool ends after this command
+    bool yDone = false;     // the first component exists
+    bool yFromMouse = false;  // the first component was drawn in this use (else picked up)
+    bool xDone = false;     // the second component exists
+    bool workX = false;     // smoothing, cancel and rotation act on the second component
+    bool showXY = false;    // the grid also shows the path of a point moved by both components
+    bool exitRequested = false;  // the tool ends after this command
     int activeFirst = 83;   // buttons activeFirst..activeLast are the ones that answer
     int activeLast = 84;    // (at first Exit and y)
 };
 
 struct DrawingState {
     // The drawn version of each wave, kept while its built-in version is in use.
-    int hasDrawnSecond[kWaveCount] = {};      // drawnSamplesX of the wave exists
+    bool hasDrawnSecond[kWaveCount] = {};     // drawnSamplesX of the wave exists
     double drawnPeriod[kWaveCount] = {};      // period of the drawn version, units
     int drawnPair[kWaveCount] = {};           // its second component: the zero profile or the drawn one
     int drawnHalfPeriods[kWaveCount] = {};    // half-periods shown when the drawn version is chosen

@@ -50,7 +50,7 @@ constexpr double kMinTimeStep = 0.0001;   // the smallest dt that d and a screen
 
 struct FrameState {
     // ---- the main loop
-    KeyCode currentKey = key::kNone; // the command of this pass
+    KeyCode currentKey = key::kNone;  // the command of this pass
     double gridTime = 0.0;           // animation time t of the grid, time units
     double timeStep = 0.01;          // dt added per animated frame, time units; 0 means frozen
     double timeStepSetting = 0.01;   // the dt chosen with D and d, kept while frozen; >= 0.0001
@@ -61,13 +61,13 @@ struct FrameState {
     int dlyStep = 1;                 // increment of W and w, divisor of the dly readout
     int dlyUnit = 1000;              // microseconds per dly unit
     uint32_t lastAdvanceMicros = 0;  // elapsed clock (µs, low 32 bits) at the last slow-regime advance
-    int setupRunning = 0;            // the set-up script runs; no frames are drawn
+    bool setupRunning = false;       // the set-up script runs; no frames are drawn
     int lastPanelButton = 70;        // highest panel button read: 70, or 75 while S2 takes part
     gfx::Event lastEvent{};          // the last event polled
 
     // ---- panel clicks
     int capturedButton = -1;         // button pressed with the left button and not yet released, -1 none
-    int repeating = 0;               // the captured repeat button has passed its first delay
+    bool repeating = false;          // the captured repeat button has passed its first delay
     int64_t repeatStamp = 0;         // elapsed clock at the press or the last repeat, µs
     int repeatFirstDelay = 500000;   // µs before the first repeat
     int repeatInterval = 25000;      // µs between repeats

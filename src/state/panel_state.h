@@ -60,7 +60,7 @@ inline constexpr KeyCode buttonKeys[kButtonCount] = {
 
 struct PanelState {
     Button ButtonPanel[kButtonCount] = {};  // rebuilt by layoutPanel at every screen set-up
-    int buttonState[kButtonCount] = {};  // 1: button i is drawn highlighted; only toggleButton changes it
+    bool buttonState[kButtonCount] = {};  // button i is drawn highlighted; only toggleButton changes it
 
     // Off-screen images, made anew by every layout.
     gfx::Context* buttonScratch = nullptr;      // groupWidth x groupHeight: every button image is composed here
@@ -75,6 +75,6 @@ struct PanelState {
     // Values of later subsystems that the thumbnails read.
     double baseAmplitudeX = 0.5;   // amplitude scale of the second component: 0.33 on the small screen, else 0.5
     double baseAmplitudeY = 0.5;   // amplitude scale of the first component, the same way
-    int hasDrawnProfile[kWaveCount] = {};  // wave w has a version drawn with the mouse
-    int markedWaveModified = 0;    // the marked wave showed its drawn version when it was marked
+    bool hasDrawnProfile[kWaveCount] = {};  // wave w has a version drawn with the mouse
+    bool markedWaveModified = false;  // the marked wave showed its drawn version when it was marked
 };

@@ -44,7 +44,7 @@ struct WaveSystem {
     double lineStepContraction = std::sqrt(1 - 0.02 * 0.02 / 25.0);
     double lineStepKPlus = (1 + 0.02 / 5.0) / lineStepContraction;   // (1 + dv/c)/β
     double lineStepKMinus = (1 - 0.02 / 5.0) / lineStepContraction;  // (1 - dv/c)/β
-    int stoppedAtZero = 1;       // the last line step landed v on exactly 0
+    bool stoppedAtZero = true;   // the last line step landed v on exactly 0
 
     // ---- plane kinematics (shows 3-7) -------------------------------------
     Mat3 toGrid = kIdentity3;    // M: system coordinates -> grid coordinates
@@ -64,16 +64,16 @@ struct WaveSystem {
     double velX = 0;             // velocity relative to the grid, M[0][2]/M[2][2], units/time
     double velY = 0;             // M[1][2]/M[2][2], units/time
     double speed = 0;            // sqrt(velX² + velY²), units/time
-    double planeContraction = 1; // sqrt(1 - speed²/c²)
+    double planeContraction = 1;  // sqrt(1 - speed²/c²)
     double gridVelX = 0;         // minus the grid's velocity seen from the system, -N[0][2]/N[2][2]
     double gridVelY = 0;         // -N[1][2]/N[2][2], units/time
     double velocityAngle = 0;    // atan2(velY, velX), refreshed only while moving, rad
     double gridVelocityAngle = 0;  // atan2(gridVelY, gridVelX), refreshed only while moving, rad
-    int atRest = 1;              // 1 after a reset to rest; cleared by the next plane step
+    bool atRest = true;          // set by a reset to rest; cleared by the next plane step
     Vec3 accelEvent{};           // grid event of the red cross where the last plane step pivoted
 
     // ---- display ----------------------------------------------------------
-    int visible = 1;             // the system's wave is drawn
+    bool visible = true;         // the system's wave is drawn
     double axisRow = 0;          // screen row (pixels, downwards) of the line in shows 1-2; set by the layout
     int colour = 0;              // gfx::Colour palette index of label and readouts; set by the screen set-up
 
@@ -102,7 +102,7 @@ struct PhysicsState {
     double waveSpeedSq = 25.0;   // c·c, used by the plane contraction and the line steps
     double phaseSpeed = 5.0;     // speed inside the profiles: c, or the dispersive phase speed, units/time
     double baseStep = 0.02;      // dv0: velocity step of one Up/Down on the line, units/time
-    double planeBaseStep = 0.02; // the step initSystems last received, units/time
+    double planeBaseStep = 0.02;  // the step initSystems last received, units/time
     double restThreshold = 0.02 * 999 / 1000;  // a plane system slower than this after a step stops, units/time
     int accelMode = 0;           // 0: every step is baseStep; 1: baseStep times the contraction
     int speedLimitHit = 0;       // a plane step passed 0.99999 c and is being undone
@@ -123,21 +123,21 @@ struct PhysicsState {
     double greyOriginY = 0;      // units
     double angleSnap = kPi / (2 * 180);  // tolerance for snapping an acceleration direction, rad
 
-    int systemButton[3] = {0, 0, 0};  // the S0, S1, S2 buttons are on
-    int thirdSystemOn = 0;       // T is on: S2 takes part
+    bool systemButton[3] = {};        // the S0, S1, S2 buttons are on
+    bool thirdSystemOn = false;  // T is on: S2 takes part
     int selectedSystem = -1;     // 2 if S2's button is on, else 1 if S1's, else 0 if S0's, else -1
     int buttonCombo = 0;         // S0 + 2·S1 + 4·S2 + 8·T of the buttons
 
-    WaveSystem systems[3] = {{.visible = 1}, {.visible = 1}, {.visible = 0}};  // S0, S1, S2
+    WaveSystem systems[3] = {{.visible = true}, {.visible = true}, {.visible = false}};  // S0, S1, S2
 
     // ---- placement on the screen ------------------------------------------
     double scrollPx = 0;         // shows 1-2: pixel column of the grid's x = 0
     double showScroll[7] = {};   // the scroll kept for each show, pixels
-    int followOn = 0;            // the classical observer follows a system (key g)
+    bool followOn = false;       // the classical observer follows a system (key g)
     int followedSystem = -1;     // the system followed, -1 none
-    double rowsThirdOff[2] = {}; // rows of S0, S1 while S2 takes no part, pixels
+    double rowsThirdOff[2] = {};  // rows of S0, S1 while S2 takes no part, pixels
     double rowsThirdOn[3] = {};  // rows of S0, S1, S2 while it does, pixels
-    int thirdSystemFresh = 1;    // S2 has never taken part: the first T copies S1's line motion into it
+    bool thirdSystemFresh = true;  // S2 has never taken part: the first T copies S1's line motion into it
     // Shows 3-7: where each system's picture sits, units from the plane's
     // centre, and the same in pixels; per show, for T off and on, per system.
     double systemOffsetX[3] = {};

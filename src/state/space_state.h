@@ -36,16 +36,16 @@ struct SpaceState {
     double amplitudeY = 0.5;     // amplitude of the vertical component: baseAmplitudeY times the wave's scale
     double planeAmplitudeX = 0.1;   // the same for the plane wave (plane scale 0.2)
     double planeAmplitudeY = 0.1;
-    int dispersiveOn = 0;        // the medium is dispersive
+    bool dispersiveOn = false;   // the medium is dispersive
     double targetWaveNumber = 2 * kPi / 10;  // the smallest wave number x may reach, 1/units
     double dispersionCoef = -1;  // D of the dispersive medium, 1/units²
-    int mediumTextShown = 0;     // the dispersive medium's lines are on the screen, over the help area
+    bool mediumTextShown = false;  // the dispersive medium's lines are on the screen, over the help area
     double profileOuterRadius = 0;  // length of the wave from the origin, units; per frame
     double profileInnerRadius = 0;  // inner limit of the spherical wave, units; per frame
 
     // ---- the wave of shows 3-7
     int subshow = 0;             // .0 spherical, .1 rotating 2 poles, .2 pulsating dipole, .3 rotating 4 poles
-    int planeWaveOn = 0;         // .4: the systems show the plane wave
+    bool planeWaveOn = false;    // .4: the systems show the plane wave
     double waveAmplitude = 1.0;  // A of the analytic central waves; neutral until the configurations are loaded
     int outerNode = 2;           // NodalRadiusTable entry of the analytic waves' outer limit
     int innerNode = 0;           // and of their inner limit
@@ -56,7 +56,7 @@ struct SpaceState {
     double planeWaveAngle = -kPi / 6;       // β, direction of the plane wave, rad
     double planeCos = std::cos(-kPi / 6);   // cos β
     double planeSin = std::sin(-kPi / 6);   // sin β
-    int centralInPlane[3] = {};  // while planeWaveOn, this system shows its central wave instead
+    bool centralInPlane[3] = {};  // while planeWaveOn, this system shows its central wave instead
 
     // Radii where the analytic central waves are cut, times k: 0, then the
     // zeros of the spherical Bessel function j1 (row 0), j2 (rows 1 and 2)
@@ -69,8 +69,8 @@ struct SpaceState {
     double centreTime[3] = {};   // the origin's own time, time units
     double centrePxX[3] = {};    // wrapCentreX + u·centreX: torus pixels, before pan and shift
     double centrePxY[3] = {};    // wrapCentreY - v·centreY
-    double centreImageX[3] = {}; // u·centreX + gridPanX + systemShiftX: the centre on the torus, pixels
-    double centreImageY[3] = {}; // gridPanY - v·centreY - systemShiftY
+    double centreImageX[3] = {};  // u·centreX + gridPanX + systemShiftX: the centre on the torus, pixels
+    double centreImageY[3] = {};  // gridPanY - v·centreY - systemShiftY
     double timeTermX[3] = {};    // N·(0, 0, gridTime) of each system: the time's share of x, y, t'
     double timeTermY[3] = {};
     double timeTermT[3] = {};
@@ -121,12 +121,12 @@ struct SpaceState {
     double viewScale = 0.8;      // scale of the plane: 0.8, or 0.4 in shows 6 and 7
 
     // ---- j and J
-    int turnGreyAxes = 0;        // with S0 and S1 alone and a frame shown, j and J turn the grey axes, not Θ
+    bool turnGreyAxes = false;   // with S0 and S1 alone and a frame shown, j and J turn the grey axes, not Θ
 
     // ---- the direction window (screen modes 3 and 4)
     gfx::Context* directionWindow = nullptr;   // made by every wide-screen set-up
 
     // The automatic show is running: from the first pass until the space
     // bar, and again after A.
-    int demoRunning = 1;
+    bool demoRunning = true;
 };

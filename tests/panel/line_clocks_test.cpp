@@ -38,8 +38,8 @@ TEST_F(LineClocks, KPlacesAClockEveryQuarterWavelengthAndRemovesThemAll) {
         press('h');   // times hidden, then K removes the clocks and shows them again
         press('K');
         EXPECT_EQ(sim.clockCount, 0);
-        EXPECT_EQ(sim.clockTimesShown, 1);
-        EXPECT_EQ(sim.buttonState[kButtonClockTimes], 0);
+        EXPECT_TRUE(sim.clockTimesShown);
+        EXPECT_FALSE(sim.buttonState[kButtonClockTimes]);
     }
 }
 

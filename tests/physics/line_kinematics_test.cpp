@@ -25,7 +25,7 @@ void disturb(WaveSystem& s) {
     s.lineStepContraction = 0.3;
     s.lineStepKPlus = 9;
     s.lineStepKMinus = 9;
-    s.stoppedAtZero = 0;
+    s.stoppedAtZero = false;
 }
 
 }  // namespace
@@ -43,17 +43,17 @@ TEST_F(LineKinematics, ResetPutsEverySystemAtRestWhereItsVariablesAreTheGrids) {
         EXPECT_EQ(sim.systems[i].velocity, 0);
         EXPECT_EQ(sim.systems[i].originOffset, 0);
         EXPECT_EQ(sim.systems[i].contraction, 1);
-        EXPECT_EQ(sim.systems[i].stoppedAtZero, 1);
+        EXPECT_TRUE(sim.systems[i].stoppedAtZero);
     }
 }
 
 TEST_F(LineKinematics, ResetOfKeyIKeepsStoppedAtZero) {
     for (WaveSystem& s : sim.systems) disturb(s);
-    sim.systems[1].stoppedAtZero = 1;
+    sim.systems[1].stoppedAtZero = true;
     initLineSystems(false);
-    EXPECT_EQ(sim.systems[0].stoppedAtZero, 0);
-    EXPECT_EQ(sim.systems[1].stoppedAtZero, 1);
-    EXPECT_EQ(sim.systems[2].stoppedAtZero, 0);
+    EXPECT_FALSE(sim.systems[0].stoppedAtZero);
+    EXPECT_TRUE(sim.systems[1].stoppedAtZero);
+    EXPECT_FALSE(sim.systems[2].stoppedAtZero);
 }
 
 TEST_F(LineKinematics, StartValuesAreThoseOfTheReset) {

@@ -44,7 +44,7 @@ TEST_F(PlaneKinematics, InitSystemsPutsEverySystemAtRestAlongX) {
     dirty.fromGrid = dirty.toGrid;
     dirty.gridOffset = {1, 2, 3};
     dirty.speed = 4;
-    dirty.atRest = 0;
+    dirty.atRest = false;
     dirty.accelAngle = 1;
     sim.crossX = 3;
     sim.crossAngle = 1;
@@ -70,7 +70,7 @@ TEST_F(PlaneKinematics, InitSystemsPutsEverySystemAtRestAlongX) {
         EXPECT_EQ(s.gridOffset.x, 0);
         EXPECT_EQ(s.gridOffset.t, 0);
         EXPECT_EQ(s.speed, 0);
-        EXPECT_EQ(s.atRest, 1);
+        EXPECT_TRUE(s.atRest);
         EXPECT_EQ(s.planeStep, 0.02);
         EXPECT_EQ(s.boost, s.stepBoost);
         EXPECT_EQ(s.unboost, s.stepUnboost);
@@ -81,13 +81,13 @@ TEST_F(PlaneKinematics, InitSystemsPutsEverySystemAtRestAlongX) {
 TEST_F(PlaneKinematics, InitSystemsLeavesTheLineAndTheDisplayAlone) {
     sim.systems[0].velocity = 3;
     sim.systems[0].kPlus = 2;
-    sim.systems[2].visible = 1;
+    sim.systems[2].visible = true;
     sim.markOffset = 1.5;
     initSystems(0.02, 5, 0);
     EXPECT_EQ(sim.systems[0].velocity, 3);
     EXPECT_EQ(sim.systems[0].kPlus, 2);
-    EXPECT_EQ(sim.systems[1].visible, 1);
-    EXPECT_EQ(sim.systems[2].visible, 1);
+    EXPECT_TRUE(sim.systems[1].visible);
+    EXPECT_TRUE(sim.systems[2].visible);
     EXPECT_EQ(sim.markOffset, 1.5);
 }
 

@@ -85,9 +85,9 @@ TEST_F(PlaneVelocity, StepsInOneDirectionAddTheirRapiditiesAndComeBackToRest) {
         EXPECT_NEAR(s.gridVelX, s.velX, 1e-12);
         EXPECT_NEAR(s.gridVelY, s.velY, 1e-12);
         EXPECT_NEAR(s.planeContraction, std::sqrt(1 - speed * speed / (c * c)), 1e-13);
-        EXPECT_EQ(s.atRest, 0);
+        EXPECT_FALSE(s.atRest);
         for (int k = 0; k < n; ++k) stepAndCheckPivot(1, -1);
-        EXPECT_EQ(s.atRest, 1);
+        EXPECT_TRUE(s.atRest);
         EXPECT_EQ(s.speed, 0);
         EXPECT_EQ(s.velX, 0);
         EXPECT_EQ(s.gridVelY, 0);
@@ -117,7 +117,7 @@ TEST_F(PlaneVelocity, StoppingAfterATurnLeavesTheAxesTurned) {
 
     turnAcceleration(1, s.gridVelocityAngle);
     int presses = 0;
-    while (s.atRest == 0 && presses < 2000) {
+    while (!s.atRest && presses < 2000) {
         stepAndCheckPivot(1, -1);
         ++presses;
         refreshMotionAngles(1);
@@ -140,7 +140,7 @@ TEST_F(PlaneVelocity, StoppingAnAlmostStillSystem) {
     turnAcceleration(0, 0.45);
     stepAndCheckPivot(0, -1);
     const WaveSystem& s = sim.systems[0];
-    EXPECT_EQ(s.atRest, 1);
+    EXPECT_TRUE(s.atRest);
     EXPECT_EQ(s.speed, 0);
     EXPECT_EQ(s.velY, 0);
     const double cosine = s.toGrid[0][0], sine = s.toGrid[0][1];

@@ -33,7 +33,7 @@ TEST_F(Selection, TheButtonsChooseWhichSystemUpSpeedsUp) {
     ASSERT_TRUE(typeKeys({'E', key::kUp}));   // S0 alone
     EXPECT_EQ(sim.selectedSystem, 0);
     EXPECT_GT(sim.systems[0].velocity, 0);
-    EXPECT_EQ(sim.buttonState[66], 1);
+    EXPECT_TRUE(sim.buttonState[66]);
     ASSERT_TRUE(typeKeys({'q'}));   // S0 and S1: S1
     EXPECT_EQ(sim.selectedSystem, 1);
     EXPECT_EQ(sim.buttonCombo, 3);
@@ -41,23 +41,23 @@ TEST_F(Selection, TheButtonsChooseWhichSystemUpSpeedsUp) {
 
 TEST_F(Selection, QActsOnlyWithTheThirdSystemAndNotOnTheSmallScreen) {
     ASSERT_TRUE(typeKeys({'Q'}));
-    EXPECT_EQ(sim.systemButton[2], 0);
+    EXPECT_FALSE(sim.systemButton[2]);
     ASSERT_TRUE(typeKeys({'T', 'Q'}));
-    EXPECT_EQ(sim.systemButton[2], 1);
+    EXPECT_TRUE(sim.systemButton[2]);
     EXPECT_EQ(sim.selectedSystem, 2);
     ASSERT_TRUE(typeKeys({'Q'}));
     sim.screenMode = 0;
     setupScreen(0);
     ASSERT_TRUE(typeKeys({'Q'}));
-    EXPECT_EQ(sim.systemButton[2], 0);
+    EXPECT_FALSE(sim.systemButton[2]);
 }
 
 TEST_F(Selection, TheFirstTCopiesS1sLineMotionAndLaterOnesKeepS2s) {
     ASSERT_TRUE(typeKeys({key::kUp, key::kUp, key::kUp}));
     ASSERT_TRUE(typeKeys({'T'}));
-    EXPECT_EQ(sim.thirdSystemOn, 1);
+    EXPECT_TRUE(sim.thirdSystemOn);
     EXPECT_EQ(sim.lastPanelButton, 75);
-    EXPECT_EQ(sim.systems[2].visible, 1);
+    EXPECT_TRUE(sim.systems[2].visible);
     EXPECT_EQ(sim.systems[2].velocity, sim.systems[1].velocity);
     EXPECT_EQ(sim.systems[2].kPlus, sim.systems[1].kPlus);
     EXPECT_EQ(sim.systems[2].axisRow, sim.rowsThirdOn[2]);
@@ -65,9 +65,9 @@ TEST_F(Selection, TheFirstTCopiesS1sLineMotionAndLaterOnesKeepS2s) {
     EXPECT_NE(sim.systems[2].velocity, sim.systems[1].velocity);
     EXPECT_GT(sim.systems[1].velocity, 0);
     ASSERT_TRUE(typeKeys({'T'}));
-    EXPECT_EQ(sim.thirdSystemOn, 0);
+    EXPECT_FALSE(sim.thirdSystemOn);
     EXPECT_EQ(sim.lastPanelButton, 70);
-    EXPECT_EQ(sim.systems[2].visible, 0);
+    EXPECT_FALSE(sim.systems[2].visible);
 }
 
 TEST_F(Selection, TheRedUnitStepsByAnEightiethOfThePeriodWithinTheWave) {
@@ -119,8 +119,8 @@ TEST_F(Selection, MMovesTheLinesApartUntilTheUpperReachesTheTop) {
 
 TEST_F(Selection, IWithTheThirdSystemOnSwitchesItOffReadyForTheNextT) {
     ASSERT_TRUE(typeKeys({'T', 'm', 'm', key::kUp, 'i'}));
-    EXPECT_EQ(sim.thirdSystemOn, 0);
-    EXPECT_EQ(sim.systems[2].visible, 0);
+    EXPECT_FALSE(sim.thirdSystemOn);
+    EXPECT_FALSE(sim.systems[2].visible);
     EXPECT_EQ(sim.systems[1].velocity, 0);
     EXPECT_EQ(sim.gridTime, 0);
     ASSERT_TRUE(typeKeys({'T'}));
@@ -133,7 +133,7 @@ TEST_F(Selection, IWithTheThirdSystemOnSwitchesItOffReadyForTheNextT) {
 TEST_F(Selection, FollowingASystemKeepsItsRedUnitStillOnTheScreen) {
     ASSERT_TRUE(typeKeys({'q', key::kUp, key::kUp, key::kUp, key::kUp, key::kUp, 'g'}));
     EXPECT_EQ(sim.followedSystem, 1);
-    EXPECT_EQ(sim.buttonState[52], 1);
+    EXPECT_TRUE(sim.buttonState[52]);
     sim.timeStep = 0.1;
     runPasses(1);
     const double column = sim.systems[1].markPx + sim.scrollPx;
@@ -141,7 +141,7 @@ TEST_F(Selection, FollowingASystemKeepsItsRedUnitStillOnTheScreen) {
     EXPECT_GT(sim.systems[1].markPx, 20);   // it moved on the grid...
     EXPECT_NEAR(sim.systems[1].markPx + sim.scrollPx, column, 1);   // ...but not on the screen
     ASSERT_TRUE(typeKeys({'g'}));
-    EXPECT_EQ(sim.followOn, 0);
+    EXPECT_FALSE(sim.followOn);
     EXPECT_EQ(sim.followedSystem, -1);
 }
 

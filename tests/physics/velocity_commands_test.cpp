@@ -61,7 +61,7 @@ TEST_F(VelocityCommands, VAndvStepTheThirdSystemOnlyWhileTIsOn) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lineVelocity(i), 0) << i;
     EXPECT_EQ(panelPixels(), panel);   // and nothing is drawn
 
-    sim.thirdSystemOn = 1;
+    sim.thirdSystemOn = true;
     ASSERT_TRUE(typeKeys({'V', 'V', 'v', 'V'}));
     EXPECT_NEAR(lineVelocity(2), 5 * std::tanh(2 * std::atanh(0.004)), 1e-14);
     EXPECT_EQ(lineVelocity(1), 0);
@@ -74,7 +74,7 @@ TEST_F(VelocityCommands, InShowsThreeToSevenTheKeysStepThePlane) {
     for (int show : {2, 4, 6}) {
         SetUp();
         sim.show = show;
-        sim.thirdSystemOn = 1;
+        sim.thirdSystemOn = true;
         SCOPED_TRACE(show);
         sim.systems[1].accelAngle = 0.5;
         rebuildBoosts(1);

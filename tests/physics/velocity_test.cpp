@@ -27,7 +27,7 @@ void putAtSpeed(int i, double v) {
     s.contraction = std::sqrt(1 - v * v / (c * c));
     s.kPlus = (1 + v / c) / s.contraction;
     s.kMinus = (1 - v / c) / s.contraction;
-    s.stoppedAtZero = 0;
+    s.stoppedAtZero = false;
 }
 
 double markPos(int i) {
@@ -110,14 +110,14 @@ TEST_F(LineVelocity, PassingThroughRestStopsExactlyAtZeroOnce) {
     EXPECT_EQ(s.kPlus, 1);
     EXPECT_EQ(s.kMinus, 1);
     EXPECT_EQ(s.contraction, 1);
-    EXPECT_EQ(s.stoppedAtZero, 1);
+    EXPECT_TRUE(s.stoppedAtZero);
     EXPECT_NEAR(markPos(1), mark, 1e-12);
     EXPECT_NEAR(lineVariables(1, mark, sim.gridTime).ctMinusX, at.ctMinusX, 1e-12);
     EXPECT_NEAR(lineVariables(1, mark, sim.gridTime).ctPlusX, at.ctPlusX, 1e-12);
     // The next press leaves rest by one full step, whichever the direction.
     stepLineVelocity(1, -1);
     EXPECT_NEAR(s.velocity, -0.02, 1e-15);
-    EXPECT_EQ(s.stoppedAtZero, 0);
+    EXPECT_FALSE(s.stoppedAtZero);
     stepLineVelocity(1, 1);
     EXPECT_EQ(s.velocity, 0);
     // However the last press reached 0, the next one leaves it.

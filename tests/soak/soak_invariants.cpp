@@ -133,7 +133,7 @@ void checkIndices(Checker& c) {
     c.inRange("innerNode", sim.innerNode, 0, 99);
     c.inRange("capturedButton", sim.capturedButton, -1, kButtonCount - 1);
     c.holds(sim.lastPanelButton == 70 || sim.lastPanelButton == 75, "lastPanelButton neither 70 nor 75");
-    c.holds((sim.lastPanelButton == 75) == (sim.thirdSystemOn != 0), "lastPanelButton does not follow T");
+    c.holds((sim.lastPanelButton == 75) == (sim.thirdSystemOn), "lastPanelButton does not follow T");
     c.inRange("dly", sim.dly, 0, 250LL * sim.dlyStep);
     c.inRange("halfPeriods", sim.halfPeriods, 0, 1000);
     c.inRange("innerHalfPeriods", sim.innerHalfPeriods, 0, 1000);
@@ -199,7 +199,7 @@ void checkReadoutsAreCurrent(Checker& c) {
         {"c", showSpeed, true},
         {"position", showPosition, true},
         {"np", showExtent, true},
-        {"S2's v and b", showThirdVelocity, sim.thirdSystemOn != 0},
+        {"S2's v and b", showThirdVelocity, sim.thirdSystemOn},
     };
     for (const auto& r : readouts) {
         if (!r.shown) continue;
@@ -223,14 +223,14 @@ int shownState(int i) {
     if (i >= kButtonFirstComponent && i <= kButtonFirstComponent + 2) return i - kButtonFirstComponent == sim.componentMode;
     if (i == kButtonClockCoords) return !sim.clockCoordsShown;
     if (i == kButtonClockTimes) return !sim.clockTimesShown;
-    if (i == kButtonFollow) return sim.followOn != 0;
+    if (i == kButtonFollow) return sim.followOn;
     if (i == kButtonHideFirst) return !sim.systems[0].visible;
     if (i == kButtonHideSecond) return !sim.systems[1].visible;
-    if (i == kButtonMediumSwitch) return sim.dispersiveOn != 0;
-    if (i == kButtonPlaneWave) return sim.planeWaveOn != 0;
+    if (i == kButtonMediumSwitch) return sim.dispersiveOn;
+    if (i == kButtonPlaneWave) return sim.planeWaveOn;
     if (i == kButtonFirstSystem || i == kButtonFirstSystem + 2 || i == kButtonFirstSystem + 4)
-        return sim.systemButton[(i - kButtonFirstSystem) / 2] != 0;
-    if (i == kButtonShowThird) return sim.systems[2].visible != 0;
+        return sim.systemButton[(i - kButtonFirstSystem) / 2];
+    if (i == kButtonShowThird) return sim.systems[2].visible;
     return 0;
 }
 

@@ -91,7 +91,7 @@ TEST_F(MovingSystem, AStepNextToTheOppositeDirectionLandsOnIt) {
 }
 
 TEST_F(AngleCommands, ThePlaneWaveTurnsWithinAQuarterTurnEitherSide) {
-    sim.planeWaveOn = 1;
+    sim.planeWaveOn = true;
     const struct {
         double from;
         KeyCode key;
@@ -146,7 +146,7 @@ TEST_F(AngleCommands, WithNothingToTurnNothingIsRedrawn) {
 
 TEST_F(AngleCommands, WithS0AndS1AndAFrameTheRedCrossTurns) {
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = 1;
+    sim.frameShown = true;
     sim.crossRadius = 2;
     sim.crossAngleDeg = 180;
     ASSERT_TRUE(typeKeys({'J'}));
@@ -159,8 +159,8 @@ TEST_F(AngleCommands, WithS0AndS1AndAFrameTheRedCrossTurns) {
 
 TEST_F(AngleCommands, TheGreyAxesTurnWithTheirClocks) {
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = 1;
-    sim.turnGreyAxes = 1;
+    sim.frameShown = true;
+    sim.turnGreyAxes = true;
     sim.greyOriginX = 1;
     sim.greyOriginY = -1;
     sim.greyAxesAngleDeg = 89;

@@ -69,7 +69,7 @@ TEST_F(DirectionWindow, IsNeitherMadeNorDrawnOnTheOtherScreens) {
 
 TEST_F(DirectionWindow, NothingIsDrawnWhileTheSetUpScriptRuns) {
     const std::vector<gfx::Colour> before = wholeScreen();
-    sim.setupRunning = 1;
+    sim.setupRunning = true;
     sim.show = 4;
     drawDirectionWindow(4);
     EXPECT_EQ(wholeScreen(), before);
@@ -97,7 +97,7 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
     goToShow(2);
     const gfx::TextStyle& style = sim.styles.captionPanelText;
     const int hintEnd = 5 + 16 * 8;   // after "j,J,angle dv/dt "
-    sim.planeWaveOn = 1;
+    sim.planeWaveOn = true;
     drawDirectionWindow(4);
     EXPECT_TRUE(windowShows("j,J,angle pl.W.", 5, 10, style));
 
@@ -107,11 +107,11 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
     EXPECT_TRUE(windowShows("S1", hintEnd, 10, styleIn(style, sim.colours.yellow, sim.colours.darkGreen)));
 
     ASSERT_TRUE(typeKeys({'E'}));
-    sim.frameShown = 1;
-    sim.turnGreyAxes = 1;
+    sim.frameShown = true;
+    sim.turnGreyAxes = true;
     drawDirectionWindow(4);
     EXPECT_TRUE(windowShows("j,J,angle grey ox", 5, 10, style));
-    sim.turnGreyAxes = 0;
+    sim.turnGreyAxes = false;
     drawDirectionWindow(4);
     EXPECT_TRUE(windowShows("j,J,angle of ", 5, 10, style));
     EXPECT_TRUE(windowShows("or +", 5 + 13 * 8, 10, styleIn(style, sim.colours.redOrange, sim.colours.darkGreen)));
@@ -120,10 +120,10 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
 TEST_F(DirectionWindow, AfterAShowChangeTheHintShowsTheAngleNowTurned) {
     goToShow(2);
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = 1;
+    sim.frameShown = true;
     sim.greyStep = 1;
     changeShow(4, 0);   // S0 and S1 with the grey frame: the grey axes now
-    ASSERT_EQ(sim.turnGreyAxes, 1);
+    ASSERT_TRUE(sim.turnGreyAxes);
     EXPECT_TRUE(windowShows("j,J,angle grey ox", 5, 10, sim.styles.captionPanelText));
 }
 
@@ -180,7 +180,7 @@ TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
                                      y0 + 2 * lh, styleIn(small, sim.colours.red, sim.colours.veryDarkBlue)));
 
     // The frame's row, and the dipole's direction in the corner.
-    sim.frameShown = 1;
+    sim.frameShown = true;
     sim.subshow = 2;
     sim.dipoleAngleDeg = -45.7;
     drawDirectionWindow(4);
@@ -192,7 +192,7 @@ TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
 
 TEST_F(DirectionWindow, ThePlaneWaveAngleIsRoundedToAWholeDegree) {
     goToShow(2);
-    sim.planeWaveOn = 1;
+    sim.planeWaveOn = true;
     const WindowPlace p = directionWindowPlace();
     const gfx::TextStyle style = styleIn(sim.styles.smallText, sim.greyPalette[200], sim.colours.veryDarkBlue);
     const struct {
@@ -208,7 +208,7 @@ TEST_F(DirectionWindow, ThePlaneWaveAngleIsRoundedToAWholeDegree) {
 }
 
 TEST_F(DirectionWindow, TheAutomaticShowIsAnnounced) {
-    sim.demoRunning = 1;
+    sim.demoRunning = true;
     drawDirectionWindow(4);
     const WindowPlace p = directionWindowPlace();
     const gfx::TextStyle style = styleIn(sim.styles.smallText, sim.colours.red, sim.colours.darkGreen);

@@ -22,14 +22,14 @@ TEST_F(ShowChange, WrapsOverTheSevenShows) {
 
 TEST_F(ShowChange, EnteringALineShowSwitchesThePlaneWaveOff) {
     sim.show = 5;
-    sim.planeWaveOn = 1;
+    sim.planeWaveOn = true;
     toggleButton(kButtonPlaneWave);
     changeShow(4, +1);
-    EXPECT_EQ(sim.planeWaveOn, 1);
+    EXPECT_TRUE(sim.planeWaveOn);
     changeShow(4, +1);
     EXPECT_EQ(sim.show, 0);
-    EXPECT_EQ(sim.planeWaveOn, 0);
-    EXPECT_EQ(sim.buttonState[kButtonPlaneWave], 0);
+    EXPECT_FALSE(sim.planeWaveOn);
+    EXPECT_FALSE(sim.buttonState[kButtonPlaneWave]);
 }
 
 TEST_F(ShowChange, EachGroupOfShowsKeepsItsTimeStep) {
@@ -101,8 +101,8 @@ TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
 }
 
 TEST_F(ShowChange, TheDispersiveMediumTakesItsAmplitudesFromTheSphericalAndPlaneSlots) {
-    sim.dispersiveOn = 1;
-    sim.planeWaveOn = 1;
+    sim.dispersiveOn = true;
+    sim.planeWaveOn = true;
     sim.show = 3;
     changeShow(0, +1);   // show 5
     const double k = sim.configWaveNumber[4 + 35];
@@ -209,8 +209,8 @@ TEST_F(ShowChange, ClockTextsComeBackWhenTheGroupEnteredHasNoClocks) {
         sim.show = c.from;
         sim.clockCount = c.lineClocks;
         sim.spaceClockCount = c.spaceClocks;
-        sim.clockTimesShown = sim.clockCoordsShown = 0;
-        sim.buttonState[kButtonClockTimes] = sim.buttonState[kButtonClockCoords] = 1;
+        sim.clockTimesShown = sim.clockCoordsShown = false;
+        sim.buttonState[kButtonClockTimes] = sim.buttonState[kButtonClockCoords] = true;
         changeShow(4, c.delta);
         EXPECT_EQ(sim.clockTimesShown, c.shownAgain) << c.from << " " << c.delta;
         EXPECT_EQ(sim.clockCoordsShown, c.shownAgain) << c.from << " " << c.delta;
@@ -230,7 +230,7 @@ TEST_F(ShowChange, RecomputesTheSelectionForTheNewShow) {
     ASSERT_TRUE(typeKeys({'q'}));
     sim.greyStep = 1;
     changeShow(4, 0);
-    EXPECT_EQ(sim.turnGreyAxes, 1);
+    EXPECT_TRUE(sim.turnGreyAxes);
     EXPECT_EQ(sim.crossReadoutMode, 0);
 }
 
