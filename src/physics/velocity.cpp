@@ -105,10 +105,14 @@ void pivotFromGrid(WaveSystem& w, const Mat3& n, const Vec3& e) {
     w.fromGrid = n;
 }
 
+// A plane step is a press, or the step that undoes a press which passed
+// the speed limit; the undoing step leaves the step size as it was.
+enum class PlaneStepKind { Press, UndoingSpeedLimit };
+
 // One plane step of system i: +planeStep along accelAngle for direction +1
 // (boost), -planeStep for -1 (unboost).  Stops a system that passes through
 // rest, and undoes a step that passes the speed limit.
-void stepPlane(int i, int direction) {
+void stepPlane(int i, int direction, PlaneStepKind kind) {
     WaveSystem& w = sim.systems[i];
     const Mat3& forward = direction == 1 ? w.boost : w.unboost;
     const Mat3& backward = direction == 1 ? w.unboost : w.boost;
@@ -126,15 +130,10 @@ void stepPlane(int i, int direction) {
     }
     w.atRest = false;
     if (w.speed / sim.waveSpeed > kSpeedLimit) {
-        sim.speedLimitHit = 1;
-        stepPlane(i, -direction);
+        stepPlane(i, -direction, PlaneStepKind::UndoingSpeedLimit);
         return;
     }
-    if (sim.speedLimitHit == 1) {
-        sim.speedLimitHit = 0;   // this was the undoing step: the step size stays
-    } else if (sim.accelMode == 1) {
-        setPlaneStep(i, sim.planeBaseStep * w.planeContraction);
-    }
+    if (kind == PlaneStepKind::Press && sim.accelMode == 1) setPlaneStep(i, sim.planeBaseStep * w.planeContraction);
 }
 
 // A system too slow to have a direction of its own is first given one
@@ -169,9 +168,9 @@ void lineStop(int i) { stopAtRedUnit(sim.systems[i]); }
 
 // ---- the plane --------------------------------------------------------------
 
-void planeAccelerate(int i) { stepPlane(i, 1); }
+void planeAccelerate(int i) { stepPlane(i, 1, PlaneStepKind::Press); }
 
-void planeDecelerate(int i) { stepPlane(i, -1); }
+void planeDecelerate(int i) { stepPlane(i, -1, PlaneStepKind::Press); }
 
 void planeStop(int i) {
     WaveSystem& w = sim.systems[i];

@@ -105,7 +105,6 @@ struct PhysicsState {
     double planeBaseStep = 0.02;  // the step initSystems last received, units/time
     double restThreshold = 0.02 * 999 / 1000;  // a plane system slower than this after a step stops, units/time
     int accelMode = 0;           // 0: every step is baseStep; 1: baseStep times the contraction
-    int speedLimitHit = 0;       // a plane step passed 0.99999 c and is being undone
     double markOffset = 0;       // shows 1-2: red unit mark, in a system's own units from its origin
 
     double crossX = 0;           // shows 3-7: red cross, in a system's own coordinates, units

@@ -150,7 +150,8 @@ TEST_F(PlaneVelocity, StoppingAnAlmostStillSystem) {
 }
 
 // A step that would pass 0.99999 c is made and undone: the state stays as
-// it was, the flag is down again, and the way back still works.
+// it was, and the way back still works, with the step size of a press
+// again in constant acceleration.
 TEST_F(PlaneVelocity, AStepPastTheSpeedLimitIsUndone) {
     for (int mode : {0, 1}) {
         SetUp();
@@ -167,7 +168,6 @@ TEST_F(PlaneVelocity, AStepPastTheSpeedLimitIsUndone) {
         ASSERT_LT(presses, 100000);
         EXPECT_GT(before.speed / c, 0.99998);
         EXPECT_LE(s.speed / c, 0.99999);
-        EXPECT_EQ(sim.speedLimitHit, 0);
         const double scale = before.toGrid[2][2];   // γ: the size of the entries
         expectNearMatrix(s.toGrid, before.toGrid, 1e-11 * scale);
         expectNearMatrix(s.fromGrid, before.fromGrid, 1e-11 * scale);
@@ -177,6 +177,9 @@ TEST_F(PlaneVelocity, AStepPastTheSpeedLimitIsUndone) {
         EXPECT_EQ(s.planeStep, before.planeStep);
         planeDecelerate(2);
         EXPECT_LT(s.speed, before.speed);
+        if (mode == 1) {
+            EXPECT_NEAR(s.planeStep, 0.02 * s.planeContraction, 1e-16);
+        }
     }
 }
 
