@@ -145,8 +145,8 @@ void labelTheOtherGreyAxis() {
 
 OwnPointImage imageOfOwnPoint(int system, double x, double y) {
     const WaveSystem& s = sim.systems[system];
-    const Mat3& M = s.toGrid;
-    const double dx = x - s.gridOffset.x, dy = y - s.gridOffset.y;
+    const Mat3& M = s.plane.toGrid;
+    const double dx = x - s.plane.gridOffset.x, dy = y - s.plane.gridOffset.y;
     // The own time whose event falls on the grid's present.
     const double tau = (sim.gridTime - M[2][0] * dx - M[2][1] * dy) / M[2][2];
     const double X = M[0][0] * dx + M[0][1] * dy + M[0][2] * tau;
@@ -161,7 +161,7 @@ OwnPointImage imageOfOwnPoint(int system, double x, double y) {
         qx = sim.viewCentreX + ((qx - sim.viewCentreX) + sim.viewCos * e) * sim.viewScale;
         qy = sim.viewCentreY - sim.viewScale * e * sim.viewSin;
     }
-    return OwnPointImage{X, Y, tau + s.gridOffset.t, static_cast<int>(std::trunc(qx - sim.wrapMarginX)),
+    return OwnPointImage{X, Y, tau + s.plane.gridOffset.t, static_cast<int>(std::trunc(qx - sim.wrapMarginX)),
                          static_cast<int>(std::trunc(qy - sim.wrapMarginY))};
 }
 

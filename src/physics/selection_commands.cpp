@@ -72,24 +72,13 @@ void switchThirdSystemOff() {
     if (sim.followedSystem == 2) stopFollowing();
 }
 
-// The first switch-on puts S2 where S1 is on the line, at S1's speed.
-void copyLineMotion(const WaveSystem& from, WaveSystem& to) {
-    to.velocity = from.velocity;
-    to.kPlus = from.kPlus;
-    to.kMinus = from.kMinus;
-    to.phaseMinus = from.phaseMinus;
-    to.phasePlus = from.phasePlus;
-    to.originOffset = from.originOffset;
-    to.contraction = from.contraction;
-}
-
 void switchThirdSystemOn() {
     sim.lastPanelButton = 75;
     sim.rowsThirdOff[0] = sim.systems[0].axisRow;
     sim.rowsThirdOff[1] = sim.systems[1].axisRow;
     for (int i = 0; i < 3; ++i) sim.systems[i].axisRow = sim.rowsThirdOn[i];
     if (sim.thirdSystemFresh) {
-        copyLineMotion(sim.systems[1], sim.systems[2]);
+        sim.systems[2].line = sim.systems[1].line;   // the first switch-on puts S2 where S1 is, at S1's speed
         sim.thirdSystemFresh = false;
     }
     for (int i = 0; i < 2; ++i) storeSystemOffsets(i, false);
@@ -207,30 +196,8 @@ void toggleThirdVisible() {
 }
 
 void copyS1ToS2() {
-    const WaveSystem& s1 = sim.systems[1];
-    WaveSystem& s2 = sim.systems[2];
-    copyLineMotion(s1, s2);
-    s2.fromGrid = s1.fromGrid;
-    s2.toGrid = s1.toGrid;
-    s2.accelRotInv = s1.accelRotInv;
-    s2.accelRot = s1.accelRot;
-    s2.boost = s1.boost;
-    s2.unboost = s1.unboost;
-    s2.stepBoost = s1.stepBoost;
-    s2.stepUnboost = s1.stepUnboost;
-    s2.planeStepContraction = s1.planeStepContraction;
-    s2.planeStep = s1.planeStep;
-    s2.planeContraction = s1.planeContraction;
-    s2.gridOffset = s1.gridOffset;
-    s2.speed = s1.speed;
-    s2.velX = s1.velX;
-    s2.velY = s1.velY;
-    s2.gridVelX = s1.gridVelX;
-    s2.gridVelY = s1.gridVelY;
-    s2.accelAngleDeg = s1.accelAngleDeg;
-    s2.accelAngle = s1.accelAngle;
-    s2.velocityAngle = s1.velocityAngle;
-    s2.gridVelocityAngle = s1.gridVelocityAngle;
+    sim.systems[2].line = sim.systems[1].line;
+    sim.systems[2].plane = sim.systems[1].plane;
     showThirdVelocity();
     drawDirectionWindow(sim.screenMode);
 }
@@ -239,16 +206,16 @@ void resetTimeAndAlign() {
     sim.gridTime = 0;
     const double m = sim.markOffset, c = sim.waveSpeed;
     for (WaveSystem& s : sim.systems) {
-        const double b = s.contraction, v = s.velocity;
-        s.originOffset = m - m * b;
+        const double b = s.line.contraction, v = s.line.velocity;
+        s.line.originOffset = m - m * b;
         const double w = m - m / b;
         const double x = c * (m * v / (c * c * b));
-        s.phasePlus = w + x;
-        s.phaseMinus = x - w;
+        s.line.phasePlus = w + x;
+        s.line.phaseMinus = x - w;
         const Vec3 cross{sim.crossX, sim.crossY, 0};
         s.accelEvent = cross;
-        const Mat3& n = s.fromGrid;
-        s.gridOffset = Vec3{cross.x - (n[0][0] * cross.x + n[0][1] * cross.y + n[0][2] * cross.t),
+        const Mat3& n = s.plane.fromGrid;
+        s.plane.gridOffset = Vec3{cross.x - (n[0][0] * cross.x + n[0][1] * cross.y + n[0][2] * cross.t),
                             cross.y - (n[1][0] * cross.x + n[1][1] * cross.y + n[1][2] * cross.t),
                             cross.t - (n[2][0] * cross.x + n[2][1] * cross.y + n[2][2] * cross.t)};
     }

@@ -16,11 +16,11 @@ struct GridEvent {
 
 GridEvent eventOfOwnPoint(int i, double x, double y) {
     const WaveSystem& s = sim.systems[i];
-    const Mat3& M = s.toGrid;
-    const double dx = x - s.gridOffset.x, dy = y - s.gridOffset.y;
+    const Mat3& M = s.plane.toGrid;
+    const double dx = x - s.plane.gridOffset.x, dy = y - s.plane.gridOffset.y;
     const double tau = (sim.gridTime - M[2][0] * dx - M[2][1] * dy) / M[2][2];
     return GridEvent{M[0][0] * dx + M[0][1] * dy + M[0][2] * tau, M[1][0] * dx + M[1][1] * dy + M[1][2] * tau,
-                     tau + s.gridOffset.t};
+                     tau + s.plane.gridOffset.t};
 }
 
 // The classical observer keeps the followed red cross still on the screen:
@@ -54,7 +54,7 @@ void placeCentre(int i) {
     sim.centrePxY[i] = sim.wrapCentreY - v * origin.Y;
     sim.centreImageX[i] = u * origin.X + sim.gridPanX + sim.systemShiftX[i];
     sim.centreImageY[i] = sim.gridPanY - v * origin.Y - sim.systemShiftY[i];
-    const Mat3& N = sim.systems[i].fromGrid;
+    const Mat3& N = sim.systems[i].plane.fromGrid;
     sim.timeTermX[i] = N[0][2] * sim.gridTime;
     sim.timeTermY[i] = N[1][2] * sim.gridTime;
     sim.timeTermT[i] = N[2][2] * sim.gridTime;
@@ -97,12 +97,12 @@ void prepareSpaceFrame() {
 }
 
 TorusColumn gridColumn(int i, double X) {
-    const Mat3& N = sim.systems[i].fromGrid;
+    const Mat3& N = sim.systems[i].plane.fromGrid;
     return TorusColumn{X, N[0][0] * X, N[1][0] * X, N[2][0] * X};
 }
 
 TorusRow gridRow(int i, double Y) {
-    const Mat3& N = sim.systems[i].fromGrid;
+    const Mat3& N = sim.systems[i].plane.fromGrid;
     return TorusRow{Y, N[0][1] * Y, N[1][1] * Y, N[2][1] * Y};
 }
 

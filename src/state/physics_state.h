@@ -29,9 +29,10 @@ struct Vec3 {
 // a displacement in units.
 using WaveProfile = double (*)(double);
 
-// One reference system, S0, S1 or S2.
-struct WaveSystem {
-    // ---- line kinematics (shows 1-2) --------------------------------------
+// The motion of a system along the line of shows 1-2: its velocity, where
+// its origin is and the phases its wave is drawn with.  The = key copies
+// it from S1 to S2 whole.
+struct LineMotion {
     double velocity = 0;         // v along the line, units/time, |v| < c
     double originOffset = 0;     // x0: the origin is at x0 + v·t, units
     double contraction = 1;      // b = sqrt(1 - v²/c²)
@@ -39,14 +40,12 @@ struct WaveSystem {
     double kMinus = 1;           // (1 - v/c)/b, light-cone factor of c·t + x
     double phaseMinus = 0;       // constant added to c·t' - x', units
     double phasePlus = 0;        // constant added to c·t' + x', units
-    double lineStep = 0.02;      // dv of one velocity step on the line, units/time
-    // sqrt(1 - dv²/c²) of lineStep, start values for dv 0.02 and c 5
-    double lineStepContraction = std::sqrt(1 - 0.02 * 0.02 / 25.0);
-    double lineStepKPlus = (1 + 0.02 / 5.0) / lineStepContraction;   // (1 + dv/c)/β
-    double lineStepKMinus = (1 - 0.02 / 5.0) / lineStepContraction;  // (1 - dv/c)/β
-    bool stoppedAtZero = true;   // the last line step landed v on exactly 0
+};
 
-    // ---- plane kinematics (shows 3-7) -------------------------------------
+// The motion of a system in the plane of shows 3-7: its Lorentz map on
+// (x, y, t), the direction and size of its steps, and the velocities read
+// from the map.  The = key copies it from S1 to S2 whole.
+struct PlaneMotion {
     Mat3 toGrid = kIdentity3;    // M: system coordinates -> grid coordinates
     Mat3 fromGrid = kIdentity3;  // N: grid -> system, always the inverse of M
     Vec3 gridOffset{};           // P: grid = M·(local - P), local = N·grid + P
@@ -64,11 +63,28 @@ struct WaveSystem {
     double velX = 0;             // velocity relative to the grid, M[0][2]/M[2][2], units/time
     double velY = 0;             // M[1][2]/M[2][2], units/time
     double speed = 0;            // sqrt(velX² + velY²), units/time
-    double planeContraction = 1;  // sqrt(1 - speed²/c²)
+    double planeContraction = 1; // sqrt(1 - speed²/c²)
     double gridVelX = 0;         // minus the grid's velocity seen from the system, -N[0][2]/N[2][2]
     double gridVelY = 0;         // -N[1][2]/N[2][2], units/time
     double velocityAngle = 0;    // atan2(velY, velX), refreshed only while moving, rad
     double gridVelocityAngle = 0;  // atan2(gridVelY, gridVelX), refreshed only while moving, rad
+};
+
+// One reference system, S0, S1 or S2.
+struct WaveSystem {
+    LineMotion line{};           // shows 1-2
+    // The line step is the system's own, not part of its motion: = leaves
+    // S2's step size and its stop at zero as they were.
+    double lineStep = 0.02;      // dv of one velocity step on the line, units/time
+    // sqrt(1 - dv²/c²) of lineStep, start values for dv 0.02 and c 5
+    double lineStepContraction = std::sqrt(1 - 0.02 * 0.02 / 25.0);
+    double lineStepKPlus = (1 + 0.02 / 5.0) / lineStepContraction;   // (1 + dv/c)/β
+    double lineStepKMinus = (1 - 0.02 / 5.0) / lineStepContraction;  // (1 - dv/c)/β
+    bool stoppedAtZero = true;   // the last line step landed v on exactly 0
+
+    PlaneMotion plane{};         // shows 3-7
+    // The rest flag and the pivot of the last step belong to the system's
+    // own history of presses, not to its motion: = does not copy them.
     bool atRest = true;          // set by a reset to rest; cleared by the next plane step
     Vec3 accelEvent{};           // grid event of the red cross where the last plane step pivoted
 

@@ -88,9 +88,9 @@ protected:
             const std::string n = prefix;
             s[n + "button"] = sim.systemButton[i];
             s[n + "visible"] = sim.systems[i].visible;
-            s[n + "velocity"] = sim.systems[i].velocity;
-            s[n + "speed"] = sim.systems[i].speed;
-            s[n + "accelAngle"] = sim.systems[i].accelAngle;
+            s[n + "velocity"] = sim.systems[i].line.velocity;
+            s[n + "speed"] = sim.systems[i].plane.speed;
+            s[n + "accelAngle"] = sim.systems[i].plane.accelAngle;
         }
         for (int b = 0; b < kButtonCount; ++b) s["button " + std::to_string(b)] = sim.buttonState[b];
         return s;
@@ -116,8 +116,8 @@ protected:
                       std::isfinite(sim.waveAmplitude) && std::isfinite(sim.phaseSpeed) &&
                       std::isfinite(sim.timeStepSetting);
         for (const WaveSystem& s : sim.systems)
-            finite = finite && std::isfinite(s.velocity) && std::isfinite(s.contraction) && std::isfinite(s.speed) &&
-                     std::isfinite(s.planeContraction);
+            finite = finite && std::isfinite(s.line.velocity) && std::isfinite(s.line.contraction) &&
+                     std::isfinite(s.plane.speed) && std::isfinite(s.plane.planeContraction);
         return finite;
     }
 };

@@ -29,10 +29,10 @@ TEST_F(Chain, BHandsOverToTOnlyWhileTheThirdSystemTakesPart) {
 }
 
 TEST_F(Chain, PlaneCommandsDoNothingInTheLineShows) {
-    const double angle = sim.systems[1].accelAngle;
+    const double angle = sim.systems[1].plane.accelAngle;
     ASSERT_TRUE(typeKeys({'q', 'J', 'j', 'j'}));
-    EXPECT_EQ(sim.systems[1].accelAngle, angle);
-    EXPECT_EQ(sim.systems[1].accelAngleDeg, 0);
+    EXPECT_EQ(sim.systems[1].plane.accelAngle, angle);
+    EXPECT_EQ(sim.systems[1].plane.accelAngleDeg, 0);
 }
 
 TEST_F(Chain, CodesNoRowKnowsChangeNothing) {

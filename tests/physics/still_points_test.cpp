@@ -46,7 +46,7 @@ TEST_F(StillPoints, TheStillPointsOfAMovingWaveTravelAtItsVelocity) {
         runPasses(presses);
         sim.timeStep = 0;
         sim.systems[0].visible = false;
-        const double v = sim.systems[1].velocity;
+        const double v = sim.systems[1].line.velocity;
         ASSERT_NEAR(v, sim.waveSpeed * std::tanh(presses * std::atanh(0.02 / 5)), 1e-12);
         const double t0 = 4.5, t1 = 84.5;   // a quarter period after whole periods: largest amplitude
         const double moved = stillPointColumn(t1) - stillPointColumn(t0);

@@ -81,18 +81,20 @@ void checkInverse(Checker& c, const Mat3& m, const Mat3& n) {
 }
 
 void checkSystem(Checker& c, const WaveSystem& s) {
-    for (double v : {s.velocity, s.originOffset, s.contraction, s.kPlus, s.kMinus, s.phaseMinus, s.phasePlus})
+    const LineMotion& line = s.line;
+    for (double v : {line.velocity, line.originOffset, line.contraction, line.kPlus, line.kMinus, line.phaseMinus, line.phasePlus})
         c.finite("a line kinematic value", v);
-    c.holds(std::fabs(s.velocity) < sim.waveSpeed, "a line velocity at or past c: " + std::to_string(s.velocity));
-    for (const Mat3* m : {&s.toGrid, &s.fromGrid, &s.accelRot, &s.accelRotInv, &s.boost, &s.unboost})
+    c.holds(std::fabs(line.velocity) < sim.waveSpeed, "a line velocity at or past c: " + std::to_string(line.velocity));
+    const PlaneMotion& plane = s.plane;
+    for (const Mat3* m : {&plane.toGrid, &plane.fromGrid, &plane.accelRot, &plane.accelRotInv, &plane.boost, &plane.unboost})
         c.finite("a system matrix", *m);
-    checkInverse(c, s.toGrid, s.fromGrid);
-    c.finite("gridOffset", s.gridOffset);
+    checkInverse(c, plane.toGrid, plane.fromGrid);
+    c.finite("gridOffset", plane.gridOffset);
     c.finite("accelEvent", s.accelEvent);
-    for (double v : {s.velX, s.velY, s.speed, s.planeContraction, s.gridVelX, s.gridVelY, s.velocityAngle,
-                     s.gridVelocityAngle, s.accelAngle})
+    for (double v : {plane.velX, plane.velY, plane.speed, plane.planeContraction, plane.gridVelX, plane.gridVelY, plane.velocityAngle,
+                     plane.gridVelocityAngle, plane.accelAngle})
         c.finite("a plane kinematic value", v);
-    c.holds(s.speed < sim.waveSpeed, "a plane speed at or past c: " + std::to_string(s.speed));
+    c.holds(s.plane.speed < sim.waveSpeed, "a plane speed at or past c: " + std::to_string(s.plane.speed));
     for (double v : {s.originPos, s.extent, s.markPos, s.markPx, s.startPx, s.endPx, s.firstPx, s.lastPx, s.axisRow})
         c.finite("a line show position", v);
 }
@@ -161,8 +163,8 @@ void checkReadouts(Checker& c) {
     checkReadout(c, "dly", delayReadoutText(sim.dly, sim.dlyStep), sim.dly / sim.dlyStep);
     for (int i = 0; i < 3; ++i) {
         const WaveSystem& s = sim.systems[i];
-        const double v = isLineShow() ? s.velocity : s.speed;
-        const double b = isLineShow() ? s.contraction : s.planeContraction;
+        const double v = isLineShow() ? s.line.velocity : s.plane.speed;
+        const double b = isLineShow() ? s.line.contraction : s.plane.planeContraction;
         checkReadout(c, "v", velocityReadoutText(v), v);
         checkReadout(c, "b", velocityReadoutText(b), b);
     }

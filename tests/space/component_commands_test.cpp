@@ -184,22 +184,22 @@ TEST_F(ComponentCommands, RestOnTheLineKeepsTheRedUnitAndItsPhases) {
         ASSERT_TRUE(typeKeys({'p', 'p', 'p'}));   // some time on the clock
         ASSERT_EQ(sim.selectedSystem, 1);
         const WaveSystem& s = sim.systems[1];
-        ASSERT_GT(s.velocity, 0.05);
+        ASSERT_GT(s.line.velocity, 0.05);
         ASSERT_GT(sim.gridTime, 0);
         ASSERT_NE(sim.markOffset, 0);
-        const double red = s.originOffset + sim.gridTime * s.velocity + s.contraction * sim.markOffset;
+        const double red = s.line.originOffset + sim.gridTime * s.line.velocity + s.line.contraction * sim.markOffset;
         const LineVariables before = lineVariables(1, red, sim.gridTime);
         bringSelectedToRest();
-        EXPECT_EQ(s.velocity, 0);
-        EXPECT_EQ(s.contraction, 1);
-        EXPECT_EQ(s.kPlus, 1);
-        EXPECT_EQ(s.kMinus, 1);
+        EXPECT_EQ(s.line.velocity, 0);
+        EXPECT_EQ(s.line.contraction, 1);
+        EXPECT_EQ(s.line.kPlus, 1);
+        EXPECT_EQ(s.line.kMinus, 1);
         EXPECT_EQ(s.lineStep, sim.baseStep);
-        EXPECT_NEAR(s.originOffset + sim.markOffset, red, 1e-12);
+        EXPECT_NEAR(s.line.originOffset + sim.markOffset, red, 1e-12);
         const LineVariables after = lineVariables(1, red, sim.gridTime);
         EXPECT_NEAR(after.ctMinusX, before.ctMinusX, 1e-9) << accelMode;
         EXPECT_NEAR(after.ctPlusX, before.ctPlusX, 1e-9) << accelMode;
-        EXPECT_EQ(sim.systems[0].velocity, 0);
+        EXPECT_EQ(sim.systems[0].line.velocity, 0);
     }
 }
 
@@ -208,11 +208,11 @@ TEST_F(ComponentCommands, RestInThePlaneAndNothingWithoutASelection) {
     ASSERT_TRUE(typeKeys({key::kUp, key::kUp, key::kUp}));   // S1 moves, nothing selected
     const WaveSystem& s = sim.systems[1];
     ASSERT_EQ(sim.selectedSystem, -1);
-    ASSERT_GT(s.speed, 0);
+    ASSERT_GT(s.plane.speed, 0);
     ASSERT_TRUE(typeKeys({'Z'}));
-    EXPECT_GT(s.speed, 0);
+    EXPECT_GT(s.plane.speed, 0);
     ASSERT_TRUE(typeKeys({'q'}));
     bringSelectedToRest();
-    EXPECT_EQ(s.speed, 0);
+    EXPECT_EQ(s.plane.speed, 0);
     EXPECT_TRUE(s.atRest);
 }

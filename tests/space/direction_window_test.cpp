@@ -133,14 +133,14 @@ TEST_F(DirectionWindow, EachSystemShowsItsThreeDirections) {
     for (int i = 0; i < 100; ++i) planeAccelerate(0);   // S0 moves along x, at 2 units/time
     refreshMotionAngles(0);
     for (int i = 0; i < 90; ++i) ASSERT_TRUE(typeKeys({'J'}));   // and accelerates along y
-    sim.systems[1].gridVelX = -sim.waveSpeed;   // S1 at rest, its grey-white line drawn by hand
+    sim.systems[1].plane.gridVelX = -sim.waveSpeed;   // S1 at rest, its grey-white line drawn by hand
     drawDirectionWindow(4);
 
     const WindowPlace p = directionWindowPlace();
     const Scale s = windowScale();
     const int r = static_cast<int>(3 * s.unit);
     const int x0 = static_cast<int>(p.width / 4.0), y0 = static_cast<int>(s.axis) + s.eighth;
-    const int along = static_cast<int>(3 * s.unit * sim.systems[0].velX / sim.waveSpeed);
+    const int along = static_cast<int>(3 * s.unit * sim.systems[0].plane.velX / sim.waveSpeed);
     ASSERT_GT(along, 4);
     EXPECT_EQ(windowPixel(x0, y0 - r), sim.colours.teal);   // the acceleration, up
     EXPECT_EQ(windowPixel(x0 + along, y0), sim.colours.red);
@@ -156,13 +156,13 @@ TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
     goToShow(2);
     ASSERT_TRUE(typeKeys({'E'}));
     for (int i = 0; i < 10; ++i) planeAccelerate(0);
-    sim.systems[0].accelAngleDeg = 89;
+    sim.systems[0].plane.accelAngleDeg = 89;
     ASSERT_TRUE(typeKeys({'J'}));
     for (int i = 0; i < 10; ++i) planeAccelerate(0);
     refreshMotionAngles(0);
     // One step from the grey-white line lands on it: both print alike.
-    const double gridDegrees = sim.systems[0].gridVelocityAngle * 180 / kPi;
-    sim.systems[0].accelAngleDeg = static_cast<int>(std::lround(gridDegrees)) + 1;
+    const double gridDegrees = sim.systems[0].plane.gridVelocityAngle * 180 / kPi;
+    sim.systems[0].plane.accelAngleDeg = static_cast<int>(std::lround(gridDegrees)) + 1;
     ASSERT_TRUE(typeKeys({'j'}));
     char text[16];
     std::snprintf(text, sizeof text, "%.1f°", gridDegrees);
@@ -258,7 +258,7 @@ TEST_F(DirectionWindow, TheCentralWavesRadialProfileIsPlottedEveryFortiethOfAUni
 TEST_F(DirectionWindow, ABoostAlongXReadsZeroDegreesOnEveryRow) {
     goToShow(2);
     ASSERT_TRUE(typeKeys({'E', key::kUp, key::kUp}));
-    ASSERT_GT(sim.systems[0].speed, 0);
+    ASSERT_GT(sim.systems[0].plane.speed, 0);
     const WindowPlace p = directionWindowPlace();
     const gfx::TextStyle& small = sim.styles.smallText;
     const int right = p.x + p.width / 4 + 5 * 6;   // S0's column: 40 + 30 pixels in

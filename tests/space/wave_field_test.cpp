@@ -228,7 +228,7 @@ TEST_F(WaveField, TheFollowedRedCrossStaysOnItsPixelWhicheverWayItMoves) {
     for (double angle : {0.0, kPi / 2, -kPi / 2}) {
         restartProgram();
         goToShow(2);
-        sim.systems[1].accelAngle = angle;
+        sim.systems[1].plane.accelAngle = angle;
         rebuildBoosts(1);
         for (int n = 0; n < 30; ++n) planeAccelerate(1);
         ASSERT_TRUE(typeKeys({'q', 'g'}));
