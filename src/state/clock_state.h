@@ -33,6 +33,10 @@ struct ClockMarker {
 };
 
 struct ClockState {
+    // ---- the clocks and frames
+    // written by: the model's clocks (placing, building and removing them, the K cycle), run by
+    // the clock commands k K z h u; the clock commands, i and the show change (clockCount,
+    // unitOrigin, the shown texts); the angle commands turn the space clocks with the axes
     int clockCount = 0;              // line clocks placed (shows 1-2)
     double clockPos[kMaxClocks] = {};  // their positions in a system's own units, ascending
     double unitOrigin = 0;           // origin of the clock coordinates, units
@@ -50,6 +54,7 @@ struct ClockState {
     bool greyCoordsOn = false;       // clock coordinates are given in the grey frame's axes (z)
 
     // ---- the clock caption line under the animation area, placed by every screen set-up
+    // written by: the clock caption's placement (views), run by the screen set-up
     int captionY = 0;                // top row of its texts: animHeight + 2, pixels
     int captionX0 = 0;               // column of its first label, pixels
     int captionFieldX[3] = {};       // column of the value of S0, S1, S2, pixels

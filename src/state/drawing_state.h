@@ -7,6 +7,7 @@
 #include "state/counts.h"
 
 // One use of the tool; every flag starts false when the tool opens.
+// written by: the drawing commands
 struct DrawingRun {
     bool yDone = false;     // the first component exists
     bool yFromMouse = false;  // the first component was drawn in this use (else picked up)
@@ -20,12 +21,14 @@ struct DrawingRun {
 
 struct DrawingState {
     // The drawn version of each wave, kept while its built-in version is in use.
+    // written by: the model's drawing of a wave, run by the drawing commands
     bool hasDrawnSecond[kWaveCount] = {};     // drawnSamplesX of the wave exists
     double drawnPeriod[kWaveCount] = {};      // period of the drawn version, units
     int drawnPair[kWaveCount] = {};           // its second component: the zero profile or the drawn one
     int drawnHalfPeriods[kWaveCount] = {};    // half-periods shown when the drawn version is chosen
 
     // They survive from one use of the tool to the next.
+    // written by: the model's drawing of a wave and the drawing commands
     int sampleCount = 0;         // n, columns of the last drawing or pick-up; its arrays have n + 1 samples
     int lastDrawnWave = -1;      // the wave last finished in the tool, -1 none
     std::vector<double> drawBufferY;   // screen rows while drawing the first component, then smoothing scratch
@@ -35,5 +38,6 @@ struct DrawingState {
     int smoothCountY = 0;        // smoothing passes applied to each component since it was made or cancelled
     int smoothCountX = 0;
 
+    // written by: the drawing commands and the app's drawing tool, which resets it
     DrawingRun drawingRun;       // the flags of the tool's current use, reset when it ends
 };

@@ -72,6 +72,9 @@ struct PlaneMotion {
 
 // One reference system, S0, S1 or S2.
 struct WaveSystem {
+    // written by: the model's kinematics (start-up, i, the velocity commands); the line's
+    // phases and origin and the plane's offset also by o of the commands, the acceleration
+    // direction by the angle commands, the whole motion by = and the first T
     LineMotion line{};           // shows 1-2
     // The line step is the system's own, not part of its motion: = leaves
     // S2's step size and its stop at zero as they were.
@@ -89,11 +92,14 @@ struct WaveSystem {
     Vec3 accelEvent{};           // grid event of the red cross where the last plane step pivoted
 
     // ---- display ----------------------------------------------------------
+    // written by: the commands (s S H T, the screen commands of the app, the automatic show);
+    // axisRow by the model's layout of the rows and m M; colour by the screen set-up
     bool visible = true;         // the system's wave is drawn
     double axisRow = 0;          // screen row (pixels, downwards) of the line in shows 1-2; set by the layout
     int colour = 0;              // gfx::Colour palette index of label and readouts; set by the screen set-up
 
     // ---- the line shows' per-frame values (kept until the next frame) ------
+    // written by: the line show's drawing of every frame (views)
     double originPos = 0;        // grid position of the origin, units
     double extent = 0;           // contracted length of the wave, units
     double markPos = 0;          // grid position of the red unit, units
@@ -114,6 +120,9 @@ struct ProfileSlots {
 
 struct PhysicsState {
     // ---- shared kinematics ------------------------------------------------
+    // written by: the model's plane kinematics (planeBaseStep, restThreshold, at start-up and
+    // i), the wave choice and extent commands and the model's frame quantities (phaseSpeed),
+    // the start-up (baseStep), G in the model's velocity steps (accelMode); c is fixed
     double waveSpeed = 5.0;      // c, speed of the waves, units/time
     double waveSpeedSq = 25.0;   // c·c, used by the plane contraction and the line steps
     double phaseSpeed = 5.0;     // speed inside the profiles: c, or the dispersive phase speed, units/time
@@ -123,6 +132,9 @@ struct PhysicsState {
     int accelMode = 0;           // 0: every step is baseStep; 1: baseStep times the contraction
     double markOffset = 0;       // shows 1-2: red unit mark, in a system's own units from its origin
 
+    // The red unit and cross, the grey axes.
+    // written by: Right, Left, o, i and the angle commands; the model's plane kinematics at
+    // start-up and i; the model's clocks (greyOriginX, greyOriginY) for K
     double crossX = 0;           // shows 3-7: red cross, in a system's own coordinates, units
     double crossY = 0;           // units
     double crossRadius = 0;      // ρ of the red cross in polar form, units
@@ -138,14 +150,20 @@ struct PhysicsState {
     double greyOriginY = 0;      // units
     double angleSnap = kPi / (2 * 180);  // tolerance for snapping an acceleration direction, rad
 
-    bool systemButton[3] = {};        // the S0, S1, S2 buttons are on
+    // The systems taking part and the buttons choosing them.
+    // written by: the commands (E q Q T), the screen commands of the app
+    bool systemButton[3] = {};   // the S0, S1, S2 buttons are on
     bool thirdSystemOn = false;  // T is on: S2 takes part
     int selectedSystem = -1;     // 2 if S2's button is on, else 1 if S1's, else 0 if S0's, else -1
     int buttonCombo = 0;         // S0 + 2·S1 + 4·S2 + 8·T of the buttons
 
+    // each system's fields say who writes them
     WaveSystem systems[3] = {{.visible = true}, {.visible = true}, {.visible = false}};  // S0, S1, S2
 
     // ---- placement on the screen ------------------------------------------
+    // written by: the placement commands (r R m M g T i) and the show change; the model's
+    // layout of rows and offsets, run by the screen set-up and i; scrollPx also by the line show's
+    // following at every frame (views), gridPanX and gridPanY by the model's space frame
     double scrollPx = 0;         // shows 1-2: pixel column of the grid's x = 0
     double showScroll[7] = {};   // the scroll kept for each show, pixels
     bool followOn = false;       // the classical observer follows a system (key g)
@@ -165,6 +183,11 @@ struct PhysicsState {
     double showGridPan[7][2] = {};       // the default pan of each show, pixels
 
     // ---- wave profiles ----------------------------------------------------
+    // written by: the model's profile tables at start-up and the model's drawing of a wave
+    // (the tables, the drawn samples); the wave choice and component commands (currentWave,
+    // setOffset, profileSlots, componentMode, lastWaveKey); the right click of the app's panel
+    // input and the drawing commands (markedWave); the wave buttons' thumbnails of the views set
+    // profileWave while they draw
     // 0..23 the two groups of waves, 24 zero, 25..38 second components,
     // 39 drawn second component, 40 and 41 dispersive cosine and sine.
     // Filled by initProfileTables.
@@ -189,6 +212,8 @@ struct PhysicsState {
     std::vector<double> drawnSamplesX[kWaveCount];
 
     // ---- scales and dispersive profiles -----------------------------------
+    // written by: the model's wave configurations and medium, run by the show change, the
+    // medium and the extent commands; the scales are fixed
     int pxPerUnitX = 25;         // horizontal scale, pixels per unit
     int pxPerUnitY = 25;         // vertical scale, pixels per unit of displacement
     // k of the dispersive profiles 40 and 41, 1/units; a neutral value until

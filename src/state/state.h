@@ -1,6 +1,9 @@
 // The one record of all program state, SimState, and its single instance.
 // Each subsystem keeps its fields in a record of its own header; SimState
 // joins them, so every field is reached as sim.fieldName.
+// Each group of fields says, in a "written by:" line, which layer's code
+// writes it: the app (start-up, screen set-up, main loop, scripts, input),
+// the commands, the model or the views; every other layer only reads it.
 #pragma once
 
 #include "state/clock_state.h"
