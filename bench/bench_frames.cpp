@@ -38,14 +38,14 @@ void startFresh() {
     setenv("GRX20DRV", "memory", 1);
     resetProgram();
     gfx::memory::reset();
-    sim.demoRunning = 0;
-    sim.demoStepDue = 0;
+    sim.demoRunning = false;
+    sim.demoStepDue = false;
     startProgram();
 }
 
 int shownSystems() {
     int n = 0;
-    for (int i = 0; i < 3; ++i) n += sim.systems[i].visible != 0;
+    for (int i = 0; i < 3; ++i) n += sim.systems[i].visible;
     return n;
 }
 

@@ -38,7 +38,7 @@ void bringToggledStatesToStart() {
     const int hideButton[2] = {kButtonHideFirst, kButtonHideSecond};
     for (int i = 0; i < 2; ++i)
         if (!sim.systems[i].visible) {
-            sim.systems[i].visible = 1;
+            sim.systems[i].visible = true;
             toggleButton(hideButton[i]);
         }
     removeAllClocksAndFrames();
@@ -58,7 +58,7 @@ void armDemo() {
 
 void watchDemo() {
     if (sim.lastEvent.flags & gfx::kKeyPress) return;
-    if (std::difftime(calendarSeconds(), sim.demoStepStart) >= sim.demoWait) sim.demoStepDue = 1;
+    if (std::difftime(calendarSeconds(), sim.demoStepStart) >= sim.demoWait) sim.demoStepDue = true;
 }
 
 KeyCode stepDemo() {
@@ -66,7 +66,7 @@ KeyCode stepDemo() {
     const DemoStep& step = kDemoScript[sim.demoIndex];
     sim.demoRepeat += 1;
     sim.demoWait = 0;
-    sim.demoStepDue = 0;
+    sim.demoStepDue = false;
     if (sim.demoRepeat < step.count) {
         setScriptDelay(0);
         return step.key;
@@ -80,10 +80,10 @@ KeyCode stepDemo() {
 }
 
 void stopDemo() {
-    sim.demoRunning = 0;
-    sim.demoStepDue = 0;
+    sim.demoRunning = false;
+    sim.demoStepDue = false;
     bringToggledStatesToStart();
-    sim.setupRunning = 1;
+    sim.setupRunning = true;
     sim.setupPos = 0;
     sim.setupRepeat = 0;
     drawCaption(sim.screenMode);
@@ -92,8 +92,8 @@ void stopDemo() {
 }
 
 void startDemo() {
-    sim.demoRunning = 1;
-    sim.demoStepDue = 1;
+    sim.demoRunning = true;
+    sim.demoStepDue = true;
     sim.demoIndex = 0;
     sim.demoRepeat = 0;
     sim.demoStepStart = calendarSeconds();
@@ -111,7 +111,7 @@ KeyCode stepSetup() {
         sim.setupRepeat = 0;
     }
     if (sim.setupPos < kSetupLength) return step.key;
-    sim.setupRunning = 0;
+    sim.setupRunning = false;
     setScriptDelay(sim.savedDly);
     drawDirectionWindow(sim.screenMode);   // the set-up's keys do not draw it
     return step.key;

@@ -28,15 +28,15 @@ struct ChainRow {
 };
 
 bool always() { return true; }
-bool demoRunning() { return sim.demoRunning != 0; }
-bool thirdSystemTakesPart() { return sim.thirdSystemOn != 0; }
+bool demoRunning() { return sim.demoRunning; }
+bool thirdSystemTakesPart() { return sim.thirdSystemOn; }
 bool wideEnoughForThirdSystem() { return sim.screenMode >= 1 && sim.thirdSystemOn; }
 bool previousBackgroundWasBlack() { return sim.previousBackground == sim.colours.black; }
 bool secondGroupShown() { return sim.setOffset == 12; }
 bool planeWaveShown() { return isSpaceShow(sim) && sim.planeWaveOn; }
 bool systemSelected() { return sim.selectedSystem != -1; }
 bool inSpaceShow() { return isSpaceShow(sim); }
-bool dispersive() { return sim.dispersiveOn != 0; }
+bool dispersive() { return sim.dispersiveOn; }
 bool notSmallScreen() { return sim.screenMode != 0; }
 
 // A row whose command hands nothing over.

@@ -16,8 +16,8 @@ namespace {
 DrawingRun& drawingRun() { return sim.drawingRun; }
 
 bool always() { return true; }
-bool firstDone() { return drawingRun().yDone != 0; }
-bool workingOnSecond() { return drawingRun().workX != 0; }
+bool firstDone() { return drawingRun().yDone; }
+bool workingOnSecond() { return drawingRun().workX; }
 bool secondDoneNotWorked() { return drawingRun().xDone && !drawingRun().workX; }
 bool bothDone() { return drawingRun().yDone && drawingRun().xDone; }
 
@@ -79,7 +79,7 @@ void buildWaveWithMouse() {
     runDrawingTool();
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
-    std::fill(sim.buttonState, sim.buttonState + 12, 0);
+    std::fill(sim.buttonState, sim.buttonState + 12, false);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
     showMediumText();
     toggleButton(sim.currentWave - sim.setOffset);

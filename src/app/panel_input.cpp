@@ -36,7 +36,7 @@ KeyCode press(int hit) {
         case kClickRepeat:
             toggleButton(hit);
             sim.repeatStamp = elapsedMicros();
-            sim.repeating = 0;
+            sim.repeating = false;
             return buttonKeys[hit];
         default:
             return key::kNone;
@@ -49,7 +49,7 @@ KeyCode hold(int hit) {
     switch (kindOf(hit)) {
         case kClickRepeat:
             if (!sim.repeating && now - sim.repeatStamp >= sim.repeatFirstDelay) {
-                sim.repeating = 1;
+                sim.repeating = true;
                 sim.repeatStamp = elapsedMicros();
                 return buttonKeys[hit];
             }
@@ -68,7 +68,7 @@ KeyCode hold(int hit) {
 KeyCode release(int hit) {
     if (hit != sim.capturedButton) {
         sim.capturedButton = -1;
-        sim.repeating = 0;
+        sim.repeating = false;
         return key::kNone;
     }
     sim.capturedButton = -1;
@@ -78,7 +78,7 @@ KeyCode release(int hit) {
             return buttonKeys[hit];
         case kClickRepeat:
             toggleButton(hit);
-            sim.repeating = 0;
+            sim.repeating = false;
             return key::kNone;
         default:
             return key::kNone;
@@ -105,14 +105,14 @@ void releaseCapturedButton() {
     const int kind = kindOf(sim.capturedButton);
     if (kind == kClickRelease || kind == kClickRepeat) toggleButton(sim.capturedButton);
     sim.capturedButton = -1;
-    sim.repeating = 0;
+    sim.repeating = false;
 }
 
 // A right click on the current wave's button marks it with "*", or takes
 // the mark off when the same version of the wave is marked already.
 void markCurrentWave() {
     const int w = sim.currentWave;
-    const int modified = sim.ProfileTable[w] != sim.builtinProfiles[w];
+    const bool modified = sim.ProfileTable[w] != sim.builtinProfiles[w];
     if (sim.markedWave != w || modified != sim.markedWaveModified)
         sim.markedWave = w;
     else
@@ -121,7 +121,7 @@ void markCurrentWave() {
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
     const int button = w - sim.setOffset;
-    sim.buttonState[button] = 0;
+    sim.buttonState[button] = false;
     toggleButton(button);
 }
 

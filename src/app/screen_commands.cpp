@@ -25,8 +25,8 @@ void rescaleTimeSteps(int mode) {
 }
 
 void hideThirdSystem() {
-    sim.thirdSystemOn = 0;
-    sim.systems[2].visible = 0;
+    sim.thirdSystemOn = false;
+    sim.systems[2].visible = false;
     sim.lastPanelButton = 70;
 }
 
@@ -41,7 +41,7 @@ bool leaveThirdSystemFor(int mode) {
     if (!sim.thirdSystemOn) return false;
     if (mode <= 2) {
         if (sim.systemButton[2]) {
-            sim.systemButton[2] = 0;
+            sim.systemButton[2] = false;
             toggleButton(kButtonFirstSystem + 4);
         }
         hideThirdSystem();
@@ -61,7 +61,7 @@ bool chooseScreenMode(int mode) {
         return false;
     }
     rescaleTimeSteps(mode);
-    if (mode <= 2 && !sim.systems[1].visible) sim.systems[0].visible = 1;
+    if (mode <= 2 && !sim.systems[1].visible) sim.systems[0].visible = true;
     const bool thirdSystemBack = leaveThirdSystemFor(mode);
     sim.screenMode = mode;
     setupScreen(mode);

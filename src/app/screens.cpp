@@ -23,7 +23,7 @@ namespace {
 // The caption line of the small screen; the others show kCreditCaption.
 const char* const kSmallScreenCaption = "Use keys in this mode. F4 standard mode.";
 
-void clearButtonStates() { std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), 0); }
+void clearButtonStates() { std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), false); }
 
 // The torus of shows 3-7, sized by the lattice spacings of the mode; then
 // the spacings the shows draw with.
@@ -51,7 +51,7 @@ void computeGeometry(int mode) {
     sim.screenHeight = info.height;
     sim.animHeight = info.animHeight;
     layoutSystemRows();
-    sim.followOn = 0;
+    sim.followOn = false;
     sim.followedSystem = -1;
     sizeWrappedPlane(mode);
     layoutSystemOffsets();
@@ -158,7 +158,7 @@ void setupScreen(int mode) {
     gfx::mouseHideCursor();
     clearButtonStates();
     sim.capturedButton = -1;   // the new panel shows no button held
-    sim.repeating = 0;
+    sim.repeating = false;
     computeGeometry(mode);
     fitToScreen();
     gfx::mouseStop();

@@ -21,14 +21,14 @@ constexpr int kButtonBothComponents = 43;   // "&": both components shown
 void startProgram() {
     initProfileTables();
     sim.gridTime = 0.0;
-    sim.setupRunning = 0;
+    sim.setupRunning = false;
     buildNodalRadiusTable();
     sim.timeStep = sim.timeStepSetting = sim.lineTimeStep = 0.01;
     sim.spaceTimeStep = 0.03;
     sim.baseStep = 0.02;
     initLineSystems(true);
     sim.screenMode = 4;
-    std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), 0);
+    std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), false);
     setupScreen(sim.screenMode);
     toggleButton(kButtonCurrentWave);
     toggleButton(kButtonBothComponents);

@@ -13,7 +13,7 @@ void toggleButton(int i) {
     }
 }
 
-void setToggledState(int& state, int value, int button) {
+void setToggledState(bool& state, bool value, int button) {
     if (state == value) return;
     state = value;
     toggleButton(button);

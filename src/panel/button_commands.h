@@ -7,4 +7,4 @@ void toggleButton(int i);
 
 // Sets a state that button i shows, toggling the button only when the
 // state changes, so that its highlight keeps mirroring the state.
-void setToggledState(int& state, int value, int button);
+void setToggledState(bool& state, bool value, int button);

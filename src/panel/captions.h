@@ -11,7 +11,7 @@ enum class CaptionWording { Long, Short };
 
 // The five lines (UTF-8, drawn in order) that name show `show` (0..6): its
 // only row in shows 1-2, else subshow .0-.3 or .4 for the plane wave.
-const char* const* captionLines(int show, int subshow, int planeWaveOn, int dispersiveOn, CaptionWording wording);
+const char* const* captionLines(int show, int subshow, bool planeWaveOn, bool dispersiveOn, CaptionWording wording);
 
 // Draws the caption block of the current show, subshow, plane wave and
 // medium for screen mode `mode`, with the key hints in mode 3; nothing in

@@ -12,7 +12,7 @@ namespace {
 
 // The highlight of a clock button follows its switch on the screens that
 // draw it.
-void flipClockSwitch(int& state, int button) {
+void flipClockSwitch(bool& state, int button) {
     state = !state;
     if (sim.screenMode != 0) toggleButton(button);
 }
@@ -24,7 +24,7 @@ void showClockTexts() {
 }
 
 void placeFrame() {
-    sim.frameShown = 1;
+    sim.frameShown = true;
     buildFrame();
     drawClockCaption();
 }

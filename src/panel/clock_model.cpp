@@ -167,7 +167,7 @@ bool clocksPlaced() { return sim.clockCount != 0 || sim.spaceClockCount != 0; }
 
 bool clockCaptionHasValues() {
     if (sim.screenMode == 0) return false;
-    return isLineShow(sim) ? sim.clockCount > 0 : sim.frameShown != 0;
+    return isLineShow(sim) ? sim.clockCount > 0 : sim.frameShown;
 }
 
 void toggleLineClock() {
@@ -269,10 +269,10 @@ bool stepGreyFrame() {
             break;
         }
         sim.greyStep = (sim.greyStep + 1) % 5;
-        if (sim.greyStep == 1) sim.turnGreyAxes = 1;
+        if (sim.greyStep == 1) sim.turnGreyAxes = true;
         if (sim.greyStep != 0) return false;
     }
-    sim.turnGreyAxes = 0;
+    sim.turnGreyAxes = false;
     return true;
 }
 
@@ -293,11 +293,11 @@ void reduceFrameOrSwitchCoords() {
     if (!sim.frameShown) return;
     if (sim.spaceClockCount == 0) {
         if (!sim.frameReduced) {
-            sim.frameReduced = 1;
+            sim.frameReduced = true;
             buildFrame();
         } else {
-            sim.frameShown = 0;
-            sim.frameReduced = 0;
+            sim.frameShown = false;
+            sim.frameReduced = false;
         }
     }
     if (sim.frameShown && sim.greyStep != 0) {
@@ -309,11 +309,11 @@ void reduceFrameOrSwitchCoords() {
 void removeAllClocksAndFrames() {
     sim.clockCount = 0;
     sim.spaceClockCount = 0;
-    sim.turnGreyAxes = 0;
-    sim.frameReduced = 0;
+    sim.turnGreyAxes = false;
+    sim.frameReduced = false;
     sim.greyStep = 0;
-    sim.frameShown = 0;
-    sim.greyCoordsOn = 0;
+    sim.frameShown = false;
+    sim.greyCoordsOn = false;
     sim.unitOrigin = 0;
 }
 

@@ -44,12 +44,12 @@ void showFirstMade() { toggleButton(drawingRun().yFromMouse ? kFirstDrawn : kFir
 void markEditedWave() {
     sim.lastDrawnWave = editedWave();
     sim.markedWave = editedWave();
-    sim.markedWaveModified = 1;
+    sim.markedWaveModified = true;
 }
 
 // The drawing panel's buttons all released, as its composed image shows them.
 void releaseDrawingButtons() {
-    for (int i = kDrawingGroup; i < kButtonCount; ++i) sim.buttonState[i] = 0;
+    for (int i = kDrawingGroup; i < kButtonCount; ++i) sim.buttonState[i] = false;
 }
 
 void resetDrawingPanel() {
@@ -94,7 +94,7 @@ void finishFirstDrawing(const Pen& pen) {
     workOnRightHalf();
     sim.smoothCountY = 0;
     toggleButton(kFirstWorked);
-    drawingRun().yDone = drawingRun().yFromMouse = 1;
+    drawingRun().yDone = drawingRun().yFromMouse = true;
 }
 
 void prepareSecondDrawing() {
@@ -110,7 +110,7 @@ void finishSecondDrawing(const Pen& pen) {
     workOnRightHalf();
     sim.smoothCountX = 0;
     toggleButton(kSecondWorked);
-    drawingRun().xDone = drawingRun().workX = 1;
+    drawingRun().xDone = drawingRun().workX = true;
 }
 
 void copySecondFromFirst() {
@@ -118,7 +118,7 @@ void copySecondFromFirst() {
     showFirstMade();
     toggleButton(kSecondCopied);
     copyFirstToSecond(editedWave());
-    drawingRun().xDone = drawingRun().workX = 1;
+    drawingRun().xDone = drawingRun().workX = true;
     toggleButton(kSecondWorked);
     workOnRightHalf();
     drawDrawingGrid(sim.sampleCount, true, drawingRun().showXY);
@@ -129,9 +129,9 @@ void copySecondFromFirst() {
 void pickUp(bool both) {
     resetDrawingPanel();
     if (!pickUpMarkedWave(editedWave(), both)) return;
-    drawingRun().yDone = 1;
+    drawingRun().yDone = true;
     drawingRun().xDone = both;
-    drawingRun().workX = 0;
+    drawingRun().workX = false;
     toggleButton(both ? kBothPicked : kFirstPicked);
     toggleButton(kFirstWorked);
     workOnRightHalf();
@@ -157,14 +157,14 @@ void rotateWorked(int direction) {
 }
 
 void workOnFirst() {
-    drawingRun().workX = 0;
+    drawingRun().workX = false;
     toggleButton(kSecondWorked);
     toggleButton(kFirstWorked);
     showSmoothCount(sim.smoothCountY);
 }
 
 void workOnSecond() {
-    drawingRun().workX = 1;
+    drawingRun().workX = true;
     toggleButton(kSecondWorked);
     toggleButton(kFirstWorked);
     showSmoothCount(sim.smoothCountX);
@@ -180,7 +180,7 @@ void toggleXYPath() {
 void finishDrawing() {
     if (drawingRun().xDone) {
         markEditedWave();
-        drawingRun().exitRequested = 1;
+        drawingRun().exitRequested = true;
         return;
     }
     const PanelPoint panel = buttonPosition(kDrawingGroup);
@@ -195,5 +195,5 @@ void finishDrawing() {
 // With a first component and no second the wave keeps the first alone.
 void exitDrawing() {
     if (drawingRun().yDone) markEditedWave();
-    drawingRun().exitRequested = 1;
+    drawingRun().exitRequested = true;
 }

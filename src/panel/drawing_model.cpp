@@ -47,7 +47,7 @@ void takeOverLastDrawing(int w, int m, bool both) {
         sim.drawnSamplesY[w] = sim.drawnSamplesY[m];
         if (both) sim.drawnSamplesX[w] = sim.drawnSamplesX[m];
         else sim.drawnSamplesX[w].clear();
-        sim.hasDrawnProfile[w] = 1;
+        sim.hasDrawnProfile[w] = true;
         sim.hasDrawnSecond[w] = both;
     }
     sim.wavePeriod[w] = sim.drawnPeriod[m];
@@ -81,7 +81,7 @@ void takeSource(int w, const Source& s, bool both) {
     sim.sampleCount = static_cast<int>(s.y.size()) - 1;
     sim.drawnSamplesY[w] = sim.drawBufferY = sim.backupY = s.y;
     sim.drawnSamplesX[w] = sim.drawBufferX = sim.backupX = s.x;
-    sim.hasDrawnProfile[w] = 1;
+    sim.hasDrawnProfile[w] = true;
     sim.hasDrawnSecond[w] = both;
     sim.wavePeriod[w] = s.period;
     sim.smoothCountY = sim.smoothCountX = 0;
@@ -153,10 +153,10 @@ void storeFirstComponent(int w, const Pen& pen) {
     const std::vector<double> samples = samplesFromRows(pen, sim.baseAmplitudeY * sim.pxPerUnitY);
     sim.drawnSamplesY[w] = samples;
     sim.backupY = samples;
-    sim.hasDrawnProfile[w] = 1;
+    sim.hasDrawnProfile[w] = true;
     // A second component of another width no longer belongs to the wave.
     sim.drawnSamplesX[w].clear();
-    sim.hasDrawnSecond[w] = 0;
+    sim.hasDrawnSecond[w] = false;
     sim.sampleCount = pen.count;
     sim.wavePeriod[w] = static_cast<double>(pen.count) / sim.pxPerUnitX;
     installDrawnProfile(w, kZeroProfile);
@@ -167,7 +167,7 @@ void storeSecondComponent(int w, const Pen& pen) {
     const std::vector<double> samples = samplesFromRows(pen, sim.baseAmplitudeX * sim.pxPerUnitX);
     sim.drawnSamplesX[w] = samples;
     sim.backupX = samples;
-    sim.hasDrawnSecond[w] = 1;
+    sim.hasDrawnSecond[w] = true;
     sim.wavePeriod[kDrawnSecondProfile] = sim.wavePeriod[w];
     sim.pairProfile[w] = sim.drawnPair[w] = kDrawnSecondProfile;
 }
@@ -195,7 +195,7 @@ void copyFirstToSecond(int w) {
     sim.drawnSamplesX[w] = x;
     sim.backupX = backup;
     sim.drawBufferX.assign(size, 0.0);
-    sim.hasDrawnSecond[w] = 1;
+    sim.hasDrawnSecond[w] = true;
     sim.pairProfile[w] = sim.drawnPair[w] = kDrawnSecondProfile;
     sim.wavePeriod[kDrawnSecondProfile] = sim.wavePeriod[w];
 }
@@ -203,7 +203,7 @@ void copyFirstToSecond(int w) {
 bool pickUpMarkedWave(int w, bool both) {
     const int m = sim.markedWave;
     if (m < 0 || m >= kWaveCount) return false;
-    const bool drawn = sim.markedWaveModified != 0;
+    const bool drawn = sim.markedWaveModified;
     if (drawn && m == sim.lastDrawnWave && lastDrawingIntact(m, both)) {
         takeOverLastDrawing(w, m, both);
     } else {

@@ -44,9 +44,9 @@ std::string printedNumberCut(const char* format, double value, size_t length) {
 
 // v and b of system i: the line kinematics in shows 1-2, the plane ones in
 // shows 3-7.
-double displayedVelocity(int i) { return isLineShow(sim) ? sim.systems[i].velocity : sim.systems[i].speed; }
+double displayedVelocity(int i) { return isLineShow(sim) ? sim.systems[i].line.velocity : sim.systems[i].plane.speed; }
 double displayedContraction(int i) {
-    return isLineShow(sim) ? sim.systems[i].contraction : sim.systems[i].planeContraction;
+    return isLineShow(sim) ? sim.systems[i].line.contraction : sim.systems[i].plane.planeContraction;
 }
 
 int displayedSystem() { return sim.selectedSystem == 0 ? 0 : 1; }

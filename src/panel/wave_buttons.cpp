@@ -28,7 +28,7 @@ void drawMarks(int wave, int i, const Button& b, ThumbColours colours) {
     const char key = static_cast<char>(i < 10 ? '0' + i : 'a' + i - 10);
     gfx::drawString(&key, 1, 1, 1, style);
     if (sim.hasDrawnProfile[wave]) gfx::drawString(drawnVersionInUse(wave) ? "d" : "c", 1, 10, 1, style);
-    if (wave == sim.markedWave && drawnVersionInUse(wave) == (sim.markedWaveModified != 0))
+    if (wave == sim.markedWave && drawnVersionInUse(wave) == sim.markedWaveModified)
         gfx::drawString("*", 1, b.width - 16, b.height - 16, style);
 }
 

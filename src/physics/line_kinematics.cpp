@@ -8,15 +8,15 @@
 void initLineSystems(bool resetStoppedAtZero) {
     const double dv = sim.baseStep;
     for (WaveSystem& s : sim.systems) {
-        s.velocity = 0;
-        s.originOffset = 0;
-        s.contraction = 1;
-        s.kPlus = 1;
-        s.kMinus = 1;
-        s.phaseMinus = 0;
-        s.phasePlus = 0;
+        s.line.velocity = 0;
+        s.line.originOffset = 0;
+        s.line.contraction = 1;
+        s.line.kPlus = 1;
+        s.line.kMinus = 1;
+        s.line.phaseMinus = 0;
+        s.line.phasePlus = 0;
         setLineStep(s, dv);
-        if (resetStoppedAtZero) s.stoppedAtZero = 1;
+        if (resetStoppedAtZero) s.stoppedAtZero = true;
     }
 }
 
@@ -31,5 +31,5 @@ void setLineStep(WaveSystem& w, double dv) {
 LineVariables lineVariables(int system, double x, double t) {
     const WaveSystem& s = sim.systems[system];
     const double c = sim.waveSpeed;
-    return {s.kPlus * (c * t - x) + s.phaseMinus, s.kMinus * (c * t + x) + s.phasePlus};
+    return {s.line.kPlus * (c * t - x) + s.line.phaseMinus, s.line.kMinus * (c * t + x) + s.line.phasePlus};
 }

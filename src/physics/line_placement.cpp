@@ -9,9 +9,9 @@ namespace {
 // Where the origin, the red unit and the two ends of the wave are.
 void placeSystem(int i) {
     WaveSystem& s = sim.systems[i];
-    const double b = s.contraction;
+    const double b = s.line.contraction;
     const int u = sim.pxPerUnitX;
-    s.originPos = sim.gridTime * s.velocity + s.originOffset;
+    s.originPos = sim.gridTime * s.line.velocity + s.line.originOffset;
     s.extent = b * sim.profileOuterRadius;
     s.markPos = s.originPos + b * sim.markOffset;
     const double markColumn = pixelDisplacement(u * s.markPos);

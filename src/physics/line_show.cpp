@@ -26,9 +26,10 @@ struct LineCoefficients {
 
 LineCoefficients coefficientsOf(const WaveSystem& s) {
     const double c = sim.waveSpeed, t = sim.gridTime;
-    const double K = (s.kPlus + s.kMinus) / 2;
-    const double L = (s.kMinus - s.kPlus) / 2;
-    return LineCoefficients{K, L, (s.phasePlus - s.phaseMinus) / 2 + c * L * t, (s.phasePlus + s.phaseMinus) / 2 + c * K * t};
+    const LineMotion& m = s.line;
+    const double K = (m.kPlus + m.kMinus) / 2;
+    const double L = (m.kMinus - m.kPlus) / 2;
+    return LineCoefficients{K, L, (m.phasePlus - m.phaseMinus) / 2 + c * L * t, (m.phasePlus + m.phaseMinus) / 2 + c * K * t};
 }
 
 // The two components of the wave at grid position x, in units.
@@ -52,10 +53,10 @@ LineDisplacement standingWaveAt(const LineCoefficients& k, double x) {
 // distance r (own units) to the centre; the left side takes the outgoing
 // profile on c·t' + x', so the picture is symmetric about the centre.
 LineDisplacement centralWaveAt(const WaveSystem& s, const LineCoefficients& k, double x) {
-    double r = (x - s.originPos) / s.contraction;
+    double r = (x - s.originPos) / s.line.contraction;
     if (std::fabs(r) < kCentreRadius) {
         x = s.originPos + kCentreStep;
-        r = kCentreStep / s.contraction;
+        r = kCentreStep / s.line.contraction;
     }
     const double xPrime = k.I + k.K * x;
     const double tPrime = (k.J + k.L * x) / sim.waveSpeed;
@@ -95,9 +96,9 @@ void drawSystemLabel(int i) {
 
 // Each clock shows the system's own time at its place on the line.
 void drawClocks(const WaveSystem& s) {
-    const double c = sim.waveSpeed, b = s.contraction;
-    const double timeOffset = (s.phasePlus + s.phaseMinus) / (2 * c);
-    const double slowness = s.velocity / (c * c);
+    const double c = sim.waveSpeed, b = s.line.contraction;
+    const double timeOffset = (s.line.phasePlus + s.line.phaseMinus) / (2 * c);
+    const double slowness = s.line.velocity / (c * c);
     const int halfFont = gfx::fontHeight(gfx::font8x8()) / 2 - 1;
     const int axis = row(s.axisRow);
     for (int j = 0; j < sim.clockCount; ++j) {

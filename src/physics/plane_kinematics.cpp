@@ -15,17 +15,17 @@ constexpr double pi = kPi;
 // c = speed (units/time).
 void buildStepBoosts(WaveSystem& s, double dv, double beta, double speed) {
     const double cSq = speed * speed;
-    s.stepBoost = {{{1 / beta, 0, -dv / beta}, {0, 1, 0}, {-dv / (beta * cSq), 0, 1 / beta}}};
-    s.stepUnboost = {{{1 / beta, 0, dv / beta}, {0, 1, 0}, {dv / (beta * cSq), 0, 1 / beta}}};
+    s.plane.stepBoost = {{{1 / beta, 0, -dv / beta}, {0, 1, 0}, {-dv / (beta * cSq), 0, 1 / beta}}};
+    s.plane.stepUnboost = {{{1 / beta, 0, dv / beta}, {0, 1, 0}, {dv / (beta * cSq), 0, 1 / beta}}};
 }
 
 // accelRot turns the system's axes so that x runs along accelAngle;
 // accelRotInv turns them back.
 void buildAccelRotations(WaveSystem& s) {
-    const double cosA = std::cos(s.accelAngle);
-    const double sinA = std::sin(s.accelAngle);
-    s.accelRot = {{{cosA, sinA, 0}, {-sinA, cosA, 0}, {0, 0, 1}}};
-    s.accelRotInv = {{{cosA, -sinA, 0}, {sinA, cosA, 0}, {0, 0, 1}}};
+    const double cosA = std::cos(s.plane.accelAngle);
+    const double sinA = std::sin(s.plane.accelAngle);
+    s.plane.accelRot = {{{cosA, sinA, 0}, {-sinA, cosA, 0}, {0, 0, 1}}};
+    s.plane.accelRotInv = {{{cosA, -sinA, 0}, {sinA, cosA, 0}, {0, 0, 1}}};
 }
 
 // rotInv·(step·rot): the step boost carried to the direction of acceleration.
@@ -53,29 +53,29 @@ void resetCrossAndGreyAxes() {
 }
 
 void resetMotion(WaveSystem& s, double angle) {
-    s.accelAngle = angle;
-    s.accelAngleDeg = static_cast<int>(angle * 180 / pi);
-    s.velocityAngle = angle;
-    s.gridVelocityAngle = angle;
-    s.velX = 0;
-    s.velY = 0;
-    s.speed = 0;
-    s.gridVelX = 0;
-    s.gridVelY = 0;
-    s.planeContraction = 1;
-    s.atRest = 1;
+    s.plane.accelAngle = angle;
+    s.plane.accelAngleDeg = static_cast<int>(angle * 180 / pi);
+    s.plane.velocityAngle = angle;
+    s.plane.gridVelocityAngle = angle;
+    s.plane.velX = 0;
+    s.plane.velY = 0;
+    s.plane.speed = 0;
+    s.plane.gridVelX = 0;
+    s.plane.gridVelY = 0;
+    s.plane.planeContraction = 1;
+    s.atRest = true;
 }
 
 void resetMatrices(WaveSystem& s) {
-    s.gridOffset = {0, 0, 0};
-    s.fromGrid = kIdentity3;
-    s.toGrid = kIdentity3;
-    s.accelRotInv = kIdentity3;
-    s.accelRot = kIdentity3;
-    s.boost = {};
-    s.unboost = {};
-    s.stepBoost = {};
-    s.stepUnboost = {};
+    s.plane.gridOffset = {0, 0, 0};
+    s.plane.fromGrid = kIdentity3;
+    s.plane.toGrid = kIdentity3;
+    s.plane.accelRotInv = kIdentity3;
+    s.plane.accelRot = kIdentity3;
+    s.plane.boost = {};
+    s.plane.unboost = {};
+    s.plane.stepBoost = {};
+    s.plane.stepUnboost = {};
 }
 
 }  // namespace
@@ -93,16 +93,16 @@ void matMul3(Mat3& dst, const Mat3& a, const Mat3& b) {
 void rebuildBoosts(int system) {
     WaveSystem& s = sim.systems[system];
     buildAccelRotations(s);
-    conjugate(s.boost, s.accelRotInv, s.stepBoost, s.accelRot);
-    conjugate(s.unboost, s.accelRotInv, s.stepUnboost, s.accelRot);
+    conjugate(s.plane.boost, s.plane.accelRotInv, s.plane.stepBoost, s.plane.accelRot);
+    conjugate(s.plane.unboost, s.plane.accelRotInv, s.plane.stepUnboost, s.plane.accelRot);
 }
 
 void setPlaneStep(int system, double dv) {
     WaveSystem& s = sim.systems[system];
     const double c = sim.waveSpeed;
-    s.planeStep = dv;
-    s.planeStepContraction = std::sqrt(1 - dv * dv / (c * c));
-    buildStepBoosts(s, dv, s.planeStepContraction, c);
+    s.plane.planeStep = dv;
+    s.plane.planeStepContraction = std::sqrt(1 - dv * dv / (c * c));
+    buildStepBoosts(s, dv, s.plane.planeStepContraction, c);
     rebuildBoosts(system);
 }
 
@@ -111,31 +111,31 @@ void initSystems(double step, double speed, double angle) {
     for (WaveSystem& s : sim.systems) resetMotion(s, angle);
     sim.planeBaseStep = step;
     for (WaveSystem& s : sim.systems) {
-        s.planeStep = step;
-        s.planeStepContraction = std::sqrt(1 - step * step / (speed * speed));
+        s.plane.planeStep = step;
+        s.plane.planeStepContraction = std::sqrt(1 - step * step / (speed * speed));
     }
     sim.restThreshold = step * 999 / 1000;
     for (WaveSystem& s : sim.systems) resetMatrices(s);
-    for (WaveSystem& s : sim.systems) buildStepBoosts(s, s.planeStep, s.planeStepContraction, speed);
+    for (WaveSystem& s : sim.systems) buildStepBoosts(s, s.plane.planeStep, s.plane.planeStepContraction, speed);
     for (int i = 0; i < 3; ++i) rebuildBoosts(i);
 }
 
 void derivePlaneMotion(int system) {
     WaveSystem& s = sim.systems[system];
-    const Mat3& m = s.toGrid;
-    const Mat3& n = s.fromGrid;
-    s.velX = m[0][2] / m[2][2];
-    s.velY = m[1][2] / m[2][2];
-    s.speed = std::sqrt(s.velX * s.velX + s.velY * s.velY);
-    s.planeContraction = std::sqrt(1 - s.speed * s.speed / sim.waveSpeedSq);
-    s.gridVelX = -n[0][2] / n[2][2];
-    s.gridVelY = -n[1][2] / n[2][2];
+    const Mat3& m = s.plane.toGrid;
+    const Mat3& n = s.plane.fromGrid;
+    s.plane.velX = m[0][2] / m[2][2];
+    s.plane.velY = m[1][2] / m[2][2];
+    s.plane.speed = std::sqrt(s.plane.velX * s.plane.velX + s.plane.velY * s.plane.velY);
+    s.plane.planeContraction = std::sqrt(1 - s.plane.speed * s.plane.speed / sim.waveSpeedSq);
+    s.plane.gridVelX = -n[0][2] / n[2][2];
+    s.plane.gridVelY = -n[1][2] / n[2][2];
 }
 
 GridEvent gridEventOfOwnPoint(const WaveSystem& w, double x, double y) {
-    const Mat3& M = w.toGrid;
-    const double dx = x - w.gridOffset.x, dy = y - w.gridOffset.y;
+    const Mat3& M = w.plane.toGrid;
+    const double dx = x - w.plane.gridOffset.x, dy = y - w.plane.gridOffset.y;
     const double tau = (sim.gridTime - M[2][0] * dx - M[2][1] * dy) / M[2][2];
     return GridEvent{M[0][0] * dx + M[0][1] * dy + M[0][2] * tau, M[1][0] * dx + M[1][1] * dy + M[1][2] * tau,
-                     tau + w.gridOffset.t};
+                     tau + w.plane.gridOffset.t};
 }

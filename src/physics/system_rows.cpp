@@ -71,6 +71,6 @@ void layoutSystemOffsets() {
 void layoutSystems() {
     layoutSystemRows();
     layoutSystemOffsets();
-    sim.followOn = 0;
+    sim.followOn = false;
     sim.followedSystem = -1;
 }

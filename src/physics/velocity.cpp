@@ -24,25 +24,25 @@ constexpr double kSpeedLimit = 0.99999;   // fraction of c that no system passes
 void boostAboutRedUnit(WaveSystem& w, int s) {
     const double c = sim.waveSpeed;
     const double t = sim.gridTime;
-    const double v = w.velocity, b = w.contraction, x0 = w.originOffset;
+    const double v = w.line.velocity, b = w.line.contraction, x0 = w.line.originOffset;
     const double X = t * v + x0 + b * sim.markOffset;   // the red unit on the grid, units
     const double dv = w.lineStep, beta = w.lineStepContraction;
     const double D = X - (X - s * dv * t) / beta;
     const double E = c * (t - (t - s * dv * X / sim.waveSpeedSq) / beta);
-    w.phaseMinus = w.kPlus * (E - D) + w.phaseMinus;
-    w.phasePlus = w.kMinus * (D + E) + w.phasePlus;
+    w.line.phaseMinus = w.line.kPlus * (E - D) + w.line.phaseMinus;
+    w.line.phasePlus = w.line.kMinus * (D + E) + w.line.phasePlus;
     if (s == 1) {
-        w.kPlus = w.kPlus * w.lineStepKPlus;
-        w.kMinus = w.kMinus * w.lineStepKMinus;
+        w.line.kPlus = w.line.kPlus * w.lineStepKPlus;
+        w.line.kMinus = w.line.kMinus * w.lineStepKMinus;
     } else {
-        w.kPlus = w.kPlus * w.lineStepKMinus;
-        w.kMinus = w.kMinus * w.lineStepKPlus;
+        w.line.kPlus = w.line.kPlus * w.lineStepKMinus;
+        w.line.kMinus = w.line.kMinus * w.lineStepKPlus;
     }
-    const double bNew = 2 / (w.kPlus + w.kMinus);
-    const double vNew = c * (w.kPlus * w.kPlus - 1) / (w.kPlus * w.kPlus + 1);
-    w.contraction = bNew;
-    w.velocity = vNew;
-    w.originOffset = sim.markOffset * (b - bNew) + x0 + t * (v - vNew);
+    const double bNew = 2 / (w.line.kPlus + w.line.kMinus);
+    const double vNew = c * (w.line.kPlus * w.line.kPlus - 1) / (w.line.kPlus * w.line.kPlus + 1);
+    w.line.contraction = bNew;
+    w.line.velocity = vNew;
+    w.line.originOffset = sim.markOffset * (b - bNew) + x0 + t * (v - vNew);
 }
 
 // The boost by -v about the red unit that puts the system exactly at rest:
@@ -50,19 +50,19 @@ void boostAboutRedUnit(WaveSystem& w, int s) {
 void stopAtRedUnit(WaveSystem& w) {
     const double c = sim.waveSpeed;
     const double t = sim.gridTime;
-    const double v = w.velocity, b = w.contraction;
-    const double X = sim.markOffset * b + v * t + w.originOffset;   // the red unit on the grid, units
+    const double v = w.line.velocity, b = w.line.contraction;
+    const double X = sim.markOffset * b + v * t + w.line.originOffset;   // the red unit on the grid, units
     const double u = -v;
     const double G = X - (X - u * t) / b;
     const double H = c * (t - (t - u * X / sim.waveSpeedSq) / b);
-    w.phasePlus = (G + H) * w.kMinus + w.phasePlus;
-    w.phaseMinus = w.kPlus * (H - G) + w.phaseMinus;
-    w.kPlus = 1;
-    w.kMinus = 1;
-    w.contraction = 1;
+    w.line.phasePlus = (G + H) * w.line.kMinus + w.line.phasePlus;
+    w.line.phaseMinus = w.line.kPlus * (H - G) + w.line.phaseMinus;
+    w.line.kPlus = 1;
+    w.line.kMinus = 1;
+    w.line.contraction = 1;
     setLineStep(w, sim.baseStep);
-    w.originOffset = sim.markOffset * (b - 1) + w.originOffset + t * v;
-    w.velocity = 0;
+    w.line.originOffset = sim.markOffset * (b - 1) + w.line.originOffset + t * v;
+    w.line.velocity = 0;
 }
 
 // A speed below one step lands on exactly 0, unless the previous press
@@ -72,12 +72,12 @@ void stopAtRedUnit(WaveSystem& w) {
 // step and not a residue of rest.  Whatever it spares is caught by the next
 // press towards rest.
 void snapToRest(WaveSystem& w) {
-    const double speed = std::fabs(w.velocity);
-    if (0 < speed && speed < sim.baseStep * 999 / 1000 && w.stoppedAtZero == 0) {
+    const double speed = std::fabs(w.line.velocity);
+    if (0 < speed && speed < sim.baseStep * 999 / 1000 && !w.stoppedAtZero) {
         stopAtRedUnit(w);
-        w.stoppedAtZero = 1;
+        w.stoppedAtZero = true;
     } else {
-        w.stoppedAtZero = 0;
+        w.stoppedAtZero = false;
     }
 }
 
@@ -92,57 +92,58 @@ Vec3 redCrossEvent(const WaveSystem& w) {
 // fromGrid becomes n; gridOffset moves so that the grid event e keeps its
 // system coordinates (local = N·grid + P).
 void pivotFromGrid(WaveSystem& w, const Mat3& n, const Vec3& e) {
-    const Mat3& old = w.fromGrid;
+    const Mat3& old = w.plane.fromGrid;
     double moved[3];
     for (int r = 0; r < 3; ++r) {
         moved[r] = (old[r][0] - n[r][0]) * e.x + (old[r][1] - n[r][1]) * e.y + (old[r][2] - n[r][2]) * e.t;
     }
-    w.gridOffset = Vec3{w.gridOffset.x + moved[0], w.gridOffset.y + moved[1], w.gridOffset.t + moved[2]};
-    w.fromGrid = n;
+    const Vec3& p = w.plane.gridOffset;
+    w.plane.gridOffset = Vec3{p.x + moved[0], p.y + moved[1], p.t + moved[2]};
+    w.plane.fromGrid = n;
 }
+
+// A plane step is a press, or the step that undoes a press which passed
+// the speed limit; the undoing step leaves the step size as it was.
+enum class PlaneStepKind { Press, UndoingSpeedLimit };
 
 // One plane step of system i: +planeStep along accelAngle for direction +1
 // (boost), -planeStep for -1 (unboost).  Stops a system that passes through
 // rest, and undoes a step that passes the speed limit.
-void stepPlane(int i, int direction) {
+void stepPlane(int i, int direction, PlaneStepKind kind) {
     WaveSystem& w = sim.systems[i];
-    const Mat3& forward = direction == 1 ? w.boost : w.unboost;
-    const Mat3& backward = direction == 1 ? w.unboost : w.boost;
+    const Mat3& forward = direction == 1 ? w.plane.boost : w.plane.unboost;
+    const Mat3& backward = direction == 1 ? w.plane.unboost : w.plane.boost;
     w.accelEvent = redCrossEvent(w);
     Mat3 n;
-    matMul3(n, forward, w.fromGrid);
+    matMul3(n, forward, w.plane.fromGrid);
     pivotFromGrid(w, n, w.accelEvent);
     Mat3 m;
-    matMul3(m, w.toGrid, backward);
-    w.toGrid = m;
+    matMul3(m, w.plane.toGrid, backward);
+    w.plane.toGrid = m;
     derivePlaneMotion(i);
-    if (0 < w.speed && w.speed < sim.restThreshold && w.atRest == 0) {
+    if (0 < w.plane.speed && w.plane.speed < sim.restThreshold && !w.atRest) {
         planeStop(i);
         return;
     }
-    w.atRest = 0;
-    if (w.speed / sim.waveSpeed > kSpeedLimit) {
-        sim.speedLimitHit = 1;
-        stepPlane(i, -direction);
+    w.atRest = false;
+    if (w.plane.speed / sim.waveSpeed > kSpeedLimit) {
+        stepPlane(i, -direction, PlaneStepKind::UndoingSpeedLimit);
         return;
     }
-    if (sim.speedLimitHit == 1) {
-        sim.speedLimitHit = 0;   // this was the undoing step: the step size stays
-    } else if (sim.accelMode == 1) {
-        setPlaneStep(i, sim.planeBaseStep * w.planeContraction);
-    }
+    if (kind == PlaneStepKind::Press && sim.accelMode == 1)
+        setPlaneStep(i, sim.planeBaseStep * w.plane.planeContraction);
 }
 
 // A system too slow to have a direction of its own is first given one
 // step's speed, in accelAngle's direction or opposite to it.
 void giveDirection(int i) {
     WaveSystem& w = sim.systems[i];
-    w.atRest = 1;
+    w.atRest = true;
     planeAccelerate(i);
-    if (w.speed < sim.planeBaseStep) {
-        w.atRest = 1;
+    if (w.plane.speed < sim.planeBaseStep) {
+        w.atRest = true;
         planeDecelerate(i);
-        w.atRest = 1;
+        w.atRest = true;
         planeDecelerate(i);
     }
 }
@@ -154,44 +155,44 @@ void giveDirection(int i) {
 void stepLineVelocity(int i, int s) {
     WaveSystem& w = sim.systems[i];
     const double c = sim.waveSpeed;
-    if (s == 1 && w.velocity / c >= kSpeedLimit) return;
-    if (s == -1 && w.velocity / c <= -kSpeedLimit) return;
+    if (s == 1 && w.line.velocity / c >= kSpeedLimit) return;
+    if (s == -1 && w.line.velocity / c <= -kSpeedLimit) return;
     boostAboutRedUnit(w, s);
     snapToRest(w);
-    if (sim.accelMode == 1) setLineStep(w, sim.baseStep * w.contraction);
+    if (sim.accelMode == 1) setLineStep(w, sim.baseStep * w.line.contraction);
 }
 
 void lineStop(int i) { stopAtRedUnit(sim.systems[i]); }
 
 // ---- the plane --------------------------------------------------------------
 
-void planeAccelerate(int i) { stepPlane(i, 1); }
+void planeAccelerate(int i) { stepPlane(i, 1, PlaneStepKind::Press); }
 
-void planeDecelerate(int i) { stepPlane(i, -1); }
+void planeDecelerate(int i) { stepPlane(i, -1, PlaneStepKind::Press); }
 
 void planeStop(int i) {
     WaveSystem& w = sim.systems[i];
-    if (w.atRest == 1) return;
-    if (w.speed < sim.planeBaseStep / 10) giveDirection(i);
+    if (w.atRest) return;
+    if (w.plane.speed < sim.planeBaseStep / 10) giveDirection(i);
     refreshMotionAngles(i);
     w.accelEvent = redCrossEvent(w);
     // The turn that the changes of direction have accumulated: the
     // system's velocity seen in its own axes against that seen in the grid.
-    const double phi = w.gridVelocityAngle - w.velocityAngle;
+    const double phi = w.plane.gridVelocityAngle - w.plane.velocityAngle;
     const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
     pivotFromGrid(w, Mat3{{{cosPhi, -sinPhi, 0}, {sinPhi, cosPhi, 0}, {0, 0, 1}}}, w.accelEvent);
-    w.toGrid = Mat3{{{cosPhi, sinPhi, 0}, {-sinPhi, cosPhi, 0}, {0, 0, 1}}};
-    w.gridVelX = w.gridVelY = w.speed = w.velX = w.velY = 0;
-    w.planeContraction = 1;
-    w.atRest = 1;
+    w.plane.toGrid = Mat3{{{cosPhi, sinPhi, 0}, {-sinPhi, cosPhi, 0}, {0, 0, 1}}};
+    w.plane.gridVelX = w.plane.gridVelY = w.plane.speed = w.plane.velX = w.plane.velY = 0;
+    w.plane.planeContraction = 1;
+    w.atRest = true;
     if (sim.accelMode == 1) setPlaneStep(i, sim.planeBaseStep);
 }
 
 void refreshMotionAngles(int i) {
     WaveSystem& w = sim.systems[i];
-    if (w.speed <= 0) return;
-    w.velocityAngle = std::atan2(w.velY, w.velX);
-    w.gridVelocityAngle = std::atan2(w.gridVelY, w.gridVelX);
+    if (w.plane.speed <= 0) return;
+    w.plane.velocityAngle = std::atan2(w.plane.velY, w.plane.velX);
+    w.plane.gridVelocityAngle = std::atan2(w.plane.gridVelY, w.plane.gridVelX);
 }
 
 void switchAccelMode() {
@@ -199,7 +200,7 @@ void switchAccelMode() {
     for (int i = 0; i < 3; ++i) {
         WaveSystem& w = sim.systems[i];
         if (sim.accelMode == 1) {
-            setLineStep(w, sim.baseStep * w.contraction);   // plane steps rescale at their next step
+            setLineStep(w, sim.baseStep * w.line.contraction);   // plane steps rescale at their next step
         } else {
             setLineStep(w, sim.baseStep);
             setPlaneStep(i, sim.planeBaseStep);

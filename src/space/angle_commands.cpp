@@ -42,16 +42,17 @@ bool turnWaveDirection(int degrees) {
 // acceleration takes its direction exactly: the system can then be slowed
 // back to rest.
 void snapOntoGridVelocity(WaveSystem& s) {
-    if (std::fabs(s.gridVelocityAngle - s.accelAngle) <= sim.angleSnap) s.accelAngle = s.gridVelocityAngle;
-    const double q = kPi + s.gridVelocityAngle;
+    PlaneMotion& m = s.plane;
+    if (std::fabs(m.gridVelocityAngle - m.accelAngle) <= sim.angleSnap) m.accelAngle = m.gridVelocityAngle;
+    const double q = kPi + m.gridVelocityAngle;
     const double opposite = q - 2 * kPi * std::floor((kPi + q) / (2 * kPi));
-    if (std::fabs(opposite - s.accelAngle) <= sim.angleSnap) s.accelAngle = opposite;
+    if (std::fabs(opposite - m.accelAngle) <= sim.angleSnap) m.accelAngle = opposite;
 }
 
 void turnAcceleration(int system, int degrees) {
     WaveSystem& s = sim.systems[system];
-    s.accelAngleDeg = turnedDegrees(s.accelAngleDeg, degrees);
-    s.accelAngle = radians(s.accelAngleDeg);
+    s.plane.accelAngleDeg = turnedDegrees(s.plane.accelAngleDeg, degrees);
+    s.plane.accelAngle = radians(s.plane.accelAngleDeg);
     snapOntoGridVelocity(s);
     rebuildBoosts(system);
 }

@@ -38,19 +38,19 @@ void togglePlaneWave() {
     sim.planeWaveOn = !sim.planeWaveOn;
     changeShow(sim.screenMode, 0);
     toggleButton(kButtonPlaneWave);
-    for (int& central : sim.centralInPlane) central = 0;
+    for (bool& central : sim.centralInPlane) central = false;
     drawCaption(sim.screenMode);
 }
 
 void toggleCentralWave(int system) {
     if (!sim.systems[system].visible) return;
-    int& central = sim.centralInPlane[system];
+    bool& central = sim.centralInPlane[system];
     if (central) {
-        central = 0;
+        central = false;
         return;
     }
     for (int j = 0; j < 3; ++j)
-        if (j != system && sim.systems[j].visible && !sim.centralInPlane[j]) central = 1;
+        if (j != system && sim.systems[j].visible && !sim.centralInPlane[j]) central = true;
 }
 
 void toggleSystemShown(int system) {
@@ -59,7 +59,7 @@ void toggleSystemShown(int system) {
     sim.systems[system].visible = !sim.systems[system].visible;
     toggleButton(button[system]);
     if (!sim.systems[other].visible && !sim.systems[2].visible) {
-        sim.systems[other].visible = 1;
+        sim.systems[other].visible = true;
         toggleButton(button[other]);
     }
 }

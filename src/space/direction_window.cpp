@@ -193,9 +193,9 @@ void drawDirectionLines(const WindowScale& s) {
         auto lineTo = [&](double dx, double dy, gfx::Colour colour) {
             gfx::line(x0, y0, x0 + toPixel(r * dx), toPixel(s.axisRow - r * dy) + offset, colour);
         };
-        lineTo(std::cos(w.accelAngle), std::sin(w.accelAngle), w.colour);
-        lineTo(w.gridVelX / c, w.gridVelY / c, sim.greyPalette[kGridVelocityGrey]);
-        lineTo(w.velX / c, w.velY / c, sim.colours.red);
+        lineTo(std::cos(w.plane.accelAngle), std::sin(w.plane.accelAngle), w.colour);
+        lineTo(w.plane.gridVelX / c, w.plane.gridVelY / c, sim.greyPalette[kGridVelocityGrey]);
+        lineTo(w.plane.velX / c, w.plane.velY / c, sim.colours.red);
     }
 }
 
@@ -248,10 +248,10 @@ void drawAngleReadouts(const WindowPlace& p) {
     for (int i = 0; i < systemsShown(); ++i) {
         const WaveSystem& w = sim.systems[i];
         const int right = toPixel(x0 + (i + 1) * p.width / 4.0 + (5 + i) * cw);
-        drawRightAligned(printedNumber("%.1f°", degrees(w.accelAngle)), right, y0, styleIn(style, w.colour));
-        drawRightAligned(printedNumber("%.1f°", degrees(w.gridVelocityAngle)), right, y0 + lh,
+        drawRightAligned(printedNumber("%.1f°", degrees(w.plane.accelAngle)), right, y0, styleIn(style, w.colour));
+        drawRightAligned(printedNumber("%.1f°", degrees(w.plane.gridVelocityAngle)), right, y0 + lh,
                          styleIn(style, sim.greyPalette[kGridVelocityGrey]));
-        drawRightAligned(printedNumber("%.1f°", degrees(w.velocityAngle)), right, y0 + 2 * lh,
+        drawRightAligned(printedNumber("%.1f°", degrees(w.plane.velocityAngle)), right, y0 + 2 * lh,
                          styleIn(style, sim.colours.red));
     }
     if (sim.frameShown) drawFrameAngle(x0, y0 + 3 * lh);

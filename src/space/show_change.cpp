@@ -45,8 +45,8 @@ void resetClockDisplay(bool fromLineShow) {
     const int leftClocks = fromLineShow ? sim.clockCount : sim.spaceClockCount;
     const int enteredClocks = toLineShow ? sim.clockCount : sim.spaceClockCount;
     if (leftClocks == 0 || enteredClocks != 0) return;
-    setToggledState(sim.clockTimesShown, 1, kButtonClockTimes);
-    setToggledState(sim.clockCoordsShown, 1, kButtonClockCoords);
+    setToggledState(sim.clockTimesShown, true, kButtonClockTimes);
+    setToggledState(sim.clockCoordsShown, true, kButtonClockCoords);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void changeShow(int drawFlag, int delta) {
     enterShow(((sim.show + delta) % kShowCount + kShowCount) % kShowCount);
     loadTimeStep(drawFlag);
     if (isLineShow(sim) && sim.planeWaveOn) {
-        sim.planeWaveOn = 0;
+        sim.planeWaveOn = false;
         toggleButton(kButtonPlaneWave);
     }
     loadNodeLimits();

@@ -41,7 +41,7 @@ void placeCentre(int i) {
     sim.centrePxY[i] = sim.wrapCentreY - v * origin.Y;
     sim.centreImageX[i] = u * origin.X + sim.gridPanX + sim.systemShiftX[i];
     sim.centreImageY[i] = sim.gridPanY - v * origin.Y - sim.systemShiftY[i];
-    const Mat3& N = sim.systems[i].fromGrid;
+    const Mat3& N = sim.systems[i].plane.fromGrid;
     sim.timeTermX[i] = N[0][2] * sim.gridTime;
     sim.timeTermY[i] = N[1][2] * sim.gridTime;
     sim.timeTermT[i] = N[2][2] * sim.gridTime;
@@ -84,12 +84,12 @@ void prepareSpaceFrame() {
 }
 
 TorusColumn gridColumn(int i, double X) {
-    const Mat3& N = sim.systems[i].fromGrid;
+    const Mat3& N = sim.systems[i].plane.fromGrid;
     return TorusColumn{X, N[0][0] * X, N[1][0] * X, N[2][0] * X};
 }
 
 TorusRow gridRow(int i, double Y) {
-    const Mat3& N = sim.systems[i].fromGrid;
+    const Mat3& N = sim.systems[i].plane.fromGrid;
     return TorusRow{Y, N[0][1] * Y, N[1][1] * Y, N[2][1] * Y};
 }
 

@@ -70,7 +70,7 @@ void chooseWave(int k) { sim.currentWave = sim.setOffset + k; }
 void toggleWaveGroup() {
     sim.currentWave -= sim.setOffset;
     sim.setOffset = sim.setOffset == 0 ? 12 : 0;
-    std::fill(sim.buttonState, sim.buttonState + 12, 0);
+    std::fill(sim.buttonState, sim.buttonState + 12, false);
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
     sim.currentWave += sim.setOffset;

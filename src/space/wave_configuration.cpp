@@ -35,7 +35,7 @@ void loadDispersiveConfigAmplitudes() {
 void loadWaveConfiguration(bool planeSlot) {
     const bool line = isLineShow(sim);
     const int slot = line ? 0 : planeSlot && sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
-    const int half = line ? 1 : sim.dispersiveOn;
+    const int half = line || sim.dispersiveOn ? 1 : 0;
     const int cfg = configIndex(sim.show, slot, half);
     sim.waveAmplitude = sim.configAmplitude[cfg];
     sim.waveNumber = sim.configWaveNumber[cfg];
@@ -51,7 +51,7 @@ int currentConfigSlot() {
     return sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
 }
 
-int currentConfig() { return configIndex(sim.show, currentConfigSlot(), isLineShow(sim) ? 1 : sim.dispersiveOn); }
+int currentConfig() { return configIndex(sim.show, currentConfigSlot(), isLineShow(sim) || sim.dispersiveOn ? 1 : 0); }
 
 void applyDispersiveAmplitudes() {
     const double k = sim.waveNumber, a = sim.waveAmplitude;

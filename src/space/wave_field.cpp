@@ -205,7 +205,7 @@ Displacement planeWave(int i, double X, double Y, double x, double y, double tau
 }  // namespace
 
 Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow& row) {
-    const Vec3& P = sim.systems[i].gridOffset;
+    const Vec3& P = sim.systems[i].plane.gridOffset;
     const double x = column.toOwnX + row.toOwnX + sim.timeTermX[i] + P.x;
     const double y = column.toOwnY + row.toOwnY + sim.timeTermY[i] + P.y;
     const double t = column.toOwnT + row.toOwnT + sim.timeTermT[i] + P.t;
@@ -282,7 +282,7 @@ bool isSphericalProfileWave(int i) {
 template <typename HalvesAt>
 void sphericalAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow,
                     int share, LatticeDot* dots) {
-    const Vec3& P = sim.systems[i].gridOffset;
+    const Vec3& P = sim.systems[i].plane.gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
     const double speed = sim.phaseSpeed;

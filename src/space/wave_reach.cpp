@@ -65,8 +65,8 @@ WaveReach insideBox(double centre, double half) { return widened(WaveReach{centr
 }  // namespace
 
 WaveReach reachAlongColumn(int i, const TorusColumn& column) {
-    const Mat3& N = sim.systems[i].fromGrid;
-    const Vec3& P = sim.systems[i].gridOffset;
+    const Mat3& N = sim.systems[i].plane.fromGrid;
+    const Vec3& P = sim.systems[i].plane.gridOffset;
     const OwnLine l{column.toOwnX + sim.timeTermX[i] + P.x, column.toOwnY + sim.timeTermY[i] + P.y, N[0][1], N[1][1]};
     if (!showsPlaneWave(i)) return insideRadius(l, sim.windowOuterRadius);
     if (std::fabs(column.X - sim.centreX[i]) > sim.planeBoxHalfX) return kNowhere;
@@ -74,8 +74,8 @@ WaveReach reachAlongColumn(int i, const TorusColumn& column) {
 }
 
 WaveReach reachAlongRow(int i, const TorusRow& row) {
-    const Mat3& N = sim.systems[i].fromGrid;
-    const Vec3& P = sim.systems[i].gridOffset;
+    const Mat3& N = sim.systems[i].plane.fromGrid;
+    const Vec3& P = sim.systems[i].plane.gridOffset;
     const OwnLine l{row.toOwnX + sim.timeTermX[i] + P.x, row.toOwnY + sim.timeTermY[i] + P.y, N[0][0], N[1][0]};
     if (!showsPlaneWave(i)) return insideRadius(l, sim.windowOuterRadius);
     if (std::fabs(row.Y - sim.centreY[i]) > sim.planeBoxHalfY) return kNowhere;

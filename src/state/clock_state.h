@@ -33,23 +33,28 @@ struct ClockMarker {
 };
 
 struct ClockState {
+    // ---- the clocks and frames
+    // written by: the model's clocks (placing, building and removing them, the K cycle), run by
+    // the clock commands k K z h u; the clock commands, i and the show change (clockCount,
+    // unitOrigin, the shown texts); the angle commands turn the space clocks with the axes
     int clockCount = 0;              // line clocks placed (shows 1-2)
     double clockPos[kMaxClocks] = {};  // their positions in a system's own units, ascending
     double unitOrigin = 0;           // origin of the clock coordinates, units
-    int clockTimesShown = 1;         // the clocks' times are drawn (key h)
-    int clockCoordsShown = 1;        // the clocks' coordinates are drawn (key u)
+    bool clockTimesShown = true;     // the clocks' times are drawn (key h)
+    bool clockCoordsShown = true;    // the clocks' coordinates are drawn (key u)
 
     int spaceClockCount = 0;         // clocks placed in shows 3-7
     ClockMarker spaceClocks[kMaxClocks] = {};  // those clocks
-    int frameShown = 0;              // the coloured frame is placed (k or K in shows 3-7)
+    bool frameShown = false;         // the coloured frame is placed (k or K in shows 3-7)
     int greyStep = 0;                // step 0..4 of the K cycle; the grey frame is shown while it is not 0
-    int frameReduced = 0;            // the coloured frame is reduced to its centre (z)
+    bool frameReduced = false;       // the coloured frame is reduced to its centre (z)
     FramePoint framePoints[kMaxClocks] = {};  // the coloured frame's crosses
     int framePointKinds[kMaxClocks] = {};     // marker kind of each point
     int framePointCount = 0;         // points of the frame in use
-    int greyCoordsOn = 0;            // clock coordinates are given in the grey frame's axes (z)
+    bool greyCoordsOn = false;       // clock coordinates are given in the grey frame's axes (z)
 
     // ---- the clock caption line under the animation area, placed by every screen set-up
+    // written by: the model's clock caption placement, run by the screen set-up
     int captionY = 0;                // top row of its texts: animHeight + 2, pixels
     int captionX0 = 0;               // column of its first label, pixels
     int captionFieldX[3] = {};       // column of the value of S0, S1, S2, pixels

@@ -50,7 +50,11 @@ constexpr double kMinTimeStep = 0.0001;   // the smallest dt that d and a screen
 
 struct FrameState {
     // ---- the main loop
-    KeyCode currentKey = key::kNone; // the command of this pass
+    // written by: the main loop of the app (currentKey, gridTime, lastAdvanceMicros, lastEvent),
+    // the start-up, the app's time commands (D d W w p P), the show change and o and i of the
+    // commands (the time and its step), the scripts (setupRunning, dly while repeating), T and the
+    // screen commands (lastPanelButton); dlyStep and dlyUnit are fixed
+    KeyCode currentKey = key::kNone;  // the command of this pass
     double gridTime = 0.0;           // animation time t of the grid, time units
     double timeStep = 0.01;          // dt added per animated frame, time units; 0 means frozen
     double timeStepSetting = 0.01;   // the dt chosen with D and d, kept while frozen; >= 0.0001
@@ -61,20 +65,24 @@ struct FrameState {
     int dlyStep = 1;                 // increment of W and w, divisor of the dly readout
     int dlyUnit = 1000;              // microseconds per dly unit
     uint32_t lastAdvanceMicros = 0;  // elapsed clock (µs, low 32 bits) at the last slow-regime advance
-    int setupRunning = 0;            // the set-up script runs; no frames are drawn
+    bool setupRunning = false;       // the set-up script runs; no frames are drawn
     int lastPanelButton = 70;        // highest panel button read: 70, or 75 while S2 takes part
     gfx::Event lastEvent{};          // the last event polled
 
     // ---- panel clicks
+    // written by: the app's panel input and the screen set-up; the delays are fixed
     int capturedButton = -1;         // button pressed with the left button and not yet released, -1 none
-    int repeating = 0;               // the captured repeat button has passed its first delay
+    bool repeating = false;          // the captured repeat button has passed its first delay
     int64_t repeatStamp = 0;         // elapsed clock at the press or the last repeat, µs
     int repeatFirstDelay = 500000;   // µs before the first repeat
     int repeatInterval = 25000;      // µs between repeats
 
+    // written by: the show change of the commands
     int show = 0;                    // the show 0..6 (shows 1 to 7 in texts); 0 and 1 are the line shows
 
     // ---- the screen
+    // written by: the screen set-up of the app; screenMode by the start-up and the screen
+    // commands; the background and the draw colours also by the background command c
     int screenMode = 4;              // ScreenMode 0..4 (F1..F5)
     int screenWidth = 0;             // pixels
     int screenHeight = 0;            // pixels

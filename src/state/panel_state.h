@@ -59,22 +59,30 @@ inline constexpr KeyCode buttonKeys[kButtonCount] = {
 };
 
 struct PanelState {
+    // written by: the model's panel layout, run by every screen set-up; the highlights by
+    // the commands' toggleButton and setToggledState, and cleared by the start-up, the screen set-up,
+    // the app's panel input and drawing tool, the wave choice and the drawing panel
     Button ButtonPanel[kButtonCount] = {};  // rebuilt by layoutPanel at every screen set-up
-    int buttonState[kButtonCount] = {};  // 1: button i is drawn highlighted; only toggleButton changes it
+    bool buttonState[kButtonCount] = {};  // button i is drawn highlighted; flipped by toggleButton, cleared as above
 
     // Off-screen images, made anew by every layout.
+    // written by: the model's panel layout, run by the screen set-up
     gfx::Context* buttonScratch = nullptr;      // groupWidth x groupHeight: every button image is composed here
     gfx::Context* thirdSystemPanel = nullptr;   // the finished image of the S2 group (71)
     gfx::Context* thirdSystemBackup = nullptr;  // the screen under the S2 group while it is shown
     gfx::Context* drawingPanel = nullptr;       // the finished image of the drawing panel (80)
     gfx::Context* drawingBackup = nullptr;      // the screen under the drawing panel while it is shown
 
+    // written by: the model's wave-button scale (thumbScale), the S0/S1/S2 buttons' commands
+    // (crossReadoutMode)
     double thumbScale = 1;       // widest extent of the waves on the wave buttons, units
     int crossReadoutMode = 0;    // position readout: 0 "r=" markOffset, 1 "x=" crossX, 2 "y=" crossY, other "r hide "
 
     // Values of later subsystems that the thumbnails read.
+    // written by: the screen set-up (the base amplitudes), the model's drawing of a wave
+    // (hasDrawnProfile), the drawing commands and the app's right click (markedWaveModified)
     double baseAmplitudeX = 0.5;   // amplitude scale of the second component: 0.33 on the small screen, else 0.5
     double baseAmplitudeY = 0.5;   // amplitude scale of the first component, the same way
-    int hasDrawnProfile[kWaveCount] = {};  // wave w has a version drawn with the mouse
-    int markedWaveModified = 0;    // the marked wave showed its drawn version when it was marked
+    bool hasDrawnProfile[kWaveCount] = {};  // wave w has a version drawn with the mouse
+    bool markedWaveModified = false;  // the marked wave showed its drawn version when it was marked
 };

@@ -30,9 +30,10 @@ struct Vec3 {
 // profiles read the wave: its samples and period.
 using WaveProfile = double (*)(int wave, double u);
 
-// One reference system, S0, S1 or S2.
-struct WaveSystem {
-    // ---- line kinematics (shows 1-2) --------------------------------------
+// The motion of a system along the line of shows 1-2: its velocity, where
+// its origin is and the phases its wave is drawn with.  The = key copies
+// it from S1 to S2 whole.
+struct LineMotion {
     double velocity = 0;         // v along the line, units/time, |v| < c
     double originOffset = 0;     // x0: the origin is at x0 + v·t, units
     double contraction = 1;      // b = sqrt(1 - v²/c²)
@@ -40,14 +41,12 @@ struct WaveSystem {
     double kMinus = 1;           // (1 - v/c)/b, light-cone factor of c·t + x
     double phaseMinus = 0;       // constant added to c·t' - x', units
     double phasePlus = 0;        // constant added to c·t' + x', units
-    double lineStep = 0.02;      // dv of one velocity step on the line, units/time
-    // sqrt(1 - dv²/c²) of lineStep, start values for dv 0.02 and c 5
-    double lineStepContraction = std::sqrt(1 - 0.02 * 0.02 / 25.0);
-    double lineStepKPlus = (1 + 0.02 / 5.0) / lineStepContraction;   // (1 + dv/c)/β
-    double lineStepKMinus = (1 - 0.02 / 5.0) / lineStepContraction;  // (1 - dv/c)/β
-    int stoppedAtZero = 1;       // the last line step landed v on exactly 0
+};
 
-    // ---- plane kinematics (shows 3-7) -------------------------------------
+// The motion of a system in the plane of shows 3-7: its Lorentz map on
+// (x, y, t), the direction and size of its steps, and the velocities read
+// from the map.  The = key copies it from S1 to S2 whole.
+struct PlaneMotion {
     Mat3 toGrid = kIdentity3;    // M: system coordinates -> grid coordinates
     Mat3 fromGrid = kIdentity3;  // N: grid -> system, always the inverse of M
     Vec3 gridOffset{};           // P: grid = M·(local - P), local = N·grid + P
@@ -70,15 +69,38 @@ struct WaveSystem {
     double gridVelY = 0;         // -N[1][2]/N[2][2], units/time
     double velocityAngle = 0;    // atan2(velY, velX), refreshed only while moving, rad
     double gridVelocityAngle = 0;  // atan2(gridVelY, gridVelX), refreshed only while moving, rad
-    int atRest = 1;              // 1 after a reset to rest; cleared by the next plane step
+};
+
+// One reference system, S0, S1 or S2.
+struct WaveSystem {
+    // written by: the model's kinematics (start-up, i, the velocity commands); the line's
+    // phases and origin and the plane's offset also by o of the commands, the acceleration
+    // direction by the angle commands, the whole motion by = and the first T
+    LineMotion line{};           // shows 1-2
+    // The line step is the system's own, not part of its motion: = leaves
+    // S2's step size and its stop at zero as they were.
+    double lineStep = 0.02;      // dv of one velocity step on the line, units/time
+    // sqrt(1 - dv²/c²) of lineStep, start values for dv 0.02 and c 5
+    double lineStepContraction = std::sqrt(1 - 0.02 * 0.02 / 25.0);
+    double lineStepKPlus = (1 + 0.02 / 5.0) / lineStepContraction;   // (1 + dv/c)/β
+    double lineStepKMinus = (1 - 0.02 / 5.0) / lineStepContraction;  // (1 - dv/c)/β
+    bool stoppedAtZero = true;   // the last line step landed v on exactly 0
+
+    PlaneMotion plane{};         // shows 3-7
+    // The rest flag and the pivot of the last step belong to the system's
+    // own history of presses, not to its motion: = does not copy them.
+    bool atRest = true;          // set by a reset to rest; cleared by the next plane step
     Vec3 accelEvent{};           // grid event of the red cross where the last plane step pivoted
 
     // ---- display ----------------------------------------------------------
-    int visible = 1;             // the system's wave is drawn
+    // written by: the commands (s S H T, the screen commands of the app, the automatic show);
+    // axisRow by the model's layout of the rows and m M; colour by the screen set-up
+    bool visible = true;         // the system's wave is drawn
     double axisRow = 0;          // screen row (pixels, downwards) of the line in shows 1-2; set by the layout
     int colour = 0;              // gfx::Colour palette index of label and readouts; set by the screen set-up
 
     // ---- the line shows' per-frame values (kept until the next frame) ------
+    // written by: the model's line placement, run by the main loop at every frame
     double originPos = 0;        // grid position of the origin, units
     double extent = 0;           // contracted length of the wave, units
     double markPos = 0;          // grid position of the red unit, units
@@ -99,16 +121,21 @@ struct ProfileSlots {
 
 struct PhysicsState {
     // ---- shared kinematics ------------------------------------------------
+    // written by: the model's plane kinematics (planeBaseStep, restThreshold, at start-up and
+    // i), the wave choice and extent commands and the model's frame quantities (phaseSpeed),
+    // the start-up (baseStep), G in the model's velocity steps (accelMode); c is fixed
     double waveSpeed = 5.0;      // c, speed of the waves, units/time
     double waveSpeedSq = 25.0;   // c·c, used by the plane contraction and the line steps
     double phaseSpeed = 5.0;     // speed inside the profiles: c, or the dispersive phase speed, units/time
     double baseStep = 0.02;      // dv0: velocity step of one Up/Down on the line, units/time
-    double planeBaseStep = 0.02; // the step initSystems last received, units/time
+    double planeBaseStep = 0.02;  // the step initSystems last received, units/time
     double restThreshold = 0.02 * 999 / 1000;  // a plane system slower than this after a step stops, units/time
     int accelMode = 0;           // 0: every step is baseStep; 1: baseStep times the contraction
-    int speedLimitHit = 0;       // a plane step passed 0.99999 c and is being undone
     double markOffset = 0;       // shows 1-2: red unit mark, in a system's own units from its origin
 
+    // The red unit and cross, the grey axes.
+    // written by: Right, Left, o, i and the angle commands; the model's plane kinematics at
+    // start-up and i; the model's clocks (greyOriginX, greyOriginY) for K
     double crossX = 0;           // shows 3-7: red cross, in a system's own coordinates, units
     double crossY = 0;           // units
     double crossRadius = 0;      // ρ of the red cross in polar form, units
@@ -124,21 +151,27 @@ struct PhysicsState {
     double greyOriginY = 0;      // units
     double angleSnap = kPi / (2 * 180);  // tolerance for snapping an acceleration direction, rad
 
-    int systemButton[3] = {0, 0, 0};  // the S0, S1, S2 buttons are on
-    int thirdSystemOn = 0;       // T is on: S2 takes part
+    // The systems taking part and the buttons choosing them.
+    // written by: the commands (E q Q T), the screen commands of the app
+    bool systemButton[3] = {};   // the S0, S1, S2 buttons are on
+    bool thirdSystemOn = false;  // T is on: S2 takes part
     int selectedSystem = -1;     // 2 if S2's button is on, else 1 if S1's, else 0 if S0's, else -1
     int buttonCombo = 0;         // S0 + 2·S1 + 4·S2 + 8·T of the buttons
 
-    WaveSystem systems[3] = {{.visible = 1}, {.visible = 1}, {.visible = 0}};  // S0, S1, S2
+    // each system's fields say who writes them
+    WaveSystem systems[3] = {{.visible = true}, {.visible = true}, {.visible = false}};  // S0, S1, S2
 
     // ---- placement on the screen ------------------------------------------
+    // written by: the placement commands (r R m M g T i) and the show change; the model's
+    // layout of rows and offsets, run by the screen set-up and i; scrollPx also by the model's
+    // line placement following a system at every frame, gridPanX and gridPanY by the model's space frame
     double scrollPx = 0;         // shows 1-2: pixel column of the grid's x = 0
     double showScroll[7] = {};   // the scroll kept for each show, pixels
-    int followOn = 0;            // the classical observer follows a system (key g)
+    bool followOn = false;       // the classical observer follows a system (key g)
     int followedSystem = -1;     // the system followed, -1 none
-    double rowsThirdOff[2] = {}; // rows of S0, S1 while S2 takes no part, pixels
+    double rowsThirdOff[2] = {};  // rows of S0, S1 while S2 takes no part, pixels
     double rowsThirdOn[3] = {};  // rows of S0, S1, S2 while it does, pixels
-    int thirdSystemFresh = 1;    // S2 has never taken part: the first T copies S1's line motion into it
+    bool thirdSystemFresh = true;  // S2 has never taken part: the first T copies S1's line motion into it
     // Shows 3-7: where each system's picture sits, units from the plane's
     // centre, and the same in pixels; per show, for T off and on, per system.
     double systemOffsetX[3] = {};
@@ -151,6 +184,10 @@ struct PhysicsState {
     double showGridPan[7][2] = {};       // the default pan of each show, pixels
 
     // ---- wave profiles ----------------------------------------------------
+    // written by: the model's profile tables at start-up and the model's drawing of a wave
+    // (the tables, the drawn samples); the wave choice and component commands (currentWave,
+    // setOffset, profileSlots, componentMode, lastWaveKey, profileWave); the right click of the app's panel
+    // input and the drawing commands (markedWave)
     // 0..23 the two groups of waves, 24 zero, 25..38 second components,
     // 39 drawn second component, 40 and 41 dispersive cosine and sine.
     // Filled by initProfileTables.
@@ -175,6 +212,8 @@ struct PhysicsState {
     std::vector<double> drawnSamplesX[kWaveCount];
 
     // ---- scales and dispersive profiles -----------------------------------
+    // written by: the model's wave configurations and medium, run by the show change, the
+    // medium and the extent commands; the scales are fixed
     int pxPerUnitX = 25;         // horizontal scale, pixels per unit
     int pxPerUnitY = 25;         // vertical scale, pixels per unit of displacement
     // k of the dispersive profiles 40 and 41, 1/units; a neutral value until

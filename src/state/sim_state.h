@@ -2,7 +2,10 @@
 // one instance that the views draw from.  Each subsystem keeps its fields in
 // a record of its own header; SimState joins them, so every field is reached
 // as sim.fieldName.  The writable instance is in state/state.h, which the
-// views do not include.
+// views do not include.  Each group of fields says, in a "written by:"
+// line, which layer's code writes it: the app (start-up, screen set-up, main
+// loop, scripts, input), the commands, the model; every other layer, the
+// views always, only reads it.
 #pragma once
 
 #include "state/clock_state.h"

@@ -28,6 +28,11 @@ ConfigCounts startConfigOuterNodes();
 AmplitudeScales startAmplitudeScales(double firstWaveScale);
 
 struct SpaceState {
+    // ---- the wave's extent, amplitudes and medium
+    // written by: the extent, wave choice and medium commands and the show change; the model's
+    // fitting to the screen, wave configurations and medium, run by them and by the screen
+    // set-up; the app's screen commands and drawing tool (innerHalfPeriods); the model's frame
+    // quantities at every frame (the profile radii); the medium commands (mediumTextShown)
     int halfPeriods = 2;         // np: the waves' outer limit, in half-periods of the profile (wave 3: 2)
     int innerHalfPeriods = 0;    // inner limit of the spherical profile wave, half-periods
     int halfPeriodsLimit[kWaveCount] = {};  // most half-periods of each wave that fit the width; set by every screen set-up
@@ -36,16 +41,19 @@ struct SpaceState {
     double amplitudeY = 0.5;     // amplitude of the vertical component: baseAmplitudeY times the wave's scale
     double planeAmplitudeX = 0.1;   // the same for the plane wave (plane scale 0.2)
     double planeAmplitudeY = 0.1;
-    int dispersiveOn = 0;        // the medium is dispersive
+    bool dispersiveOn = false;   // the medium is dispersive
     double targetWaveNumber = 2 * kPi / 10;  // the smallest wave number x may reach, 1/units
     double dispersionCoef = -1;  // D of the dispersive medium, 1/units²
-    int mediumTextShown = 0;     // the dispersive medium's lines are on the screen, over the help area
+    bool mediumTextShown = false;  // the dispersive medium's lines are on the screen, over the help area
     double profileOuterRadius = 0;  // length of the wave from the origin, units; per frame
     double profileInnerRadius = 0;  // inner limit of the spherical wave, units; per frame
 
     // ---- the wave of shows 3-7
+    // written by: the component, extent and angle commands and the show change; the app's
+    // script commands (subshow, nodeRow); the model's wave configurations (waveAmplitude,
+    // outerNode); the model's nodal radii at start-up (NodalRadiusTable)
     int subshow = 0;             // .0 spherical, .1 rotating 2 poles, .2 pulsating dipole, .3 rotating 4 poles
-    int planeWaveOn = 0;         // .4: the systems show the plane wave
+    bool planeWaveOn = false;    // .4: the systems show the plane wave
     double waveAmplitude = 1.0;  // A of the analytic central waves; neutral until the configurations are loaded
     int outerNode = 2;           // NodalRadiusTable entry of the analytic waves' outer limit
     int innerNode = 0;           // and of their inner limit
@@ -56,7 +64,7 @@ struct SpaceState {
     double planeWaveAngle = -kPi / 6;       // β, direction of the plane wave, rad
     double planeCos = std::cos(-kPi / 6);   // cos β
     double planeSin = std::sin(-kPi / 6);   // sin β
-    int centralInPlane[3] = {};  // while planeWaveOn, this system shows its central wave instead
+    bool centralInPlane[3] = {};  // while planeWaveOn, this system shows its central wave instead
 
     // Radii where the analytic central waves are cut, times k: 0, then the
     // zeros of the spherical Bessel function j1 (row 0), j2 (rows 1 and 2)
@@ -64,13 +72,14 @@ struct SpaceState {
     double NodalRadiusTable[4][100] = {};
 
     // ---- the space shows' per-frame values, recomputed by prepareSpaceFrame
+    // written by: the model's space frame, run by the main loop at every frame
     double centreX[3] = {};      // grid position of each system's origin, units
     double centreY[3] = {};
     double centreTime[3] = {};   // the origin's own time, time units
     double centrePxX[3] = {};    // wrapCentreX + u·centreX: torus pixels, before pan and shift
     double centrePxY[3] = {};    // wrapCentreY - v·centreY
-    double centreImageX[3] = {}; // u·centreX + gridPanX + systemShiftX: the centre on the torus, pixels
-    double centreImageY[3] = {}; // gridPanY - v·centreY - systemShiftY
+    double centreImageX[3] = {};  // u·centreX + gridPanX + systemShiftX: the centre on the torus, pixels
+    double centreImageY[3] = {};  // gridPanY - v·centreY - systemShiftY
     double timeTermX[3] = {};    // N·(0, 0, gridTime) of each system: the time's share of x, y, t'
     double timeTermY[3] = {};
     double timeTermT[3] = {};
@@ -88,6 +97,8 @@ struct SpaceState {
     double followLastY = 0;      // v·Y
 
     // ---- the values remembered per configuration, and the amplitude scales
+    // written by: the extent commands and the model's medium and wave configurations; the
+    // amplitude scales are fixed
     ConfigValues configWaveNumber = startConfigWaveNumbers();  // k, 1/units
     ConfigValues configAmplitude = startConfigAmplitudes();    // A
     ConfigCounts configOuterNode = startConfigOuterNodes();    // outerNode (dispersive profile waves: np)
@@ -98,6 +109,7 @@ struct SpaceState {
 
     // The wrapped plane of shows 3-7, sized from the screen: a torus of
     // wrapWidth x wrapHeight pixels centred on the animation area.
+    // written by: the screen set-up; the spacings and steps also by the show change
     int columnSpacing = 25;      // pixels between the grid's columns
     int rowSpacing = 25;         // pixels between the grid's rows
     int columnStep = 5;          // pixels between the dots along a column
@@ -114,6 +126,7 @@ struct SpaceState {
     double viewCentreY = 0;
 
     // ---- the views of shows 5-7
+    // written by: the show change; topViewAngle is fixed
     double topViewAngle = kPi / 2;   // viewing angle of shows 6 and 7, rad
     double viewAngle = kPi / 3;      // viewing angle of the show in force, rad
     double viewCos = std::cos(kPi / 3);   // cos viewAngle; exactly 0 when it is π/2
@@ -121,12 +134,15 @@ struct SpaceState {
     double viewScale = 0.8;      // scale of the plane: 0.8, or 0.4 in shows 6 and 7
 
     // ---- j and J
-    int turnGreyAxes = 0;        // with S0 and S1 alone and a frame shown, j and J turn the grey axes, not Θ
+    // written by: the S0/S1/S2 buttons' commands and the model's clocks
+    bool turnGreyAxes = false;   // with S0 and S1 alone and a frame shown, j and J turn the grey axes, not Θ
 
     // ---- the direction window (screen modes 3 and 4)
+    // written by: the model's direction window place, made anew by every wide-screen set-up
     gfx::Context* directionWindow = nullptr;   // made by every wide-screen set-up
 
     // The automatic show is running: from the first pass until the space
     // bar, and again after A.
-    int demoRunning = 1;
+    // written by: the automatic show of the app
+    bool demoRunning = true;
 };

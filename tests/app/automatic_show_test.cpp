@@ -34,13 +34,13 @@ protected:
     // Passes until the set-up script is over, at most a few more than its 580 keys.
     static void finishSetup() {
         for (int i = 0; i < 700 && sim.setupRunning; ++i) ASSERT_TRUE(runPass());
-        ASSERT_EQ(sim.setupRunning, 0);
+        ASSERT_FALSE(sim.setupRunning);
     }
 
     static void pressSpaceAndFinishSetup() {
         gfx::memory::injectKey(codeOf(key::kSpace));
         ASSERT_TRUE(runPass());
-        ASSERT_EQ(sim.demoRunning, 0);
+        ASSERT_FALSE(sim.demoRunning);
         finishSetup();
     }
 
@@ -88,9 +88,9 @@ protected:
             const std::string n = prefix;
             s[n + "button"] = sim.systemButton[i];
             s[n + "visible"] = sim.systems[i].visible;
-            s[n + "velocity"] = sim.systems[i].velocity;
-            s[n + "speed"] = sim.systems[i].speed;
-            s[n + "accelAngle"] = sim.systems[i].accelAngle;
+            s[n + "velocity"] = sim.systems[i].line.velocity;
+            s[n + "speed"] = sim.systems[i].plane.speed;
+            s[n + "accelAngle"] = sim.systems[i].plane.accelAngle;
         }
         for (int b = 0; b < kButtonCount; ++b) s["button " + std::to_string(b)] = sim.buttonState[b];
         return s;
@@ -116,8 +116,8 @@ protected:
                       std::isfinite(sim.waveAmplitude) && std::isfinite(sim.phaseSpeed) &&
                       std::isfinite(sim.timeStepSetting);
         for (const WaveSystem& s : sim.systems)
-            finite = finite && std::isfinite(s.velocity) && std::isfinite(s.contraction) && std::isfinite(s.speed) &&
-                     std::isfinite(s.planeContraction);
+            finite = finite && std::isfinite(s.line.velocity) && std::isfinite(s.line.contraction) &&
+                     std::isfinite(s.plane.speed) && std::isfinite(s.plane.planeContraction);
         return finite;
     }
 };
@@ -145,8 +145,8 @@ std::vector<int> playedStepsFrom(int from) {
 }  // namespace
 
 TEST_F(AutomaticShow, IsRunningAtStartWithItsBannerAndBeginsWithStep218OnTheFirstPass) {
-    EXPECT_EQ(sim.demoRunning, 1);
-    EXPECT_EQ(sim.demoStepDue, 1);
+    EXPECT_TRUE(sim.demoRunning);
+    EXPECT_TRUE(sim.demoStepDue);
     EXPECT_EQ(sim.demoIndex, 218);
     EXPECT_EQ(sim.demoStepStart, kStartSeconds);
     EXPECT_EQ(sim.demoWait, 0);
@@ -155,7 +155,7 @@ TEST_F(AutomaticShow, IsRunningAtStartWithItsBannerAndBeginsWithStep218OnTheFirs
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.setOffset, 0) << "step 218 (N) took the first group back";
     EXPECT_EQ(sim.demoIndex, 219);
-    EXPECT_EQ(sim.demoStepDue, 0);
+    EXPECT_FALSE(sim.demoStepDue);
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.demoIndex, 220) << "a wait of 0 lets the next step come on the next pass";
 }
@@ -171,7 +171,8 @@ TEST_F(AutomaticShow, PlaysAWholeCycleInOrderWithItsCountsAndWaits) {
     int waitedSince = -1;        // the last step that finished with a wait, -1 none
     std::time_t finishedAt = 0;
     for (int pass = 0; pass < 20000 && played.size() < expected.size(); ++pass) {
-        const int index = sim.demoIndex, repeat = sim.demoRepeat, due = sim.demoStepDue;
+        const int index = sim.demoIndex, repeat = sim.demoRepeat;
+        const bool due = sim.demoStepDue;
         ASSERT_TRUE(runPass()) << "pass " << pass;
         ASSERT_TRUE(readoutsAreFinite()) << "after step " << index;
         const bool issued = sim.demoRepeat != repeat || sim.demoIndex != index;
@@ -202,7 +203,7 @@ TEST_F(AutomaticShow, PlaysAWholeCycleInOrderWithItsCountsAndWaits) {
     }
     EXPECT_EQ(played, expected);
     EXPECT_EQ(sim.demoIndex, kDemoStartStep) << "step numbers wrap at 434";
-    EXPECT_EQ(sim.demoRunning, 1);
+    EXPECT_TRUE(sim.demoRunning);
 }
 
 TEST_F(AutomaticShow, OtherKeysRunDuringTheShowAndTheShowGoesOn) {
@@ -212,7 +213,7 @@ TEST_F(AutomaticShow, OtherKeysRunDuringTheShowAndTheShowGoesOn) {
     gfx::memory::injectKey('W');
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.dly, dlyBefore + 1);
-    EXPECT_EQ(sim.demoRunning, 1);
+    EXPECT_TRUE(sim.demoRunning);
     runShowUntilStep(240);
 }
 
@@ -223,7 +224,7 @@ TEST_F(AutomaticShow, AUsersKeyIsNotLostToADueStep) {
     runShowUntilStep(225);
     gfx::memory::injectKey('A');
     ASSERT_TRUE(runPass());
-    ASSERT_EQ(sim.demoStepDue, 1);
+    ASSERT_TRUE(sim.demoStepDue);
     gfx::memory::injectKey(codeOf(key::kEsc));
     gfx::memory::injectKey('y');
     EXPECT_FALSE(runPass()) << "Esc and y end the program";
@@ -280,7 +281,7 @@ TEST_F(AutomaticShow, ASecondStopAfterAEndsInTheSameStandardState) {
     const std::map<std::string, double> standard = standardState();
     gfx::memory::injectKey('A');
     ASSERT_TRUE(runPass());
-    EXPECT_EQ(sim.demoRunning, 1);
+    EXPECT_TRUE(sim.demoRunning);
     runShowUntilStep(40);
     pressSpaceAndFinishSetup();
     EXPECT_EQ(differences(standardState(), standard), std::vector<std::string>{});
@@ -293,8 +294,8 @@ TEST_F(AutomaticShow, TheSpaceBarStopsAtOnceDuringAWait) {
     ASSERT_EQ(sim.demoWait, 3);
     gfx::memory::injectKey(codeOf(key::kSpace));
     ASSERT_TRUE(runPass());
-    EXPECT_EQ(sim.demoRunning, 0);
-    EXPECT_EQ(sim.setupRunning, 1);
+    EXPECT_FALSE(sim.demoRunning);
+    EXPECT_TRUE(sim.setupRunning);
     EXPECT_EQ(sim.setupPos, 1) << "the first set-up key runs in the same pass";
     int passes = 1;
     while (sim.setupRunning && passes < 700) {
@@ -326,9 +327,9 @@ TEST_F(AutomaticShow, AStartsAgainFromStepZeroAlsoWhileRunning) {
     runShowUntilStep(225);
     gfx::memory::injectKey('A');
     ASSERT_TRUE(runPass());
-    EXPECT_EQ(sim.demoRunning, 1);
+    EXPECT_TRUE(sim.demoRunning);
     EXPECT_EQ(sim.demoIndex, 0);
-    EXPECT_EQ(sim.demoStepDue, 1);
+    EXPECT_TRUE(sim.demoStepDue);
     EXPECT_EQ(sim.demoStepStart, now);
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.demoIndex, 1) << "step 0 (p) on the next pass";
@@ -361,13 +362,13 @@ TEST_F(AutomaticShow, TheScriptCommandsIAndLReachTheirShows) {
     gfx::memory::injectKey('L');
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.show, 3) << "the standard show 3, then L: show 4";
-    sim.dispersiveOn = 1;   // as the medium key leaves it
+    sim.dispersiveOn = true;   // as the medium key leaves it
     toggleButton(64);
     gfx::memory::injectKey('L');
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.show, 4);
-    EXPECT_EQ(sim.dispersiveOn, 0) << "L leaves the dispersive medium";
-    EXPECT_EQ(sim.buttonState[64], 0);
+    EXPECT_FALSE(sim.dispersiveOn) << "L leaves the dispersive medium";
+    EXPECT_FALSE(sim.buttonState[64]);
     sim.subshow = 2;
     gfx::memory::injectKey('I');
     ASSERT_TRUE(runPass());

@@ -12,7 +12,7 @@ TEST_F(Chain, NHandsOverToFOnlyFromTheSecondGroup) {
     EXPECT_EQ(sim.currentWave, 15);
     EXPECT_EQ(sim.profileSlots.yOut, 15);
     EXPECT_EQ(sim.profileSlots.xOut, sim.pairProfile[15]);
-    EXPECT_EQ(sim.buttonState[3], 1);
+    EXPECT_TRUE(sim.buttonState[3]);
     ASSERT_TRUE(typeKeys({'N'}));
     EXPECT_EQ(sim.setOffset, 0);
     EXPECT_EQ(sim.currentWave, 3);
@@ -21,18 +21,18 @@ TEST_F(Chain, NHandsOverToFOnlyFromTheSecondGroup) {
 
 TEST_F(Chain, BHandsOverToTOnlyWhileTheThirdSystemTakesPart) {
     ASSERT_TRUE(typeKeys({'B'}));
-    EXPECT_EQ(sim.thirdSystemOn, 0);
+    EXPECT_FALSE(sim.thirdSystemOn);
     ASSERT_TRUE(typeKeys({'T'}));
-    EXPECT_EQ(sim.thirdSystemOn, 1);
+    EXPECT_TRUE(sim.thirdSystemOn);
     ASSERT_TRUE(typeKeys({'B'}));
-    EXPECT_EQ(sim.thirdSystemOn, 0);
+    EXPECT_FALSE(sim.thirdSystemOn);
 }
 
 TEST_F(Chain, PlaneCommandsDoNothingInTheLineShows) {
-    const double angle = sim.systems[1].accelAngle;
+    const double angle = sim.systems[1].plane.accelAngle;
     ASSERT_TRUE(typeKeys({'q', 'J', 'j', 'j'}));
-    EXPECT_EQ(sim.systems[1].accelAngle, angle);
-    EXPECT_EQ(sim.systems[1].accelAngleDeg, 0);
+    EXPECT_EQ(sim.systems[1].plane.accelAngle, angle);
+    EXPECT_EQ(sim.systems[1].plane.accelAngleDeg, 0);
 }
 
 TEST_F(Chain, CodesNoRowKnowsChangeNothing) {
@@ -52,16 +52,16 @@ TEST_F(Chain, TheWaveAndExtentKeysReachTheirCommands) {
     ASSERT_TRUE(typeKeys({'-', '>'}));
     EXPECT_EQ(sim.halfPeriods, np);
     EXPECT_EQ(sim.componentMode, 0);
-    EXPECT_EQ(sim.buttonState[41], 1);
-    EXPECT_EQ(sim.buttonState[43], 0);
+    EXPECT_TRUE(sim.buttonState[41]);
+    EXPECT_FALSE(sim.buttonState[43]);
     ASSERT_TRUE(typeKeys({'s'}));
-    EXPECT_EQ(sim.systems[0].visible, 0);
-    EXPECT_EQ(sim.buttonState[57], 1);
+    EXPECT_FALSE(sim.systems[0].visible);
+    EXPECT_TRUE(sim.buttonState[57]);
     const double scale = sim.amplitudeY;
     ASSERT_TRUE(typeKeys({'Y'}));
     EXPECT_GT(sim.amplitudeY, scale);
     // The plane-wave keys need shows 3-7: nothing in show 1.
     ASSERT_TRUE(typeKeys({'n', ',', 'O'}));
-    EXPECT_EQ(sim.planeWaveOn, 0);
+    EXPECT_FALSE(sim.planeWaveOn);
     EXPECT_EQ(sim.subshow, 0);
 }

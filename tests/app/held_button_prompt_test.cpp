@@ -18,6 +18,6 @@ TEST_F(HeldButtonPrompt, LettingGoOfHeldFreezeLeavesItLitWhileFrozen) {
     gfx::memory::injectKey('n');
     ASSERT_TRUE(runPasses(3));
     EXPECT_EQ(sim.capturedButton, -1);
-    EXPECT_EQ(sim.buttonState[kButtonFreeze], 1);
-    EXPECT_EQ(sim.buttonState[kButtonAnimate], 0);
+    EXPECT_TRUE(sim.buttonState[kButtonFreeze]);
+    EXPECT_FALSE(sim.buttonState[kButtonAnimate]);
 }

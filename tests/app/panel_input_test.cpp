@@ -32,18 +32,18 @@ protected:
 
 TEST_F(PanelInput, AReleaseButtonActsOnTheReleaseOverItself) {
     EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton)), key::kNone);
-    EXPECT_EQ(sim.buttonState[kPlusPlus], 1);   // looks pressed while held
+    EXPECT_TRUE(sim.buttonState[kPlusPlus]);   // looks pressed while held
     EXPECT_EQ(readWith(at(kPlusPlus, gfx::kMotion, gfx::kLeftButton)), key::kNone);
     EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftRelease, 0)), '+');
-    EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
+    EXPECT_FALSE(sim.buttonState[kPlusPlus]);
     EXPECT_EQ(sim.capturedButton, -1);
 
     // Pressed, moved off, released: nothing, and the released look again.
     EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton)), key::kNone);
     EXPECT_EQ(readWith(offEveryButton(gfx::kMotion, gfx::kLeftButton)), key::kNone);
-    EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
+    EXPECT_FALSE(sim.buttonState[kPlusPlus]);
     EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftRelease, 0)), key::kNone);
-    EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
+    EXPECT_FALSE(sim.buttonState[kPlusPlus]);
 }
 
 TEST_F(PanelInput, ARepeatButtonRepeatsAfterHalfASecondThenEvery25Ms) {
@@ -61,11 +61,11 @@ TEST_F(PanelInput, ARepeatButtonRepeatsAfterHalfASecondThenEvery25Ms) {
         EXPECT_EQ(readWith(at(kMoreDelay, flags, gfx::kLeftButton)), k.expected) << k.atMicros;
         first = false;
     }
-    EXPECT_EQ(sim.buttonState[kMoreDelay], 1);
+    EXPECT_TRUE(sim.buttonState[kMoreDelay]);
     // Leaving the button stops the repeats and releases its look.
     holdElapsedClock(2000000);
     EXPECT_EQ(readWith(offEveryButton(gfx::kMotion, gfx::kLeftButton)), key::kNone);
-    EXPECT_EQ(sim.buttonState[kMoreDelay], 0);
+    EXPECT_FALSE(sim.buttonState[kMoreDelay]);
     EXPECT_EQ(readWith(at(kMoreDelay, gfx::kMotion, gfx::kLeftButton)), key::kNone);
 }
 
@@ -100,7 +100,7 @@ TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
     auto runRightClick = [&](int button) { sim.currentKey = dispatchKey(rightClick(button)); };
     runRightClick(kWave3);
     EXPECT_EQ(sim.markedWave, 3);
-    EXPECT_EQ(sim.buttonState[kWave3], 1);
+    EXPECT_TRUE(sim.buttonState[kWave3]);
     runRightClick(kWave3);
     EXPECT_EQ(sim.markedWave, -1);
     runRightClick(5);   // another wave: not tested at all
@@ -150,16 +150,16 @@ TEST_F(PanelInput, AScreenSetUpOrTheExitPromptLetsGoOfAHeldButton) {
     inject(gfx::Event{moved.flags, moved.x + 300, moved.y, moved.buttons, 0, 0, 0});
     inject(gfx::Event{gfx::kLeftRelease, moved.x + 300, moved.y, 0, 0, 0, 0});
     ASSERT_TRUE(runPasses(2));
-    EXPECT_EQ(sim.buttonState[kLessMark], 0);
+    EXPECT_FALSE(sim.buttonState[kLessMark]);
 
     restartProgram();
     inject(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton));
     ASSERT_TRUE(runPasses(1));
-    ASSERT_EQ(sim.buttonState[kPlusPlus], 1);
+    ASSERT_TRUE(sim.buttonState[kPlusPlus]);
     gfx::memory::injectKey(codeOf(key::kEsc));
     inject(at(kPlusPlus, gfx::kLeftRelease, 0));   // taken by the prompt
     gfx::memory::injectKey('n');
     ASSERT_TRUE(runPasses(3));
     EXPECT_EQ(sim.capturedButton, -1);
-    EXPECT_EQ(sim.buttonState[kPlusPlus], 0);
+    EXPECT_FALSE(sim.buttonState[kPlusPlus]);
 }

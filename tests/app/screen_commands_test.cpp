@@ -40,15 +40,15 @@ TEST_F(ScreenCommands, AnotherModeRebuildsTheScreenAndRescalesTheTimeSteps) {
         EXPECT_DOUBLE_EQ(sim.lineTimeStep, 0.01 * k.factor);
         EXPECT_DOUBLE_EQ(sim.spaceTimeStep, 0.03 * k.factor);
         EXPECT_EQ(sim.background, sim.colours.darkBlue);   // a new screen resets it
-        EXPECT_EQ(sim.buttonState[sim.currentWave - sim.setOffset], 1);
-        EXPECT_EQ(sim.buttonState[43], 1);
-        EXPECT_EQ(sim.buttonState[35 + k.mode], 1);
+        EXPECT_TRUE(sim.buttonState[sim.currentWave - sim.setOffset]);
+        EXPECT_TRUE(sim.buttonState[43]);
+        EXPECT_TRUE(sim.buttonState[35 + k.mode]);
     }
 }
 
 TEST_F(ScreenCommands, ANewScreenHighlightsTheStatesThatAreOn) {
-    sim.clockTimesShown = 0;
-    sim.systems[1].visible = 0;
+    sim.clockTimesShown = false;
+    sim.systems[1].visible = false;
     ASSERT_TRUE(typeKeys({'q', 'p', key::kF4}));
     const int pressed[] = {51, 58, 68, 31, 38, 3, 43};   // h, S, S1, p, F4, wave 3, &
     for (int i = 0; i < kButtonCount; ++i) {
@@ -59,14 +59,14 @@ TEST_F(ScreenCommands, ANewScreenHighlightsTheStatesThatAreOn) {
 
 TEST_F(ScreenCommands, TheThirdSystemSurvivesOnlyTheWideScreens) {
     ASSERT_TRUE(typeKeys({'T', 'Q', key::kF2}));
-    EXPECT_EQ(sim.thirdSystemOn, 0);
-    EXPECT_EQ(sim.systems[2].visible, 0);
-    EXPECT_EQ(sim.systemButton[2], 0);
+    EXPECT_FALSE(sim.thirdSystemOn);
+    EXPECT_FALSE(sim.systems[2].visible);
+    EXPECT_FALSE(sim.systemButton[2]);
     EXPECT_EQ(sim.lastPanelButton, 70);
     ASSERT_TRUE(typeKeys({key::kF5, 'T', key::kF4}));
     EXPECT_EQ(sim.screenMode, 3);
-    EXPECT_EQ(sim.thirdSystemOn, 1);
-    EXPECT_EQ(sim.systems[2].visible, 1);
+    EXPECT_TRUE(sim.thirdSystemOn);
+    EXPECT_TRUE(sim.systems[2].visible);
     EXPECT_EQ(sim.lastPanelButton, 75);
     const int h = sim.animHeight;
     EXPECT_EQ(sim.systems[2].axisRow, h / 2 - h / 4);

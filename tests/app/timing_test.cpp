@@ -46,8 +46,8 @@ TEST_F(Timing, TimeStepCommandsClampAtTheSmallestStep) {
 TEST_F(Timing, FreezingKeepsTheTimeAndStepsExactlyOneSetting) {
     ASSERT_TRUE(typeKeys({'p'}));
     EXPECT_EQ(sim.timeStep, 0.0);
-    EXPECT_EQ(sim.buttonState[kButtonFreeze], 1);
-    EXPECT_EQ(sim.buttonState[kButtonAnimate], 0);
+    EXPECT_TRUE(sim.buttonState[kButtonFreeze]);
+    EXPECT_FALSE(sim.buttonState[kButtonAnimate]);
     const double frozenAt = sim.gridTime;
     runPasses(10);
     EXPECT_EQ(sim.gridTime, frozenAt);
@@ -58,17 +58,17 @@ TEST_F(Timing, FreezingKeepsTheTimeAndStepsExactlyOneSetting) {
     EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.0101);
     ASSERT_TRUE(typeKeys({'p'}));
     EXPECT_EQ(sim.gridTime, frozenAt + sim.timeStepSetting);
-    EXPECT_EQ(sim.buttonState[kButtonFreeze], 1);
+    EXPECT_TRUE(sim.buttonState[kButtonFreeze]);
 
     // P animates with the new step and gives the highlight back.
     ASSERT_TRUE(typeKeys({'P'}));
     EXPECT_EQ(sim.timeStep, sim.timeStepSetting);
-    EXPECT_EQ(sim.buttonState[kButtonFreeze], 0);
-    EXPECT_EQ(sim.buttonState[kButtonAnimate], 1);
+    EXPECT_FALSE(sim.buttonState[kButtonFreeze]);
+    EXPECT_TRUE(sim.buttonState[kButtonAnimate]);
     // P while running leaves the highlights alone.
     ASSERT_TRUE(typeKeys({'P'}));
-    EXPECT_EQ(sim.buttonState[kButtonFreeze], 0);
-    EXPECT_EQ(sim.buttonState[kButtonAnimate], 1);
+    EXPECT_FALSE(sim.buttonState[kButtonFreeze]);
+    EXPECT_TRUE(sim.buttonState[kButtonAnimate]);
 }
 
 TEST_F(Timing, KeysThatNoCommandKnowsDoNothing) {

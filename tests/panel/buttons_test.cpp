@@ -16,11 +16,11 @@ TEST_F(PanelButtons, ToggleTwiceLeavesTheButtonAsItWas) {
     for (const auto& k : cases) {
         const PanelPoint p = buttonPosition(k.button);
         const Button& b = sim.ButtonPanel[k.button];
-        const int state = sim.buttonState[k.button];
+        const bool state = sim.buttonState[k.button];
         const std::vector<gfx::Colour> before = screenArea(p.x, p.y, b.width + 1, b.height + 1);
         EXPECT_EQ(pixelOf(gfx::screen(), p.x + 1, p.y + b.height - 1), sim.colours.*k.before) << k.button;
         toggleButton(k.button);
-        EXPECT_EQ(sim.buttonState[k.button], 1 - state) << k.button;
+        EXPECT_EQ(sim.buttonState[k.button], !state) << k.button;
         EXPECT_EQ(pixelOf(gfx::screen(), p.x + 1, p.y + b.height - 1), sim.colours.*k.toggled) << k.button;
         toggleButton(k.button);
         EXPECT_EQ(sim.buttonState[k.button], state) << k.button;
@@ -45,9 +45,9 @@ TEST_F(PanelButtons, AOneCharacterLabelShowsABlankSecondCharacter) {
 }
 
 TEST_F(PanelButtons, TheScreenSetUpHighlightsTheStatesThatAreOn) {
-    sim.systems[0].visible = 0;
-    sim.systemButton[1] = 1;
-    sim.systemButton[2] = 1;
+    sim.systems[0].visible = false;
+    sim.systemButton[1] = true;
+    sim.systemButton[2] = true;
     sim.timeStep = 0;
     useScreenMode(3);
     const struct {

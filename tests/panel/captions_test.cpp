@@ -161,7 +161,7 @@ TEST_F(CaptionTest, TheDispersiveRowsOfTheSpaceShowsEndWithAVisibleLine) {
     for (CaptionWording wording : {CaptionWording::Long, CaptionWording::Short})
         for (int show = 2; show < 7; ++show)
             for (int slot = 0; slot < 5; ++slot) {
-                const std::string last = captionLines(show, slot % 4, slot == 4, 1, wording)[4];
+                const std::string last = captionLines(show, slot % 4, slot == 4, true, wording)[4];
                 const bool singleSpaceRow = wording == CaptionWording::Long && show == 4 && slot == 4;
                 EXPECT_EQ(last == " ", singleSpaceRow) << rowName(show, slot);
             }
@@ -287,10 +287,10 @@ TEST_F(CaptionTest, FollowsTheShowSubshowAndPlaneWaveKeys) {
 // The medium key redraws the block through drawCaption; a screen set-up
 // draws it from the medium in force.
 TEST_F(CaptionTest, AScreenSetUpDrawsTheMediumInForce) {
-    sim.dispersiveOn = 1;
+    sim.dispersiveOn = true;
     PanelTest::useScreenMode(4);
     EXPECT_TRUE(captionShows(4, {"Show 1/7.Onde", "sur une ligne.", "0-b inactifs.", "M. dispersif.", " "}));
-    sim.dispersiveOn = 0;
+    sim.dispersiveOn = false;
     drawCaption(sim.screenMode);
     EXPECT_TRUE(captionShows(4, {"Show 1/7.Onde", "sur une ligne.", "x(t),y(t) ", "indépendants. ", " "}));
 }

@@ -69,7 +69,7 @@ TEST_F(ClockCaption, WithoutClocksTheCreditIsShownAndOnTheWidestScreenAlways) {
 TEST_F(ClockCaption, HAndUHideTheTimesAndCoordinatesOnlyWhileClocksArePlaced) {
     struct Case {
         KeyCode key;
-        int ClockState::*shown;
+        bool ClockState::*shown;
         int button;
     };
     const Case cases[] = {{'h', &ClockState::clockTimesShown, kButtonClockTimes},
@@ -78,22 +78,22 @@ TEST_F(ClockCaption, HAndUHideTheTimesAndCoordinatesOnlyWhileClocksArePlaced) {
         SCOPED_TRACE(static_cast<char>(codeOf(k.key)));
         restartProgram();
         press(k.key);   // no clock in either group: nothing
-        EXPECT_EQ(sim.*k.shown, 1);
-        EXPECT_EQ(sim.buttonState[k.button], 0);
+        EXPECT_TRUE(sim.*k.shown);
+        EXPECT_FALSE(sim.buttonState[k.button]);
         press('k');
         press(k.key);
-        EXPECT_EQ(sim.*k.shown, 0);
-        EXPECT_EQ(sim.buttonState[k.button], 1);   // highlighted while hidden
+        EXPECT_FALSE(sim.*k.shown);
+        EXPECT_TRUE(sim.buttonState[k.button]);   // highlighted while hidden
         changeShow(sim.screenMode, 2);             // clocks only in the group left: shown again
-        EXPECT_EQ(sim.*k.shown, 1);
-        EXPECT_EQ(sim.buttonState[k.button], 0);
+        EXPECT_TRUE(sim.*k.shown);
+        EXPECT_FALSE(sim.buttonState[k.button]);
         press(k.key);                              // the line clock still counts
-        EXPECT_EQ(sim.*k.shown, 0);
+        EXPECT_FALSE(sim.*k.shown);
         useScreenMode(4);               // a new screen keeps the highlight
-        EXPECT_EQ(sim.buttonState[k.button], 1);
+        EXPECT_TRUE(sim.buttonState[k.button]);
         press(k.key);
-        EXPECT_EQ(sim.*k.shown, 1);
-        EXPECT_EQ(sim.buttonState[k.button], 0);
+        EXPECT_TRUE(sim.*k.shown);
+        EXPECT_FALSE(sim.buttonState[k.button]);
     }
 }
 

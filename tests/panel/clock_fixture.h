@@ -37,12 +37,12 @@ public:
     static void setLineVelocity(int i, double v) {
         WaveSystem& s = sim.systems[i];
         const double b = contractionOf(v);
-        s.velocity = v;
-        s.contraction = b;
-        s.kPlus = (1 + v / c) / b;
-        s.kMinus = (1 - v / c) / b;
-        s.phasePlus = s.phaseMinus = 0;
-        s.originOffset = 0;
+        s.line.velocity = v;
+        s.line.contraction = b;
+        s.line.kPlus = (1 + v / c) / b;
+        s.line.kMinus = (1 - v / c) / b;
+        s.line.phasePlus = s.line.phaseMinus = 0;
+        s.line.originOffset = 0;
     }
 
     // System i moving at v along the grid's x axis in the plane:
@@ -50,9 +50,9 @@ public:
     static void setPlaneVelocity(int i, double v) {
         WaveSystem& s = sim.systems[i];
         const double b = contractionOf(v);
-        s.toGrid = Mat3{{{1 / b, 0, v / b}, {0, 1, 0}, {v / (b * c * c), 0, 1 / b}}};
-        s.fromGrid = Mat3{{{1 / b, 0, -v / b}, {0, 1, 0}, {-v / (b * c * c), 0, 1 / b}}};
-        s.gridOffset = Vec3{0, 0, 0};
+        s.plane.toGrid = Mat3{{{1 / b, 0, v / b}, {0, 1, 0}, {v / (b * c * c), 0, 1 / b}}};
+        s.plane.fromGrid = Mat3{{{1 / b, 0, -v / b}, {0, 1, 0}, {-v / (b * c * c), 0, 1 / b}}};
+        s.plane.gridOffset = Vec3{0, 0, 0};
     }
 
     static std::string formatted(const char* format, double value) {

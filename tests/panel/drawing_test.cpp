@@ -49,9 +49,9 @@ TEST_F(DrawingToolTest, DragGivesTheRowsUnderTheCursorAsTheWavesDrawnProfile) {
     EXPECT_NEAR(want[41], -2, 1e-9);      // the lowest click
     EXPECT_EQ(sim.ProfileTable[kWave], drawnProfileY);
     EXPECT_EQ(sim.pairProfile[kWave], kZeroProfile);
-    EXPECT_EQ(sim.hasDrawnProfile[kWave], 1);
+    EXPECT_TRUE(sim.hasDrawnProfile[kWave]);
     EXPECT_EQ(sim.markedWave, kWave);
-    EXPECT_EQ(sim.markedWaveModified, 1);
+    EXPECT_TRUE(sim.markedWaveModified);
     EXPECT_EQ(sim.lastDrawnWave, kWave);
     EXPECT_EQ(sim.halfPeriods, 2);
     EXPECT_EQ(sim.profileSlots.yOut, kWave);
@@ -145,7 +145,7 @@ TEST_F(DrawingToolTest, PickUpOfBothComponentsTakesThePairToo) {
     EXPECT_EQ(sim.pairProfile[kWave], 39);
     EXPECT_DOUBLE_EQ(sim.wavePeriod[39], sim.wavePeriod[kWave]);
     EXPECT_NEAR(evaluateProfile(39, kWave, 7 / 25.0), 6 * std::cos(7 / 50.0), 1e-9);
-    EXPECT_EQ(sim.hasDrawnSecond[kWave], 1);
+    EXPECT_TRUE(sim.hasDrawnSecond[kWave]);
 }
 
 TEST_F(DrawingToolTest, SecondComponentCopiedFromTheFirstEqualsIt) {
@@ -264,7 +264,7 @@ TEST_F(DrawingToolTest, ExitAtOnceChangesNothing) {
     click(83);
     ASSERT_TRUE(runTool());
     EXPECT_EQ(sim.ProfileTable[kWave], sim.builtinProfiles[kWave]);
-    EXPECT_EQ(sim.hasDrawnProfile[kWave], 0);
+    EXPECT_FALSE(sim.hasDrawnProfile[kWave]);
     EXPECT_EQ(sim.markedWave, -1);
     EXPECT_EQ(sim.lastDrawnWave, -1);
 }
@@ -276,7 +276,7 @@ TEST_F(DrawingToolTest, OnlyTheEnabledButtonsAnswer) {
     gfx::memory::injectKey('y');
     click(83);
     ASSERT_TRUE(runTool());
-    EXPECT_EQ(sim.hasDrawnProfile[kWave], 0);
+    EXPECT_FALSE(sim.hasDrawnProfile[kWave]);
     EXPECT_EQ(sim.smoothCountY, 0);
 }
 
@@ -285,7 +285,7 @@ TEST_F(DrawingToolTest, DoesNotOpenOnTheSmallScreen) {
     setupScreen(0);
     click(84);   // would start a drawing if the tool were open
     ASSERT_TRUE(runTool());
-    EXPECT_EQ(sim.hasDrawnProfile[kWave], 0);
+    EXPECT_FALSE(sim.hasDrawnProfile[kWave]);
 }
 
 // The window asked to close while the button is held: the tool ends, the
@@ -315,7 +315,7 @@ TEST_F(DrawingToolTest, CloseWhileDrawingLeavesNoHalfWrittenWave) {
         if (second) {
             EXPECT_EQ(sim.drawnSamplesY[kWave].size(), 82u);
             EXPECT_EQ(sim.pairProfile[kWave], kZeroProfile);
-            EXPECT_EQ(sim.hasDrawnSecond[kWave], 0);
+            EXPECT_FALSE(sim.hasDrawnSecond[kWave]);
             EXPECT_TRUE(sim.drawnSamplesX[kWave].empty());
         } else {
             EXPECT_EQ(sim.ProfileTable[kWave], sim.builtinProfiles[kWave]);

@@ -161,7 +161,7 @@ TEST_F(HelpArea, TheClearedAreaEndsAtTheLastPanelFrame) {
 TEST_F(HelpArea, BannerInRedWhileTheShowRuns) {
     gfx::memory::injectKey('A');
     runPass();
-    ASSERT_EQ(sim.demoRunning, 1);
+    ASSERT_TRUE(sim.demoRunning);
     EXPECT_TRUE(rowShows(kWideBanner, 536, bannerStyle()));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(rowShows(kHelpText[i], 552 + 16 * i, sim.styles.mainText)) << i;
     gfx::memory::injectKey(codeOf(key::kSpace));
@@ -170,7 +170,7 @@ TEST_F(HelpArea, BannerInRedWhileTheShowRuns) {
 }
 
 TEST_F(HelpArea, TheBannerNamesTheOtherStandardScreen) {
-    sim.demoRunning = 1;
+    sim.demoRunning = true;
     for (int mode : {2, 3}) {
         useScreenMode(mode);
         const int top = mode == 2 ? 432 : 560;

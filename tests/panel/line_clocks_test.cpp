@@ -38,8 +38,8 @@ TEST_F(LineClocks, KPlacesAClockEveryQuarterWavelengthAndRemovesThemAll) {
         press('h');   // times hidden, then K removes the clocks and shows them again
         press('K');
         EXPECT_EQ(sim.clockCount, 0);
-        EXPECT_EQ(sim.clockTimesShown, 1);
-        EXPECT_EQ(sim.buttonState[kButtonClockTimes], 0);
+        EXPECT_TRUE(sim.clockTimesShown);
+        EXPECT_FALSE(sim.buttonState[kButtonClockTimes]);
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(LineClocks, EveryClockShowsItsSystemsOwnTimeAtItsPlace) {
     for (int j = 0; j < sim.clockCount; ++j) {
         const double q = sim.clockPos[j];
         for (int i : {0, 1}) {
-            const double v = sim.systems[i].velocity, b = contractionOf(v);
+            const double v = sim.systems[i].line.velocity, b = contractionOf(v);
             const double x = v * t + b * q;   // the clock's grid position
             const double ownTime = (t - v * x / (c * c)) / b;
             const int column = static_cast<int>(pixelDisplacement(u * v * t) + pixelDisplacement(u * b * q) + sim.scrollPx);

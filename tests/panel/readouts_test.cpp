@@ -11,14 +11,14 @@ struct Shown {
 };
 
 void setValues() {
-    sim.systems[0].velocity = 0.01;
-    sim.systems[0].contraction = 0.999996;
-    sim.systems[1].velocity = 0.5;
-    sim.systems[1].contraction = 0.994987;
-    sim.systems[1].speed = 0.25;
-    sim.systems[1].planeContraction = 0.998749;
-    sim.systems[2].velocity = -0.123456;
-    sim.systems[2].contraction = 0.999390;
+    sim.systems[0].line.velocity = 0.01;
+    sim.systems[0].line.contraction = 0.999996;
+    sim.systems[1].line.velocity = 0.5;
+    sim.systems[1].line.contraction = 0.994987;
+    sim.systems[1].plane.speed = 0.25;
+    sim.systems[1].plane.planeContraction = 0.998749;
+    sim.systems[2].line.velocity = -0.123456;
+    sim.systems[2].line.contraction = 0.999390;
     sim.markOffset = 1.25;
     sim.timeStepSetting = 0.1;
     sim.dly = 7;

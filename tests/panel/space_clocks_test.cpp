@@ -58,7 +58,7 @@ TEST_F(SpaceClocks, TheFramesCrossesFallEveryQuarterWavelengthInEachSystem) {
     setPlaneVelocity(1, 3);   // S1 contracted along x: b = 0.8
     sim.halfPeriods = 3;      // 6 quarters would leave the torus's height: the frame keeps 4
     press('k');
-    ASSERT_EQ(sim.frameShown, 1);
+    ASSERT_TRUE(sim.frameShown);
     const double t = 0.4;
     sim.gridTime = t;
     runPass();
@@ -93,7 +93,7 @@ TEST_F(SpaceClocks, TheFramesCrossesFallEveryQuarterWavelengthInEachSystem) {
 
 // Each clock shows t' = (t - v X / c²) / b, X being its grid position.
 TEST_F(SpaceClocks, ClocksOfAMovingSystemShowItsOwnTimeAtTheirPlace) {
-    sim.systems[0].visible = 0;
+    sim.systems[0].visible = false;
     setPlaneVelocity(1, 3);
     press('k');   // the frame
     placeClockAt(-6, 3);
@@ -131,7 +131,7 @@ TEST_F(SpaceClocks, KOnTheRedCrossPlacesTurnsAndRemovesAClockKeptInOrder) {
 
 TEST_F(SpaceClocks, SixKPressesRunTheGreyCycleAndStartItAgain) {
     press('K');   // the coloured frame first
-    ASSERT_EQ(sim.frameShown, 1);
+    ASSERT_TRUE(sim.frameShown);
     ASSERT_EQ(sim.spaceClockCount, 0);
     // First clock of -x, origin, end of +y, end of +x.
     const std::vector<int> probes[] = {
@@ -145,12 +145,12 @@ TEST_F(SpaceClocks, SixKPressesRunTheGreyCycleAndStartItAgain) {
             press('K');
             ASSERT_EQ(sim.spaceClockCount, 17);   // 8 half-periods of quarters, both axes
             EXPECT_EQ(flagsOf({0, 8, 12, 16}), probes[step]) << step;
-            EXPECT_EQ(sim.turnGreyAxes, 1);
+            EXPECT_TRUE(sim.turnGreyAxes);
         }
         press('K');
         EXPECT_EQ(sim.spaceClockCount, 0);
         EXPECT_EQ(sim.greyStep, 0);
-        EXPECT_EQ(sim.turnGreyAxes, 0);
+        EXPECT_FALSE(sim.turnGreyAxes);
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(SpaceClocks, TheGreySetLiesAlongTheTurnedGreyAxesFromTheRedCross) {
 }
 
 TEST_F(SpaceClocks, OnlyTheLabelledAxisAndTheOriginShowTheirTexts) {
-    sim.systems[1].visible = 0;
+    sim.systems[1].visible = false;
     press('k');
     press('K');
     runPass();
@@ -195,32 +195,32 @@ TEST_F(SpaceClocks, KAfterSingleClocksRemovesThemAllAndTheCycleStartsAgain) {
     EXPECT_EQ(sim.spaceClockCount, 18);
     press('K');
     EXPECT_EQ(sim.spaceClockCount, 0);
-    EXPECT_EQ(sim.turnGreyAxes, 0);
+    EXPECT_FALSE(sim.turnGreyAxes);
 }
 
 TEST_F(SpaceClocks, ZReducesThenRemovesTheFrameOrSwitchesTheCoordinates) {
     press('k');
     press('z');
-    EXPECT_EQ(sim.frameReduced, 1);
+    EXPECT_TRUE(sim.frameReduced);
     ASSERT_EQ(sim.framePointCount, 1);
     EXPECT_EQ(sim.framePointKinds[0], kMarkerDiagonal);
     press('z');
-    EXPECT_EQ(sim.frameShown, 0);
-    EXPECT_EQ(sim.frameReduced, 0);
+    EXPECT_FALSE(sim.frameShown);
+    EXPECT_FALSE(sim.frameReduced);
 
     press('k');
     placeClockAt(3, 0);
     press('z');   // a clock placed, no grey set: nothing changes
-    EXPECT_EQ(sim.frameShown, 1);
-    EXPECT_EQ(sim.frameReduced, 0);
-    EXPECT_EQ(sim.greyCoordsOn, 0);
+    EXPECT_TRUE(sim.frameShown);
+    EXPECT_FALSE(sim.frameReduced);
+    EXPECT_FALSE(sim.greyCoordsOn);
 
     press('K');   // removes it
     sim.crossX = 2.5;
     press('K');   // a grey set from (2.5, 0)
     EXPECT_STREQ(sim.spaceClocks[0].label, "-7.50;0.00");
     press('z');
-    EXPECT_EQ(sim.greyCoordsOn, 1);
+    EXPECT_TRUE(sim.greyCoordsOn);
     EXPECT_STREQ(sim.spaceClocks[0].label, "-10.00;0.00");
     press('z');
     EXPECT_STREQ(sim.spaceClocks[0].label, "-7.50;0.00");
@@ -236,16 +236,16 @@ TEST_F(SpaceClocks, AFullTableTakesNoMoreClocks) {
     EXPECT_EQ(sim.spaceClockCount, kMaxClocks);
     EXPECT_EQ(sim.spaceClocks[kMaxClocks - 1].x, last.x);
     EXPECT_EQ(sim.spaceClocks[kMaxClocks - 1].y, last.y);
-    EXPECT_EQ(sim.frameShown, 1);   // the fields after the table
+    EXPECT_TRUE(sim.frameShown);   // the fields after the table
     EXPECT_EQ(sim.greyStep, 0);
-    EXPECT_EQ(sim.frameReduced, 0);
+    EXPECT_FALSE(sim.frameReduced);
     runPass();   // every clock drawn in both systems
 }
 
 TEST_F(SpaceClocks, FramesAndGreySetsOfAShortWaveKeepWithinTheirTables) {
     sim.wavePeriod[sim.currentWave] = 0.1;   // a very short wave shown over many half-periods
     sim.halfPeriods = 200;
-    sim.greyCoordsOn = 0;
+    sim.greyCoordsOn = false;
     press('k');
     runPass();
     EXPECT_LE(sim.framePointCount, kMaxClocks);
@@ -253,8 +253,8 @@ TEST_F(SpaceClocks, FramesAndGreySetsOfAShortWaveKeepWithinTheirTables) {
     press('K');
     EXPECT_LE(sim.spaceClockCount, kMaxClocks);
     EXPECT_EQ(sim.spaceClockCount % 8, 1);
-    EXPECT_EQ(sim.frameShown, 1);
-    EXPECT_EQ(sim.greyCoordsOn, 0);
+    EXPECT_TRUE(sim.frameShown);
+    EXPECT_FALSE(sim.greyCoordsOn);
     runPass();
 }
 
@@ -269,9 +269,9 @@ TEST_F(SpaceClocks, KeyIRemovesEveryClockAndFrame) {
     press('i');
     EXPECT_EQ(sim.clockCount, 0);
     EXPECT_EQ(sim.spaceClockCount, 0);
-    EXPECT_EQ(sim.frameShown, 0);
+    EXPECT_FALSE(sim.frameShown);
     EXPECT_EQ(sim.greyStep, 0);
-    EXPECT_EQ(sim.turnGreyAxes, 0);
+    EXPECT_FALSE(sim.turnGreyAxes);
     EXPECT_EQ(sim.unitOrigin, 0);
 }
 

@@ -14,18 +14,18 @@ struct GridPoint {
 const GridPoint kGridPoints[] = {{0, 0}, {3.5, 0}, {-2.25, 1.5}, {40, 7.3}, {-17, -4}};
 
 void disturb(WaveSystem& s) {
-    s.velocity = 3;
-    s.originOffset = 1.5;
-    s.contraction = 0.8;
-    s.kPlus = 2;
-    s.kMinus = 0.5;
-    s.phaseMinus = 0.7;
-    s.phasePlus = -1.1;
+    s.line.velocity = 3;
+    s.line.originOffset = 1.5;
+    s.line.contraction = 0.8;
+    s.line.kPlus = 2;
+    s.line.kMinus = 0.5;
+    s.line.phaseMinus = 0.7;
+    s.line.phasePlus = -1.1;
     s.lineStep = 0.5;
     s.lineStepContraction = 0.3;
     s.lineStepKPlus = 9;
     s.lineStepKMinus = 9;
-    s.stoppedAtZero = 0;
+    s.stoppedAtZero = false;
 }
 
 }  // namespace
@@ -40,20 +40,20 @@ TEST_F(LineKinematics, ResetPutsEverySystemAtRestWhereItsVariablesAreTheGrids) {
             EXPECT_EQ(v.ctMinusX, c * p.t - p.x) << "S" << i << " x " << p.x << " t " << p.t;
             EXPECT_EQ(v.ctPlusX, c * p.t + p.x) << "S" << i << " x " << p.x << " t " << p.t;
         }
-        EXPECT_EQ(sim.systems[i].velocity, 0);
-        EXPECT_EQ(sim.systems[i].originOffset, 0);
-        EXPECT_EQ(sim.systems[i].contraction, 1);
-        EXPECT_EQ(sim.systems[i].stoppedAtZero, 1);
+        EXPECT_EQ(sim.systems[i].line.velocity, 0);
+        EXPECT_EQ(sim.systems[i].line.originOffset, 0);
+        EXPECT_EQ(sim.systems[i].line.contraction, 1);
+        EXPECT_TRUE(sim.systems[i].stoppedAtZero);
     }
 }
 
 TEST_F(LineKinematics, ResetOfKeyIKeepsStoppedAtZero) {
     for (WaveSystem& s : sim.systems) disturb(s);
-    sim.systems[1].stoppedAtZero = 1;
+    sim.systems[1].stoppedAtZero = true;
     initLineSystems(false);
-    EXPECT_EQ(sim.systems[0].stoppedAtZero, 0);
-    EXPECT_EQ(sim.systems[1].stoppedAtZero, 1);
-    EXPECT_EQ(sim.systems[2].stoppedAtZero, 0);
+    EXPECT_FALSE(sim.systems[0].stoppedAtZero);
+    EXPECT_TRUE(sim.systems[1].stoppedAtZero);
+    EXPECT_FALSE(sim.systems[2].stoppedAtZero);
 }
 
 TEST_F(LineKinematics, StartValuesAreThoseOfTheReset) {
@@ -94,18 +94,18 @@ TEST_F(MovingLineSystem, SeesTheLorentzCoordinatesOfItsVelocity) {
     for (int i = 0; i < 40; ++i) accelerateSelected();
     const double c = 5;
     const WaveSystem& s = sim.systems[1];
-    const double v = s.velocity, b = std::sqrt(1 - v * v / (c * c));
+    const double v = s.line.velocity, b = std::sqrt(1 - v * v / (c * c));
     ASSERT_GT(v, 0.5);
     ASSERT_LT(v, c);
-    EXPECT_NEAR(s.contraction, b, 1e-12);
-    EXPECT_NEAR(s.kPlus, (1 + v / c) / b, 1e-12);
-    EXPECT_NEAR(s.kMinus, (1 - v / c) / b, 1e-12);
+    EXPECT_NEAR(s.line.contraction, b, 1e-12);
+    EXPECT_NEAR(s.line.kPlus, (1 + v / c) / b, 1e-12);
+    EXPECT_NEAR(s.line.kMinus, (1 - v / c) / b, 1e-12);
     for (const GridPoint& p : kGridPoints) {
         const double xPrime = (p.x - v * p.t) / b;
         const double tPrime = (p.t - v * p.x / (c * c)) / b;
         const LineVariables lv = lineVariables(1, p.x, p.t);
-        EXPECT_NEAR(lv.ctMinusX - s.phaseMinus, c * tPrime - xPrime, 1e-9) << "x " << p.x << " t " << p.t;
-        EXPECT_NEAR(lv.ctPlusX - s.phasePlus, c * tPrime + xPrime, 1e-9) << "x " << p.x << " t " << p.t;
+        EXPECT_NEAR(lv.ctMinusX - s.line.phaseMinus, c * tPrime - xPrime, 1e-9) << "x " << p.x << " t " << p.t;
+        EXPECT_NEAR(lv.ctPlusX - s.line.phasePlus, c * tPrime + xPrime, 1e-9) << "x " << p.x << " t " << p.t;
     }
     const LineVariables rest = lineVariables(0, 2, 1);
     EXPECT_EQ(rest.ctMinusX, 3);

@@ -114,7 +114,7 @@ TEST_F(LineShow, WithoutASecondComponentEveryDotStaysInItsColumn) {
 }
 
 TEST_F(LineShow, AHiddenSystemIsNotDrawnNorPlaced) {
-    sim.systems[1].visible = 0;
+    sim.systems[1].visible = false;
     sim.systems[1].markPx = -7;
     drawAt(0.7);
     EXPECT_EQ(sim.systems[1].markPx, -7);
@@ -160,8 +160,8 @@ TEST_F(LineShow, ClocksShowTheSystemsOwnTimeAtTheirPlace) {
         for (int x = column - 4; x < column + 40; ++x) grey += gfx::pixel(x, y) == sim.colours.grey;
     EXPECT_GT(brown, 20);
     EXPECT_GT(grey, 20);
-    sim.clockTimesShown = 0;
-    sim.clockCoordsShown = 0;
+    sim.clockTimesShown = false;
+    sim.clockCoordsShown = false;
     drawAlone(0, 0.5);
     brown = 0;
     for (int y = axis(0) - 60; y < axis(0) - 10; ++y)

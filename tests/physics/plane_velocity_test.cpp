@@ -23,16 +23,16 @@ protected:
 };
 
 void turnAcceleration(int i, double angle) {
-    sim.systems[i].accelAngle = angle;
+    sim.systems[i].plane.accelAngle = angle;
     rebuildBoosts(i);
 }
 
 // local = N·grid + P.
 Vec3 ownCoordinates(const WaveSystem& s, const Vec3& e) {
-    const Mat3& n = s.fromGrid;
-    return Vec3{n[0][0] * e.x + n[0][1] * e.y + n[0][2] * e.t + s.gridOffset.x,
-                n[1][0] * e.x + n[1][1] * e.y + n[1][2] * e.t + s.gridOffset.y,
-                n[2][0] * e.x + n[2][1] * e.y + n[2][2] * e.t + s.gridOffset.t};
+    const Mat3& n = s.plane.fromGrid;
+    return Vec3{n[0][0] * e.x + n[0][1] * e.y + n[0][2] * e.t + s.plane.gridOffset.x,
+                n[1][0] * e.x + n[1][1] * e.y + n[1][2] * e.t + s.plane.gridOffset.y,
+                n[2][0] * e.x + n[2][1] * e.y + n[2][2] * e.t + s.plane.gridOffset.t};
 }
 
 void expectSameEvent(const Vec3& a, const Vec3& b, double tolerance) {
@@ -77,24 +77,24 @@ TEST_F(PlaneVelocity, StepsInOneDirectionAddTheirRapiditiesAndComeBackToRest) {
         for (int k = 0; k < n; ++k) stepAndCheckPivot(1, 1);
         const WaveSystem& s = sim.systems[1];
         const double speed = c * std::tanh(n * kStepRapidity);
-        EXPECT_NEAR(s.speed, speed, 1e-12);
-        EXPECT_NEAR(s.velX, speed * std::cos(a), 1e-12);
-        EXPECT_NEAR(s.velY, speed * std::sin(a), 1e-12);
+        EXPECT_NEAR(s.plane.speed, speed, 1e-12);
+        EXPECT_NEAR(s.plane.velX, speed * std::cos(a), 1e-12);
+        EXPECT_NEAR(s.plane.velY, speed * std::sin(a), 1e-12);
         // Boosts along one line turn nothing: the system sees the grid
         // move exactly opposite to its own velocity.
-        EXPECT_NEAR(s.gridVelX, s.velX, 1e-12);
-        EXPECT_NEAR(s.gridVelY, s.velY, 1e-12);
-        EXPECT_NEAR(s.planeContraction, std::sqrt(1 - speed * speed / (c * c)), 1e-13);
-        EXPECT_EQ(s.atRest, 0);
+        EXPECT_NEAR(s.plane.gridVelX, s.plane.velX, 1e-12);
+        EXPECT_NEAR(s.plane.gridVelY, s.plane.velY, 1e-12);
+        EXPECT_NEAR(s.plane.planeContraction, std::sqrt(1 - speed * speed / (c * c)), 1e-13);
+        EXPECT_FALSE(s.atRest);
         for (int k = 0; k < n; ++k) stepAndCheckPivot(1, -1);
-        EXPECT_EQ(s.atRest, 1);
-        EXPECT_EQ(s.speed, 0);
-        EXPECT_EQ(s.velX, 0);
-        EXPECT_EQ(s.gridVelY, 0);
-        EXPECT_EQ(s.planeContraction, 1);
-        expectPlaneRotation(s.toGrid, 1, 0);
-        expectPlaneRotation(s.fromGrid, 1, 0);
-        EXPECT_EQ(sim.systems[0].toGrid, kIdentity3);
+        EXPECT_TRUE(s.atRest);
+        EXPECT_EQ(s.plane.speed, 0);
+        EXPECT_EQ(s.plane.velX, 0);
+        EXPECT_EQ(s.plane.gridVelY, 0);
+        EXPECT_EQ(s.plane.planeContraction, 1);
+        expectPlaneRotation(s.plane.toGrid, 1, 0);
+        expectPlaneRotation(s.plane.fromGrid, 1, 0);
+        EXPECT_EQ(sim.systems[0].plane.toGrid, kIdentity3);
     }
 }
 
@@ -110,14 +110,14 @@ TEST_F(PlaneVelocity, StoppingAfterATurnLeavesTheAxesTurned) {
     for (int k = 0; k < alongY; ++k) planeAccelerate(1);
     WaveSystem& s = sim.systems[1];
     refreshMotionAngles(1);
-    const double phi = s.gridVelocityAngle - s.velocityAngle;
+    const double phi = s.plane.gridVelocityAngle - s.plane.velocityAngle;
     const double g1 = std::cosh(alongX * kStepRapidity), g2 = std::cosh(alongY * kStepRapidity);
     EXPECT_NEAR(std::fabs(phi), std::acos((g1 + g2) / (1 + g1 * g2)), 1e-9);
     EXPECT_GT(std::fabs(phi), 0.1);
 
-    turnAcceleration(1, s.gridVelocityAngle);
+    turnAcceleration(1, s.plane.gridVelocityAngle);
     int presses = 0;
-    while (s.atRest == 0 && presses < 2000) {
+    while (!s.atRest && presses < 2000) {
         stepAndCheckPivot(1, -1);
         ++presses;
         refreshMotionAngles(1);
@@ -125,10 +125,10 @@ TEST_F(PlaneVelocity, StoppingAfterATurnLeavesTheAxesTurned) {
     // cosh of the total rapidity is γ1·γ2; the last fraction of a step is
     // stopped at once.
     EXPECT_NEAR(presses, std::acosh(g1 * g2) / kStepRapidity, 1);
-    EXPECT_EQ(s.speed, 0);
-    expectPlaneRotation(s.toGrid, std::cos(phi), std::sin(phi));
-    expectPlaneRotation(s.fromGrid, std::cos(phi), -std::sin(phi));
-    expectNearMatrix(product(s.toGrid, s.fromGrid), kIdentity3, 1e-15);
+    EXPECT_EQ(s.plane.speed, 0);
+    expectPlaneRotation(s.plane.toGrid, std::cos(phi), std::sin(phi));
+    expectPlaneRotation(s.plane.fromGrid, std::cos(phi), -std::sin(phi));
+    expectNearMatrix(product(s.plane.toGrid, s.plane.fromGrid), kIdentity3, 1e-15);
 }
 
 // A system left far slower than a step (here 0.001: a step back along a
@@ -140,17 +140,18 @@ TEST_F(PlaneVelocity, StoppingAnAlmostStillSystem) {
     turnAcceleration(0, 0.45);
     stepAndCheckPivot(0, -1);
     const WaveSystem& s = sim.systems[0];
-    EXPECT_EQ(s.atRest, 1);
-    EXPECT_EQ(s.speed, 0);
-    EXPECT_EQ(s.velY, 0);
-    const double cosine = s.toGrid[0][0], sine = s.toGrid[0][1];
+    EXPECT_TRUE(s.atRest);
+    EXPECT_EQ(s.plane.speed, 0);
+    EXPECT_EQ(s.plane.velY, 0);
+    const double cosine = s.plane.toGrid[0][0], sine = s.plane.toGrid[0][1];
     EXPECT_NEAR(cosine * cosine + sine * sine, 1, 1e-15);
     EXPECT_LT(std::fabs(sine), 1e-4);
-    expectPlaneRotation(s.toGrid, cosine, sine);
+    expectPlaneRotation(s.plane.toGrid, cosine, sine);
 }
 
 // A step that would pass 0.99999 c is made and undone: the state stays as
-// it was, the flag is down again, and the way back still works.
+// it was, and the way back still works, with the step size of a press
+// again in constant acceleration.
 TEST_F(PlaneVelocity, AStepPastTheSpeedLimitIsUndone) {
     for (int mode : {0, 1}) {
         SetUp();
@@ -163,20 +164,22 @@ TEST_F(PlaneVelocity, AStepPastTheSpeedLimitIsUndone) {
         do {
             before = s;
             planeAccelerate(2);
-        } while (s.speed > before.speed && ++presses < 100000);
+        } while (s.plane.speed > before.plane.speed && ++presses < 100000);
         ASSERT_LT(presses, 100000);
-        EXPECT_GT(before.speed / c, 0.99998);
-        EXPECT_LE(s.speed / c, 0.99999);
-        EXPECT_EQ(sim.speedLimitHit, 0);
-        const double scale = before.toGrid[2][2];   // γ: the size of the entries
-        expectNearMatrix(s.toGrid, before.toGrid, 1e-11 * scale);
-        expectNearMatrix(s.fromGrid, before.fromGrid, 1e-11 * scale);
-        EXPECT_NEAR(s.gridOffset.x, before.gridOffset.x, 1e-10 * scale);
-        EXPECT_NEAR(s.gridOffset.y, before.gridOffset.y, 1e-10 * scale);
-        EXPECT_NEAR(s.gridOffset.t, before.gridOffset.t, 1e-10 * scale);
-        EXPECT_EQ(s.planeStep, before.planeStep);
+        EXPECT_GT(before.plane.speed / c, 0.99998);
+        EXPECT_LE(s.plane.speed / c, 0.99999);
+        const double scale = before.plane.toGrid[2][2];   // γ: the size of the entries
+        expectNearMatrix(s.plane.toGrid, before.plane.toGrid, 1e-11 * scale);
+        expectNearMatrix(s.plane.fromGrid, before.plane.fromGrid, 1e-11 * scale);
+        EXPECT_NEAR(s.plane.gridOffset.x, before.plane.gridOffset.x, 1e-10 * scale);
+        EXPECT_NEAR(s.plane.gridOffset.y, before.plane.gridOffset.y, 1e-10 * scale);
+        EXPECT_NEAR(s.plane.gridOffset.t, before.plane.gridOffset.t, 1e-10 * scale);
+        EXPECT_EQ(s.plane.planeStep, before.plane.planeStep);
         planeDecelerate(2);
-        EXPECT_LT(s.speed, before.speed);
+        EXPECT_LT(s.plane.speed, before.plane.speed);
+        if (mode == 1) {
+            EXPECT_NEAR(s.plane.planeStep, 0.02 * s.plane.planeContraction, 1e-16);
+        }
     }
 }
 
@@ -184,11 +187,11 @@ TEST_F(PlaneVelocity, ConstantAccelerationRescalesThePlaneStep) {
     toggleAccelMode();
     for (int k = 0; k < 500; ++k) planeAccelerate(1);
     const WaveSystem& s = sim.systems[1];
-    EXPECT_NEAR(s.planeStep, 0.02 * s.planeContraction, 1e-16);
+    EXPECT_NEAR(s.plane.planeStep, 0.02 * s.plane.planeContraction, 1e-16);
     // The steps shrink with the contraction, so the speed lags behind that
     // of 500 equal steps.
-    EXPECT_LT(s.speed, c * std::tanh(500 * kStepRapidity) - 0.1);
+    EXPECT_LT(s.plane.speed, c * std::tanh(500 * kStepRapidity) - 0.1);
     toggleAccelMode();
-    EXPECT_EQ(s.planeStep, 0.02);
-    EXPECT_EQ(s.stepBoost[0][0], 1 / std::sqrt(1 - 0.02 * 0.02 / 25));
+    EXPECT_EQ(s.plane.planeStep, 0.02);
+    EXPECT_EQ(s.plane.stepBoost[0][0], 1 / std::sqrt(1 - 0.02 * 0.02 / 25));
 }

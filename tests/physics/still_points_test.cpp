@@ -45,8 +45,8 @@ TEST_F(StillPoints, TheStillPointsOfAMovingWaveTravelAtItsVelocity) {
         for (int i = 0; i < presses; ++i) gfx::memory::injectKey(codeOf(key::kUp));
         runPasses(presses);
         sim.timeStep = 0;
-        sim.systems[0].visible = 0;
-        const double v = sim.systems[1].velocity;
+        sim.systems[0].visible = false;
+        const double v = sim.systems[1].line.velocity;
         ASSERT_NEAR(v, sim.waveSpeed * std::tanh(presses * std::atanh(0.02 / 5)), 1e-12);
         const double t0 = 4.5, t1 = 84.5;   // a quarter period after whole periods: largest amplitude
         const double moved = stillPointColumn(t1) - stillPointColumn(t0);
@@ -56,7 +56,7 @@ TEST_F(StillPoints, TheStillPointsOfAMovingWaveTravelAtItsVelocity) {
 
 TEST_F(StillPoints, AWaveAtRestKeepsItsStillPoints) {
     sim.timeStep = 0;
-    sim.systems[0].visible = 0;
+    sim.systems[0].visible = false;
     EXPECT_NEAR(stillPointColumn(4.5), stillPointColumn(84.5), 0.5);
     EXPECT_NEAR(stillPointColumn(4.5), sim.scrollPx + 125, 0.5);   // the node at 5 units
 }

@@ -35,8 +35,8 @@ std::vector<gfx::Colour> pixelsOf(gfx::Context* ctx, int x1, int y1, int x2, int
 
 std::vector<gfx::Colour> screenPixels(int x1, int y1, int x2, int y2) { return pixelsOf(gfx::screen(), x1, y1, x2, y2); }
 
-double lineVelocity(int i) { return sim.systems[i].velocity; }
-double planeSpeed(int i) { return sim.systems[i].speed; }
+double lineVelocity(int i) { return sim.systems[i].line.velocity; }
+double planeSpeed(int i) { return sim.systems[i].plane.speed; }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ TEST_F(VelocityCommands, VAndvStepTheThirdSystemOnlyWhileTIsOn) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lineVelocity(i), 0) << i;
     EXPECT_EQ(panelPixels(), panel);   // and nothing is drawn
 
-    sim.thirdSystemOn = 1;
+    sim.thirdSystemOn = true;
     ASSERT_TRUE(typeKeys({'V', 'V', 'v', 'V'}));
     EXPECT_NEAR(lineVelocity(2), 5 * std::tanh(2 * std::atanh(0.004)), 1e-14);
     EXPECT_EQ(lineVelocity(1), 0);
@@ -74,18 +74,18 @@ TEST_F(VelocityCommands, InShowsThreeToSevenTheKeysStepThePlane) {
     for (int show : {2, 4, 6}) {
         SetUp();
         sim.show = show;
-        sim.thirdSystemOn = 1;
+        sim.thirdSystemOn = true;
         SCOPED_TRACE(show);
-        sim.systems[1].accelAngle = 0.5;
+        sim.systems[1].plane.accelAngle = 0.5;
         rebuildBoosts(1);
-        sim.systems[2].accelAngle = -2;
+        sim.systems[2].plane.accelAngle = -2;
         rebuildBoosts(2);
         ASSERT_TRUE(typeKeys({key::kUp, key::kUp, 'v'}));
         EXPECT_NEAR(planeSpeed(1), 5 * std::tanh(2 * std::atanh(0.004)), 1e-14);
-        EXPECT_NEAR(sim.systems[1].velocityAngle, 0.5, 1e-14);
-        EXPECT_NEAR(sim.systems[1].gridVelocityAngle, 0.5, 1e-14);
+        EXPECT_NEAR(sim.systems[1].plane.velocityAngle, 0.5, 1e-14);
+        EXPECT_NEAR(sim.systems[1].plane.gridVelocityAngle, 0.5, 1e-14);
         EXPECT_NEAR(planeSpeed(2), 0.02, 1e-14);
-        EXPECT_NEAR(sim.systems[2].velocityAngle, -2 + kHalfTurn, 1e-14);   // decelerated: the other way
+        EXPECT_NEAR(sim.systems[2].plane.velocityAngle, -2 + kHalfTurn, 1e-14);   // decelerated: the other way
         EXPECT_EQ(planeSpeed(0), 0);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(lineVelocity(i), 0) << i;
     }

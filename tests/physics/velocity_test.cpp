@@ -23,16 +23,16 @@ protected:
 // Lorentz change of variables.
 void putAtSpeed(int i, double v) {
     WaveSystem& s = sim.systems[i];
-    s.velocity = v;
-    s.contraction = std::sqrt(1 - v * v / (c * c));
-    s.kPlus = (1 + v / c) / s.contraction;
-    s.kMinus = (1 - v / c) / s.contraction;
-    s.stoppedAtZero = 0;
+    s.line.velocity = v;
+    s.line.contraction = std::sqrt(1 - v * v / (c * c));
+    s.line.kPlus = (1 + v / c) / s.line.contraction;
+    s.line.kMinus = (1 - v / c) / s.line.contraction;
+    s.stoppedAtZero = false;
 }
 
 double markPos(int i) {
     const WaveSystem& s = sim.systems[i];
-    return sim.gridTime * s.velocity + s.originOffset + s.contraction * sim.markOffset;
+    return sim.gridTime * s.line.velocity + s.line.originOffset + s.line.contraction * sim.markOffset;
 }
 
 // x' of system i at grid position x at the grid time, units.
@@ -59,12 +59,12 @@ TEST_F(LineVelocity, PressesAddTheirRapidities) {
         press(1, k.s, k.presses);
         const WaveSystem& s = sim.systems[1];
         SCOPED_TRACE(k.s * k.presses);
-        EXPECT_NEAR(s.velocity, k.s * c * std::tanh(k.presses * kStepRapidity), 1e-12);
-        EXPECT_NEAR(s.kPlus, std::pow(k.s == 1 ? k0 : 1 / k0, k.presses), 1e-12 * s.kPlus);
-        EXPECT_NEAR(s.kPlus * s.kMinus, 1, 1e-13);
-        EXPECT_NEAR(s.contraction, std::sqrt(1 - s.velocity * s.velocity / (c * c)), 1e-13);
+        EXPECT_NEAR(s.line.velocity, k.s * c * std::tanh(k.presses * kStepRapidity), 1e-12);
+        EXPECT_NEAR(s.line.kPlus, std::pow(k.s == 1 ? k0 : 1 / k0, k.presses), 1e-12 * s.line.kPlus);
+        EXPECT_NEAR(s.line.kPlus * s.line.kMinus, 1, 1e-13);
+        EXPECT_NEAR(s.line.contraction, std::sqrt(1 - s.line.velocity * s.line.velocity / (c * c)), 1e-13);
         EXPECT_EQ(s.lineStep, 0.02);   // accelMode 0: the step never changes
-        EXPECT_EQ(sim.systems[0].velocity, 0);
+        EXPECT_EQ(sim.systems[0].line.velocity, 0);
     }
 }
 
@@ -87,14 +87,14 @@ TEST_F(LineVelocity, TheRedUnitPivotsTheChange) {
         const LineVariables at = lineVariables(1, before, sim.gridTime);
         const LineVariables aside = lineVariables(1, before + 3, sim.gridTime);
         stepLineVelocity(1, k.s);
-        EXPECT_NE(sim.systems[1].velocity, k.v);
+        EXPECT_NE(sim.systems[1].line.velocity, k.v);
         EXPECT_NEAR(markPos(1), before, 1e-12);
         const LineVariables after = lineVariables(1, before, sim.gridTime);
         EXPECT_NEAR(after.ctMinusX, at.ctMinusX, 1e-12 * std::fabs(at.ctMinusX) + 1e-12);
         EXPECT_NEAR(after.ctPlusX, at.ctPlusX, 1e-12 * std::fabs(at.ctPlusX) + 1e-12);
         EXPECT_NE(lineVariables(1, before + 3, sim.gridTime).ctMinusX, aside.ctMinusX);   // the wave did change
         const WaveSystem& s = sim.systems[1];
-        EXPECT_NEAR(ownPosition(1, sim.gridTime * s.velocity + s.originOffset), 0, 1e-11);
+        EXPECT_NEAR(ownPosition(1, sim.gridTime * s.line.velocity + s.line.originOffset), 0, 1e-11);
     }
 }
 
@@ -106,23 +106,23 @@ TEST_F(LineVelocity, PassingThroughRestStopsExactlyAtZeroOnce) {
     const LineVariables at = lineVariables(1, mark, sim.gridTime);
     stepLineVelocity(1, -1);   // leaves about 0.01: a residue of rest
     const WaveSystem& s = sim.systems[1];
-    EXPECT_EQ(s.velocity, 0);
-    EXPECT_EQ(s.kPlus, 1);
-    EXPECT_EQ(s.kMinus, 1);
-    EXPECT_EQ(s.contraction, 1);
-    EXPECT_EQ(s.stoppedAtZero, 1);
+    EXPECT_EQ(s.line.velocity, 0);
+    EXPECT_EQ(s.line.kPlus, 1);
+    EXPECT_EQ(s.line.kMinus, 1);
+    EXPECT_EQ(s.line.contraction, 1);
+    EXPECT_TRUE(s.stoppedAtZero);
     EXPECT_NEAR(markPos(1), mark, 1e-12);
     EXPECT_NEAR(lineVariables(1, mark, sim.gridTime).ctMinusX, at.ctMinusX, 1e-12);
     EXPECT_NEAR(lineVariables(1, mark, sim.gridTime).ctPlusX, at.ctPlusX, 1e-12);
     // The next press leaves rest by one full step, whichever the direction.
     stepLineVelocity(1, -1);
-    EXPECT_NEAR(s.velocity, -0.02, 1e-15);
-    EXPECT_EQ(s.stoppedAtZero, 0);
+    EXPECT_NEAR(s.line.velocity, -0.02, 1e-15);
+    EXPECT_FALSE(s.stoppedAtZero);
     stepLineVelocity(1, 1);
-    EXPECT_EQ(s.velocity, 0);
+    EXPECT_EQ(s.line.velocity, 0);
     // However the last press reached 0, the next one leaves it.
     stepLineVelocity(1, 1);
-    EXPECT_NEAR(s.velocity, 0.02, 1e-15);
+    EXPECT_NEAR(s.line.velocity, 0.02, 1e-15);
 }
 
 // One step short of rest is a step, not a residue, on both sides: n presses
@@ -134,9 +134,9 @@ TEST_F(LineVelocity, OneStepFromRestIsNotStopped) {
             sim.gridTime = 0.37;
             press(1, s, n);
             press(1, -s, n - 1);
-            EXPECT_NEAR(sim.systems[1].velocity, s * 0.02, 1e-12) << "s " << s << " n " << n;
+            EXPECT_NEAR(sim.systems[1].line.velocity, s * 0.02, 1e-12) << "s " << s << " n " << n;
             stepLineVelocity(1, -s);
-            EXPECT_EQ(sim.systems[1].velocity, 0) << "s " << s << " n " << n;
+            EXPECT_EQ(sim.systems[1].line.velocity, 0) << "s " << s << " n " << n;
         }
     }
 }
@@ -154,19 +154,19 @@ TEST_F(LineVelocity, SpeedsStopShortOfC) {
             int presses = 0;
             double previous;
             do {
-                previous = w.velocity;
+                previous = w.line.velocity;
                 stepLineVelocity(1, s);
-            } while (w.velocity != previous && ++presses < 100000);
+            } while (w.line.velocity != previous && ++presses < 100000);
             ASSERT_LT(presses, 100000);
-            EXPECT_GE(s * w.velocity / c, 0.99999);
-            EXPECT_LT(s * w.velocity, c);
-            const double kPlus = w.kPlus, phase = w.phaseMinus, origin = w.originOffset;
+            EXPECT_GE(s * w.line.velocity / c, 0.99999);
+            EXPECT_LT(s * w.line.velocity, c);
+            const double kPlus = w.line.kPlus, phase = w.line.phaseMinus, origin = w.line.originOffset;
             stepLineVelocity(1, s);
-            EXPECT_EQ(w.kPlus, kPlus);
-            EXPECT_EQ(w.phaseMinus, phase);
-            EXPECT_EQ(w.originOffset, origin);
+            EXPECT_EQ(w.line.kPlus, kPlus);
+            EXPECT_EQ(w.line.phaseMinus, phase);
+            EXPECT_EQ(w.line.originOffset, origin);
             stepLineVelocity(1, -s);
-            EXPECT_LT(s * w.velocity, s * previous);
+            EXPECT_LT(s * w.line.velocity, s * previous);
         }
     }
 }
@@ -187,13 +187,13 @@ TEST_F(LineVelocity, ConstantAccelerationScalesTheStepByTheContraction) {
     }
     stepLineVelocity(1, 1);
     const double dv = 0.012;
-    EXPECT_NEAR(sim.systems[1].velocity, (4 + dv) / (1 + 4 * dv / (c * c)), 1e-12);
-    EXPECT_NEAR(sim.systems[1].lineStep, 0.02 * sim.systems[1].contraction, 1e-16);
+    EXPECT_NEAR(sim.systems[1].line.velocity, (4 + dv) / (1 + 4 * dv / (c * c)), 1e-12);
+    EXPECT_NEAR(sim.systems[1].lineStep, 0.02 * sim.systems[1].line.contraction, 1e-16);
 
     // Back to accelMode 0: every system steps by baseStep again.
     toggleAccelMode();
     for (const WaveSystem& s : sim.systems) EXPECT_EQ(s.lineStep, 0.02);
-    const double v = sim.systems[1].velocity;
+    const double v = sim.systems[1].line.velocity;
     stepLineVelocity(1, 1);
-    EXPECT_NEAR(sim.systems[1].velocity, (v + 0.02) / (1 + v * 0.02 / (c * c)), 1e-12);
+    EXPECT_NEAR(sim.systems[1].line.velocity, (v + 0.02) / (1 + v * 0.02 / (c * c)), 1e-12);
 }

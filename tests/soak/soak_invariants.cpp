@@ -81,18 +81,20 @@ void checkInverse(Checker& c, const Mat3& m, const Mat3& n) {
 }
 
 void checkSystem(Checker& c, const WaveSystem& s) {
-    for (double v : {s.velocity, s.originOffset, s.contraction, s.kPlus, s.kMinus, s.phaseMinus, s.phasePlus})
+    const LineMotion& line = s.line;
+    for (double v : {line.velocity, line.originOffset, line.contraction, line.kPlus, line.kMinus, line.phaseMinus, line.phasePlus})
         c.finite("a line kinematic value", v);
-    c.holds(std::fabs(s.velocity) < sim.waveSpeed, "a line velocity at or past c: " + std::to_string(s.velocity));
-    for (const Mat3* m : {&s.toGrid, &s.fromGrid, &s.accelRot, &s.accelRotInv, &s.boost, &s.unboost})
+    c.holds(std::fabs(line.velocity) < sim.waveSpeed, "a line velocity at or past c: " + std::to_string(line.velocity));
+    const PlaneMotion& plane = s.plane;
+    for (const Mat3* m : {&plane.toGrid, &plane.fromGrid, &plane.accelRot, &plane.accelRotInv, &plane.boost, &plane.unboost})
         c.finite("a system matrix", *m);
-    checkInverse(c, s.toGrid, s.fromGrid);
-    c.finite("gridOffset", s.gridOffset);
+    checkInverse(c, plane.toGrid, plane.fromGrid);
+    c.finite("gridOffset", plane.gridOffset);
     c.finite("accelEvent", s.accelEvent);
-    for (double v : {s.velX, s.velY, s.speed, s.planeContraction, s.gridVelX, s.gridVelY, s.velocityAngle,
-                     s.gridVelocityAngle, s.accelAngle})
+    for (double v : {plane.velX, plane.velY, plane.speed, plane.planeContraction, plane.gridVelX, plane.gridVelY, plane.velocityAngle,
+                     plane.gridVelocityAngle, plane.accelAngle})
         c.finite("a plane kinematic value", v);
-    c.holds(s.speed < sim.waveSpeed, "a plane speed at or past c: " + std::to_string(s.speed));
+    c.holds(s.plane.speed < sim.waveSpeed, "a plane speed at or past c: " + std::to_string(s.plane.speed));
     for (double v : {s.originPos, s.extent, s.markPos, s.markPx, s.startPx, s.endPx, s.firstPx, s.lastPx, s.axisRow})
         c.finite("a line show position", v);
 }
@@ -133,7 +135,7 @@ void checkIndices(Checker& c) {
     c.inRange("innerNode", sim.innerNode, 0, 99);
     c.inRange("capturedButton", sim.capturedButton, -1, kButtonCount - 1);
     c.holds(sim.lastPanelButton == 70 || sim.lastPanelButton == 75, "lastPanelButton neither 70 nor 75");
-    c.holds((sim.lastPanelButton == 75) == (sim.thirdSystemOn != 0), "lastPanelButton does not follow T");
+    c.holds((sim.lastPanelButton == 75) == (sim.thirdSystemOn), "lastPanelButton does not follow T");
     c.inRange("dly", sim.dly, 0, 250LL * sim.dlyStep);
     c.inRange("halfPeriods", sim.halfPeriods, 0, 1000);
     c.inRange("innerHalfPeriods", sim.innerHalfPeriods, 0, 1000);
@@ -161,8 +163,8 @@ void checkReadouts(Checker& c) {
     checkReadout(c, "dly", delayReadoutText(sim.dly, sim.dlyStep), sim.dly / sim.dlyStep);
     for (int i = 0; i < 3; ++i) {
         const WaveSystem& s = sim.systems[i];
-        const double v = isLineShow(sim) ? s.velocity : s.speed;
-        const double b = isLineShow(sim) ? s.contraction : s.planeContraction;
+        const double v = isLineShow(sim) ? s.line.velocity : s.plane.speed;
+        const double b = isLineShow(sim) ? s.line.contraction : s.plane.planeContraction;
         checkReadout(c, "v", velocityReadoutText(v), v);
         checkReadout(c, "b", velocityReadoutText(b), b);
     }
@@ -199,7 +201,7 @@ void checkReadoutsAreCurrent(Checker& c) {
         {"c", showSpeed, true},
         {"position", showPosition, true},
         {"np", showExtent, true},
-        {"S2's v and b", showThirdVelocity, sim.thirdSystemOn != 0},
+        {"S2's v and b", showThirdVelocity, sim.thirdSystemOn},
     };
     for (const auto& r : readouts) {
         if (!r.shown) continue;
@@ -223,14 +225,14 @@ int shownState(int i) {
     if (i >= kButtonFirstComponent && i <= kButtonFirstComponent + 2) return i - kButtonFirstComponent == sim.componentMode;
     if (i == kButtonClockCoords) return !sim.clockCoordsShown;
     if (i == kButtonClockTimes) return !sim.clockTimesShown;
-    if (i == kButtonFollow) return sim.followOn != 0;
+    if (i == kButtonFollow) return sim.followOn;
     if (i == kButtonHideFirst) return !sim.systems[0].visible;
     if (i == kButtonHideSecond) return !sim.systems[1].visible;
-    if (i == kButtonMediumSwitch) return sim.dispersiveOn != 0;
-    if (i == kButtonPlaneWave) return sim.planeWaveOn != 0;
+    if (i == kButtonMediumSwitch) return sim.dispersiveOn;
+    if (i == kButtonPlaneWave) return sim.planeWaveOn;
     if (i == kButtonFirstSystem || i == kButtonFirstSystem + 2 || i == kButtonFirstSystem + 4)
-        return sim.systemButton[(i - kButtonFirstSystem) / 2] != 0;
-    if (i == kButtonShowThird) return sim.systems[2].visible != 0;
+        return sim.systemButton[(i - kButtonFirstSystem) / 2];
+    if (i == kButtonShowThird) return sim.systems[2].visible;
     return 0;
 }
 

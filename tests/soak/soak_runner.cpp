@@ -82,8 +82,8 @@ private:
         // Interactive, as the tests start it: the automatic show stopped
         // before its first pass.  A among the keys starts it again, and the
         // space bar among them stops it and runs the set-up.
-        sim.demoRunning = 0;
-        sim.demoStepDue = 0;
+        sim.demoRunning = false;
+        sim.demoStepDue = false;
         startProgram();
         ended_ = false;
         passesSinceStart_ = 0;

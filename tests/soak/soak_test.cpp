@@ -54,13 +54,13 @@ TEST_F(SoakInvariants, CatchWhatAFaultLeavesBehind) {
         void (*spoil)();
         const char* expected;   // part of the failure
     } cases[] = {
-        {"a wave button lit that is not the wave", [] { sim.buttonState[5] = 1; }, "button 5 highlight"},
+        {"a wave button lit that is not the wave", [] { sim.buttonState[5] = true; }, "button 5 highlight"},
         {"a held button shown released", [] { sim.capturedButton = 27; }, "button 27 highlight"},
         {"dt below the smallest step", [] { sim.timeStepSetting = sim.timeStep = 5e-5; }, "below its minimum"},
         {"a readout left behind its value", [] { sim.dly = 7; }, "dly readout on the screen"},
         {"a position too long for its readout", [] { sim.markOffset = 123456.0; }, "position readout \"12345\""},
-        {"a velocity that is not a number", [] { sim.systems[1].velX = std::nan(""); }, "a plane kinematic value"},
-        {"a grid matrix that lost its inverse", [] { sim.systems[0].toGrid[0][0] = 1.5; }, "not the inverse"},
+        {"a velocity that is not a number", [] { sim.systems[1].plane.velX = std::nan(""); }, "a plane kinematic value"},
+        {"a grid matrix that lost its inverse", [] { sim.systems[0].plane.toGrid[0][0] = 1.5; }, "not the inverse"},
         {"a show past the table", [] { sim.show = 7; }, "show = 7"},
     };
     for (const auto& c : cases) {

@@ -27,21 +27,21 @@ TEST_F(AngleCommands, TheAccelerationWrapsAtHalfATurn) {
         int to;
     } cases[] = {{180, 'J', -179}, {-180, 'j', 179}, {179, 'J', 180}, {-179, 'j', -180}, {10, 'j', 9}};
     for (const auto& c : cases) {
-        sim.systems[0].accelAngleDeg = c.from;
+        sim.systems[0].plane.accelAngleDeg = c.from;
         ASSERT_TRUE(typeKeys({c.key}));
         const WaveSystem& s = sim.systems[0];
-        EXPECT_EQ(s.accelAngleDeg, c.to) << c.from;
-        EXPECT_DOUBLE_EQ(s.accelAngle, radians(c.to)) << c.from;
-        EXPECT_DOUBLE_EQ(s.accelRot[0][1], std::sin(radians(c.to))) << c.from;   // the boosts follow
-        EXPECT_DOUBLE_EQ(s.boost[0][0], s.accelRotInv[0][0] * s.stepBoost[0][0] * s.accelRot[0][0] +
-                                            s.accelRotInv[0][1] * s.accelRot[1][0]);
+        EXPECT_EQ(s.plane.accelAngleDeg, c.to) << c.from;
+        EXPECT_DOUBLE_EQ(s.plane.accelAngle, radians(c.to)) << c.from;
+        EXPECT_DOUBLE_EQ(s.plane.accelRot[0][1], std::sin(radians(c.to))) << c.from;   // the boosts follow
+        EXPECT_DOUBLE_EQ(s.plane.boost[0][0], s.plane.accelRotInv[0][0] * s.plane.stepBoost[0][0] * s.plane.accelRot[0][0] +
+                                            s.plane.accelRotInv[0][1] * s.plane.accelRot[1][0]);
     }
 }
 
 TEST_F(AngleCommands, WithS0AndS1AndNoFrameTheAccelerationOfS1Turns) {
     ASSERT_TRUE(typeKeys({'E', 'q', 'J'}));
-    EXPECT_EQ(sim.systems[1].accelAngleDeg, 1);
-    EXPECT_EQ(sim.systems[0].accelAngleDeg, 0);
+    EXPECT_EQ(sim.systems[1].plane.accelAngleDeg, 1);
+    EXPECT_EQ(sim.systems[0].plane.accelAngleDeg, 0);
 }
 
 // S0 moving in the plane along a direction of no whole degree: steps
@@ -52,46 +52,46 @@ protected:
         AngleCommands::SetUp();
         ASSERT_TRUE(typeKeys({'E'}));
         for (int i = 0; i < 20; ++i) planeAccelerate(0);
-        sim.systems[0].accelAngleDeg = 69;
+        sim.systems[0].plane.accelAngleDeg = 69;
         ASSERT_TRUE(typeKeys({'J'}));
         for (int i = 0; i < 20; ++i) planeAccelerate(0);
         refreshMotionAngles(0);
     }
 
-    static double gridVelocityDegrees() { return sim.systems[0].gridVelocityAngle * 180 / kPi; }
+    static double gridVelocityDegrees() { return sim.systems[0].plane.gridVelocityAngle * 180 / kPi; }
 };
 
 TEST_F(MovingSystem, AStepNextToTheGreyWhiteLineLandsOnIt) {
     const int nearest = static_cast<int>(std::lround(gridVelocityDegrees()));
     ASSERT_GT(std::fabs(gridVelocityDegrees() - nearest), 0.01);
-    sim.systems[0].accelAngleDeg = nearest + 1;
+    sim.systems[0].plane.accelAngleDeg = nearest + 1;
     ASSERT_TRUE(typeKeys({'j'}));
     const WaveSystem& s = sim.systems[0];
-    EXPECT_EQ(s.accelAngle, s.gridVelocityAngle);
-    EXPECT_EQ(s.accelAngleDeg, nearest);
-    EXPECT_EQ(s.accelRot[0][0], std::cos(s.gridVelocityAngle));
+    EXPECT_EQ(s.plane.accelAngle, s.plane.gridVelocityAngle);
+    EXPECT_EQ(s.plane.accelAngleDeg, nearest);
+    EXPECT_EQ(s.plane.accelRot[0][0], std::cos(s.plane.gridVelocityAngle));
 
     // A step further away keeps its whole degree.
     ASSERT_TRUE(typeKeys({'j'}));
-    EXPECT_DOUBLE_EQ(sim.systems[0].accelAngle, radians(nearest - 1));
+    EXPECT_DOUBLE_EQ(sim.systems[0].plane.accelAngle, radians(nearest - 1));
 }
 
 TEST_F(MovingSystem, AStepNextToTheOppositeDirectionLandsOnIt) {
-    const double opposite = sim.systems[0].gridVelocityAngle - kPi;   // the line points up: the opposite is below 0
+    const double opposite = sim.systems[0].plane.gridVelocityAngle - kPi;   // the line points up: the opposite is below 0
     const int nearest = static_cast<int>(std::lround(opposite * 180 / kPi));
-    sim.systems[0].accelAngleDeg = nearest - 1;
+    sim.systems[0].plane.accelAngleDeg = nearest - 1;
     ASSERT_TRUE(typeKeys({'J'}));
-    EXPECT_DOUBLE_EQ(sim.systems[0].accelAngle, opposite);
-    EXPECT_EQ(sim.systems[0].accelAngleDeg, nearest);
+    EXPECT_DOUBLE_EQ(sim.systems[0].plane.accelAngle, opposite);
+    EXPECT_EQ(sim.systems[0].plane.accelAngleDeg, nearest);
 
     // Accelerating along it slows the system down.
-    const double speed = sim.systems[0].speed;
+    const double speed = sim.systems[0].plane.speed;
     planeAccelerate(0);
-    EXPECT_LT(sim.systems[0].speed, speed);
+    EXPECT_LT(sim.systems[0].plane.speed, speed);
 }
 
 TEST_F(AngleCommands, ThePlaneWaveTurnsWithinAQuarterTurnEitherSide) {
-    sim.planeWaveOn = 1;
+    sim.planeWaveOn = true;
     const struct {
         double from;
         KeyCode key;
@@ -146,7 +146,7 @@ TEST_F(AngleCommands, WithNothingToTurnNothingIsRedrawn) {
 
 TEST_F(AngleCommands, WithS0AndS1AndAFrameTheRedCrossTurns) {
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = 1;
+    sim.frameShown = true;
     sim.crossRadius = 2;
     sim.crossAngleDeg = 180;
     ASSERT_TRUE(typeKeys({'J'}));
@@ -154,13 +154,13 @@ TEST_F(AngleCommands, WithS0AndS1AndAFrameTheRedCrossTurns) {
     EXPECT_DOUBLE_EQ(sim.crossAngle, radians(-179));
     EXPECT_DOUBLE_EQ(sim.crossX, 2 * std::cos(radians(-179)));
     EXPECT_DOUBLE_EQ(sim.crossY, 2 * std::sin(radians(-179)));
-    EXPECT_EQ(sim.systems[1].accelAngleDeg, 0);
+    EXPECT_EQ(sim.systems[1].plane.accelAngleDeg, 0);
 }
 
 TEST_F(AngleCommands, TheGreyAxesTurnWithTheirClocks) {
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = 1;
-    sim.turnGreyAxes = 1;
+    sim.frameShown = true;
+    sim.turnGreyAxes = true;
     sim.greyOriginX = 1;
     sim.greyOriginY = -1;
     sim.greyAxesAngleDeg = 89;

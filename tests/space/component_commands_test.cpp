@@ -93,23 +93,23 @@ TEST_F(ComponentCommands, ThePlaneWaveSwitchesInTheSpaceShowsOnly) {
     for (int show : {0, 1}) {
         changeShow(sim.screenMode, show - sim.show);
         ASSERT_TRUE(typeKeys({'n'}));
-        EXPECT_EQ(sim.planeWaveOn, 0) << show;
-        EXPECT_EQ(sim.buttonState[kButtonPlaneWave], 0) << show;
+        EXPECT_FALSE(sim.planeWaveOn) << show;
+        EXPECT_FALSE(sim.buttonState[kButtonPlaneWave]) << show;
     }
     changeShow(sim.screenMode, 5 - sim.show);
     for (int on : {1, 0, 1}) {
-        sim.centralInPlane[0] = sim.centralInPlane[2] = 1;
+        sim.centralInPlane[0] = sim.centralInPlane[2] = true;
         togglePlaneWave();
         EXPECT_EQ(sim.show, 5);
         EXPECT_EQ(sim.planeWaveOn, on);
         EXPECT_EQ(sim.buttonState[kButtonPlaneWave], on);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(sim.centralInPlane[i], 0) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(sim.centralInPlane[i]) << i;
     }
 }
 
 TEST_F(ComponentCommands, OneVisibleSystemAlwaysKeepsThePlaneWave) {
     planeWaveShow();
-    ASSERT_EQ(sim.systems[2].visible, 0);
+    ASSERT_FALSE(sim.systems[2].visible);
     const struct {
         int system, central0, central1;
     } steps[] = {{0, 1, 0}, {1, 1, 0}, {0, 0, 0}, {1, 0, 1}, {0, 0, 1}, {2, 0, 1}, {1, 0, 0}};
@@ -117,33 +117,33 @@ TEST_F(ComponentCommands, OneVisibleSystemAlwaysKeepsThePlaneWave) {
         toggleCentralWave(s.system);
         EXPECT_EQ(sim.centralInPlane[0], s.central0) << s.system;
         EXPECT_EQ(sim.centralInPlane[1], s.central1) << s.system;
-        EXPECT_EQ(sim.centralInPlane[2], 0) << s.system;
+        EXPECT_FALSE(sim.centralInPlane[2]) << s.system;
     }
 }
 
 TEST_F(ComponentCommands, WithThreeSystemsShownTwoMayShowTheirCentralWave) {
     planeWaveShow();
     ASSERT_TRUE(typeKeys({'T'}));
-    ASSERT_EQ(sim.systems[2].visible, 1);
+    ASSERT_TRUE(sim.systems[2].visible);
     toggleCentralWave(2);
     toggleCentralWave(0);
     toggleCentralWave(1);
-    EXPECT_EQ(sim.centralInPlane[2], 1);
-    EXPECT_EQ(sim.centralInPlane[0], 1);
-    EXPECT_EQ(sim.centralInPlane[1], 0);
+    EXPECT_TRUE(sim.centralInPlane[2]);
+    EXPECT_TRUE(sim.centralInPlane[0]);
+    EXPECT_FALSE(sim.centralInPlane[1]);
     // A hidden system neither takes nor gives up its central wave.
     toggleSystemShown(1);
     toggleCentralWave(1);
-    EXPECT_EQ(sim.centralInPlane[1], 0);
+    EXPECT_FALSE(sim.centralInPlane[1]);
     toggleSystemShown(0);
     toggleCentralWave(0);
-    EXPECT_EQ(sim.centralInPlane[0], 1);
+    EXPECT_TRUE(sim.centralInPlane[0]);
 }
 
 TEST_F(ComponentCommands, TheCentralWaveKeysNeedThePlaneWave) {
     changeShow(sim.screenMode, 2 - sim.show);
     ASSERT_TRUE(typeKeys({','}));
-    EXPECT_EQ(sim.centralInPlane[0], 0);
+    EXPECT_FALSE(sim.centralInPlane[0]);
 }
 
 TEST_F(ComponentCommands, HidingTheLastSystemShownShowsTheOther) {
@@ -169,9 +169,9 @@ TEST_F(ComponentCommands, WithS2ShownBothOthersMayBeHidden) {
     ASSERT_TRUE(typeKeys({'T'}));
     toggleSystemShown(0);
     toggleSystemShown(1);
-    EXPECT_EQ(sim.systems[0].visible, 0);
-    EXPECT_EQ(sim.systems[1].visible, 0);
-    EXPECT_EQ(sim.systems[2].visible, 1);
+    EXPECT_FALSE(sim.systems[0].visible);
+    EXPECT_FALSE(sim.systems[1].visible);
+    EXPECT_TRUE(sim.systems[2].visible);
 }
 
 TEST_F(ComponentCommands, RestOnTheLineKeepsTheRedUnitAndItsPhases) {
@@ -184,22 +184,22 @@ TEST_F(ComponentCommands, RestOnTheLineKeepsTheRedUnitAndItsPhases) {
         ASSERT_TRUE(typeKeys({'p', 'p', 'p'}));   // some time on the clock
         ASSERT_EQ(sim.selectedSystem, 1);
         const WaveSystem& s = sim.systems[1];
-        ASSERT_GT(s.velocity, 0.05);
+        ASSERT_GT(s.line.velocity, 0.05);
         ASSERT_GT(sim.gridTime, 0);
         ASSERT_NE(sim.markOffset, 0);
-        const double red = s.originOffset + sim.gridTime * s.velocity + s.contraction * sim.markOffset;
+        const double red = s.line.originOffset + sim.gridTime * s.line.velocity + s.line.contraction * sim.markOffset;
         const LineVariables before = lineVariables(1, red, sim.gridTime);
         bringSelectedToRest();
-        EXPECT_EQ(s.velocity, 0);
-        EXPECT_EQ(s.contraction, 1);
-        EXPECT_EQ(s.kPlus, 1);
-        EXPECT_EQ(s.kMinus, 1);
+        EXPECT_EQ(s.line.velocity, 0);
+        EXPECT_EQ(s.line.contraction, 1);
+        EXPECT_EQ(s.line.kPlus, 1);
+        EXPECT_EQ(s.line.kMinus, 1);
         EXPECT_EQ(s.lineStep, sim.baseStep);
-        EXPECT_NEAR(s.originOffset + sim.markOffset, red, 1e-12);
+        EXPECT_NEAR(s.line.originOffset + sim.markOffset, red, 1e-12);
         const LineVariables after = lineVariables(1, red, sim.gridTime);
         EXPECT_NEAR(after.ctMinusX, before.ctMinusX, 1e-9) << accelMode;
         EXPECT_NEAR(after.ctPlusX, before.ctPlusX, 1e-9) << accelMode;
-        EXPECT_EQ(sim.systems[0].velocity, 0);
+        EXPECT_EQ(sim.systems[0].line.velocity, 0);
     }
 }
 
@@ -208,11 +208,11 @@ TEST_F(ComponentCommands, RestInThePlaneAndNothingWithoutASelection) {
     ASSERT_TRUE(typeKeys({key::kUp, key::kUp, key::kUp}));   // S1 moves, nothing selected
     const WaveSystem& s = sim.systems[1];
     ASSERT_EQ(sim.selectedSystem, -1);
-    ASSERT_GT(s.speed, 0);
+    ASSERT_GT(s.plane.speed, 0);
     ASSERT_TRUE(typeKeys({'Z'}));
-    EXPECT_GT(s.speed, 0);
+    EXPECT_GT(s.plane.speed, 0);
     ASSERT_TRUE(typeKeys({'q'}));
     bringSelectedToRest();
-    EXPECT_EQ(s.speed, 0);
-    EXPECT_EQ(s.atRest, 1);
+    EXPECT_EQ(s.plane.speed, 0);
+    EXPECT_TRUE(s.atRest);
 }

@@ -69,7 +69,7 @@ TEST_F(DirectionWindow, IsNeitherMadeNorDrawnOnTheOtherScreens) {
 
 TEST_F(DirectionWindow, NothingIsDrawnWhileTheSetUpScriptRuns) {
     const std::vector<gfx::Colour> before = wholeScreen();
-    sim.setupRunning = 1;
+    sim.setupRunning = true;
     sim.show = 4;
     drawDirectionWindow(4);
     EXPECT_EQ(wholeScreen(), before);
@@ -97,7 +97,7 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
     goToShow(2);
     const gfx::TextStyle& style = sim.styles.captionPanelText;
     const int hintEnd = 5 + 16 * 8;   // after "j,J,angle dv/dt "
-    sim.planeWaveOn = 1;
+    sim.planeWaveOn = true;
     drawDirectionWindow(4);
     EXPECT_TRUE(windowShows("j,J,angle pl.W.", 5, 10, style));
 
@@ -107,11 +107,11 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
     EXPECT_TRUE(windowShows("S1", hintEnd, 10, styleIn(style, sim.colours.yellow, sim.colours.darkGreen)));
 
     ASSERT_TRUE(typeKeys({'E'}));
-    sim.frameShown = 1;
-    sim.turnGreyAxes = 1;
+    sim.frameShown = true;
+    sim.turnGreyAxes = true;
     drawDirectionWindow(4);
     EXPECT_TRUE(windowShows("j,J,angle grey ox", 5, 10, style));
-    sim.turnGreyAxes = 0;
+    sim.turnGreyAxes = false;
     drawDirectionWindow(4);
     EXPECT_TRUE(windowShows("j,J,angle of ", 5, 10, style));
     EXPECT_TRUE(windowShows("or +", 5 + 13 * 8, 10, styleIn(style, sim.colours.redOrange, sim.colours.darkGreen)));
@@ -120,10 +120,10 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
 TEST_F(DirectionWindow, AfterAShowChangeTheHintShowsTheAngleNowTurned) {
     goToShow(2);
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = 1;
+    sim.frameShown = true;
     sim.greyStep = 1;
     changeShow(4, 0);   // S0 and S1 with the grey frame: the grey axes now
-    ASSERT_EQ(sim.turnGreyAxes, 1);
+    ASSERT_TRUE(sim.turnGreyAxes);
     EXPECT_TRUE(windowShows("j,J,angle grey ox", 5, 10, sim.styles.captionPanelText));
 }
 
@@ -133,14 +133,14 @@ TEST_F(DirectionWindow, EachSystemShowsItsThreeDirections) {
     for (int i = 0; i < 100; ++i) planeAccelerate(0);   // S0 moves along x, at 2 units/time
     refreshMotionAngles(0);
     for (int i = 0; i < 90; ++i) ASSERT_TRUE(typeKeys({'J'}));   // and accelerates along y
-    sim.systems[1].gridVelX = -sim.waveSpeed;   // S1 at rest, its grey-white line drawn by hand
+    sim.systems[1].plane.gridVelX = -sim.waveSpeed;   // S1 at rest, its grey-white line drawn by hand
     drawDirectionWindow(4);
 
     const WindowPlace p = directionWindowPlace();
     const Scale s = windowScale();
     const int r = static_cast<int>(3 * s.unit);
     const int x0 = static_cast<int>(p.width / 4.0), y0 = static_cast<int>(s.axis) + s.eighth;
-    const int along = static_cast<int>(3 * s.unit * sim.systems[0].velX / sim.waveSpeed);
+    const int along = static_cast<int>(3 * s.unit * sim.systems[0].plane.velX / sim.waveSpeed);
     ASSERT_GT(along, 4);
     EXPECT_EQ(windowPixel(x0, y0 - r), sim.colours.teal);   // the acceleration, up
     EXPECT_EQ(windowPixel(x0 + along, y0), sim.colours.red);
@@ -156,13 +156,13 @@ TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
     goToShow(2);
     ASSERT_TRUE(typeKeys({'E'}));
     for (int i = 0; i < 10; ++i) planeAccelerate(0);
-    sim.systems[0].accelAngleDeg = 89;
+    sim.systems[0].plane.accelAngleDeg = 89;
     ASSERT_TRUE(typeKeys({'J'}));
     for (int i = 0; i < 10; ++i) planeAccelerate(0);
     refreshMotionAngles(0);
     // One step from the grey-white line lands on it: both print alike.
-    const double gridDegrees = sim.systems[0].gridVelocityAngle * 180 / kPi;
-    sim.systems[0].accelAngleDeg = static_cast<int>(std::lround(gridDegrees)) + 1;
+    const double gridDegrees = sim.systems[0].plane.gridVelocityAngle * 180 / kPi;
+    sim.systems[0].plane.accelAngleDeg = static_cast<int>(std::lround(gridDegrees)) + 1;
     ASSERT_TRUE(typeKeys({'j'}));
     char text[16];
     std::snprintf(text, sizeof text, "%.1f°", gridDegrees);
@@ -180,7 +180,7 @@ TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
                                      y0 + 2 * lh, styleIn(small, sim.colours.red, sim.colours.veryDarkBlue)));
 
     // The frame's row, and the dipole's direction in the corner.
-    sim.frameShown = 1;
+    sim.frameShown = true;
     sim.subshow = 2;
     sim.dipoleAngleDeg = -45.7;
     drawDirectionWindow(4);
@@ -192,7 +192,7 @@ TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
 
 TEST_F(DirectionWindow, ThePlaneWaveAngleIsRoundedToAWholeDegree) {
     goToShow(2);
-    sim.planeWaveOn = 1;
+    sim.planeWaveOn = true;
     const WindowPlace p = directionWindowPlace();
     const gfx::TextStyle style = styleIn(sim.styles.smallText, sim.greyPalette[200], sim.colours.veryDarkBlue);
     const struct {
@@ -208,7 +208,7 @@ TEST_F(DirectionWindow, ThePlaneWaveAngleIsRoundedToAWholeDegree) {
 }
 
 TEST_F(DirectionWindow, TheAutomaticShowIsAnnounced) {
-    sim.demoRunning = 1;
+    sim.demoRunning = true;
     drawDirectionWindow(4);
     const WindowPlace p = directionWindowPlace();
     const gfx::TextStyle style = styleIn(sim.styles.smallText, sim.colours.red, sim.colours.darkGreen);
@@ -258,7 +258,7 @@ TEST_F(DirectionWindow, TheCentralWavesRadialProfileIsPlottedEveryFortiethOfAUni
 TEST_F(DirectionWindow, ABoostAlongXReadsZeroDegreesOnEveryRow) {
     goToShow(2);
     ASSERT_TRUE(typeKeys({'E', key::kUp, key::kUp}));
-    ASSERT_GT(sim.systems[0].speed, 0);
+    ASSERT_GT(sim.systems[0].plane.speed, 0);
     const WindowPlace p = directionWindowPlace();
     const gfx::TextStyle& small = sim.styles.smallText;
     const int right = p.x + p.width / 4 + 5 * 6;   // S0's column: 40 + 30 pixels in

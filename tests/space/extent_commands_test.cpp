@@ -9,7 +9,7 @@ constexpr double kStartK = 1.5 * kPi / 4;
 int configInForce() {
     const bool line = sim.show <= 1;
     const int slot = line ? 0 : sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
-    return configIndex(sim.show, slot, line ? 1 : sim.dispersiveOn);
+    return configIndex(sim.show, slot, line || sim.dispersiveOn ? 1 : 0);
 }
 
 double strength() { return sim.waveNumber * sim.waveNumber * sim.waveAmplitude; }

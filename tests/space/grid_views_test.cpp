@@ -21,7 +21,7 @@ class GridView : public SpaceTest {};
 TEST_F(GridView, WithoutWavesTheGridIsDottedEvery5PixelsWithLinesEvery25) {
     for (int show : {2, 3}) {
         goToShow(show);
-        for (WaveSystem& s : sim.systems) s.visible = 0;
+        for (WaveSystem& s : sim.systems) s.visible = false;
         ASSERT_TRUE(runPasses(1));
         gfx::setContext(gfx::screen());
         const int panX = static_cast<int>(sim.gridPanX), panY = static_cast<int>(sim.gridPanY);
@@ -49,7 +49,7 @@ TEST_F(GridView, TheWavesMoveTheDotsAndTheSameFramesGiveTheSamePixels) {
         frame = animationArea();
     }
     EXPECT_EQ(frames[0], frames[1]);
-    for (WaveSystem& s : sim.systems) s.visible = 0;
+    for (WaveSystem& s : sim.systems) s.visible = false;
     sim.gridTime -= sim.timeStep;   // the same time, without the waves
     ASSERT_TRUE(runPasses(1));
     gfx::setContext(gfx::screen());
@@ -60,7 +60,7 @@ TEST_F(GridView, TheWavesMoveTheDotsAndTheSameFramesGiveTheSamePixels) {
 // final truncation: at +0.5 nothing moves, at +1 the whole grid does.
 TEST_F(GridView, AFractionalPanIsKeptUntilTheDotIsPlotted) {
     goToShow(2);
-    for (WaveSystem& s : sim.systems) s.visible = 0;
+    for (WaveSystem& s : sim.systems) s.visible = false;
     ASSERT_TRUE(runPasses(1));
     gfx::setContext(gfx::screen());
     const std::vector<gfx::Colour> still = animationArea();

@@ -64,8 +64,8 @@ protected:
 TEST_F(Medium, StarInShow3AtStartKeepsTheConfigurationsWaveNumber) {
     goToShow(2);
     ASSERT_TRUE(typeKeys({'*'}));
-    EXPECT_EQ(sim.dispersiveOn, 1);
-    EXPECT_EQ(sim.buttonState[kMediumButton], 1);
+    EXPECT_TRUE(sim.dispersiveOn);
+    EXPECT_TRUE(sim.buttonState[kMediumButton]);
     // D = -1 lies below -(25·2π/798)²: the floor is the cutoff sqrt(1).
     EXPECT_EQ(sim.targetWaveNumber, 1 + 1e-15);
     EXPECT_NEAR(sim.waveNumber, 1.1810098, 1e-7);
@@ -76,8 +76,8 @@ TEST_F(Medium, StarInShow3AtStartKeepsTheConfigurationsWaveNumber) {
     EXPECT_TRUE(mediumLineShows("Les touches ')' et '(' du clavier modifient le coef. de dispersion. ", 2));
 
     ASSERT_TRUE(typeKeys({'*'}));
-    EXPECT_EQ(sim.dispersiveOn, 0);
-    EXPECT_EQ(sim.buttonState[kMediumButton], 0);
+    EXPECT_FALSE(sim.dispersiveOn);
+    EXPECT_FALSE(sim.buttonState[kMediumButton]);
     EXPECT_EQ(sim.dispersionCoef, -1);   // D outlives the medium
 }
 
@@ -89,13 +89,13 @@ TEST_F(Medium, StarActsInEveryScreenMode) {
     for (const auto& c : cases) {
         useScreenMode(c.mode);
         toggleMedium();
-        EXPECT_EQ(sim.dispersiveOn, 1) << c.mode;
-        EXPECT_EQ(sim.mediumTextShown, 1) << c.mode;
+        EXPECT_TRUE(sim.dispersiveOn) << c.mode;
+        EXPECT_TRUE(sim.mediumTextShown) << c.mode;
         if (c.linesFit) {
             EXPECT_TRUE(mediumLineShows("Milieu dispersif. Coef", 0, c.helpTop)) << c.mode;
         }
         toggleMedium();
-        EXPECT_EQ(sim.dispersiveOn, 0) << c.mode;
+        EXPECT_FALSE(sim.dispersiveOn) << c.mode;
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(Medium, PhaseSpeedIsCOrTheDispersivePhaseSpeed) {
         EXPECT_DOUBLE_EQ(mediumPhaseSpeed(), c.speed) << c.d;
     }
     // A frame recomputes it from the D and k in force.
-    sim.dispersiveOn = 0;
+    sim.dispersiveOn = false;
     toggleMedium();
     sim.dispersionCoef = 3;
     ASSERT_TRUE(runPasses(1));
@@ -180,7 +180,7 @@ TEST_F(Medium, RestFrequencyOfEachWave) {
         EXPECT_NEAR(restFrequency(), c.frequency, 1e-12) << c.show << "." << c.subshow << " " << c.dispersive;
     }
     enterShow(2, 3);
-    sim.dispersiveOn = 0;
+    sim.dispersiveOn = false;
     toggleMedium();
     EXPECT_TRUE(mediumLineShows("Milieu dispersif. Coef.dipersion=-1.000. Fréquence du sytème au repos=0.250", 0));
 }
@@ -192,7 +192,7 @@ TEST_F(Medium, LeavingTheMediumGivesTheHelpAreaBackOnce) {
     toggleMedium();
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), gfx::toCodePage437(kHelpText[sim.helpTopLine]), 0, kHelpTop,
                                      sim.styles.mainText));
-    EXPECT_EQ(sim.mediumTextShown, 0);
+    EXPECT_FALSE(sim.mediumTextShown);
 
     // Later commands of the non-dispersive medium leave the help area alone.
     gfx::setContext(gfx::screen());
@@ -237,7 +237,7 @@ TEST_F(Medium, CommandsThatNeedTheNonDispersiveMediumSwitchItOffFirst) {
         std::function<bool()> acted;
     } cases[] = {
         {"O", [] { typeKeys({'O'}); }, [] { return sim.subshow == 1; }},
-        {"n", [] { typeKeys({'n'}); }, [] { return sim.planeWaveOn == 1; }},
+        {"n", [] { typeKeys({'n'}); }, [] { return sim.planeWaveOn; }},
         {"F5 on its own screen", [] { typeKeys({key::kF5}); }, [] { return sim.show == 3; }},
         {"F4", [] { typeKeys({key::kF4}); }, [] { return sim.screenMode == 3; }},
         {"right click on F5", rightClickOnActiveScreenButton, [] { return sim.show == 1; }},
@@ -249,11 +249,11 @@ TEST_F(Medium, CommandsThatNeedTheNonDispersiveMediumSwitchItOffFirst) {
         goToShow(2);
         sim.dispersionCoef = -2;
         toggleMedium();
-        ASSERT_EQ(sim.dispersiveOn, 1);
+        ASSERT_TRUE(sim.dispersiveOn);
         c.command();
-        EXPECT_EQ(sim.dispersiveOn, 0) << c.name;
-        EXPECT_EQ(sim.buttonState[kMediumButton], 0) << c.name;
-        EXPECT_EQ(sim.mediumTextShown, 0) << c.name;
+        EXPECT_FALSE(sim.dispersiveOn) << c.name;
+        EXPECT_FALSE(sim.buttonState[kMediumButton]) << c.name;
+        EXPECT_FALSE(sim.mediumTextShown) << c.name;
         EXPECT_EQ(sim.dispersionCoef, -2) << c.name;
         EXPECT_TRUE(c.acted()) << c.name;
     }
@@ -276,7 +276,7 @@ TEST_F(Medium, TheDispersivePlaneWaveHasAConfigurationOfItsOwn) {
     const double k = 1.5 - kPi / 360;
     EXPECT_DOUBLE_EQ(sim.configWaveNumber[cfg], k);
     toggleMedium();
-    EXPECT_EQ(sim.planeWaveOn, 1);
+    EXPECT_TRUE(sim.planeWaveOn);
     toggleMedium();
     EXPECT_DOUBLE_EQ(sim.waveNumber, k);
 }
@@ -306,7 +306,7 @@ TEST_F(Medium, EveryCoefficientKeepsTheRootRealAtTheFloor) {
     const int shows[] = {0, 2, 3};
     for (int show : shows) {
         enterShow(show, 0, 0);
-        sim.dispersiveOn = 1;
+        sim.dispersiveOn = true;
         for (int step = -160; step <= 160; ++step) {
             sim.dispersionCoef = step * 0.0625;
             sim.configWaveNumber[configIndex(show, 0, 1)] = 0.01;

@@ -22,7 +22,7 @@ std::set<Pixel> litPixels() {
 std::vector<int> sorted(const std::set<int>& values) { return std::vector<int>(values.begin(), values.end()); }
 
 void hideAllSystems() {
-    for (WaveSystem& s : sim.systems) s.visible = 0;
+    for (WaveSystem& s : sim.systems) s.visible = false;
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ TEST_F(PlaneView, TheGreyImageIsFlatAndHugeHeightsAreClipped) {
         goToShow(show);
         const double t = sim.gridTime;
         ASSERT_TRUE(drawAt(t));
-        const std::array<int, 3> visible{sim.systems[0].visible, sim.systems[1].visible, sim.systems[2].visible};
+        const std::array<bool, 3> visible{sim.systems[0].visible, sim.systems[1].visible, sim.systems[2].visible};
         hideAllSystems();
         ASSERT_TRUE(drawAt(t));
         const std::set<Pixel> flat = litPixels();
@@ -180,10 +180,10 @@ TEST_F(PlaneView, TheGreyOfADotIsItsHeightInPixels) {
     useScreenMode(4);
     goToShow(6);
     ASSERT_TRUE(typeKeys({'1', 'n', '&'}));
-    sim.systems[0].visible = 1;
-    sim.systems[1].visible = sim.systems[2].visible = 0;
+    sim.systems[0].visible = true;
+    sim.systems[1].visible = sim.systems[2].visible = false;
     sim.planeWaveAngle = 0, sim.planeCos = 1, sim.planeSin = 0;
-    ASSERT_EQ(sim.planeWaveOn, 1);
+    ASSERT_TRUE(sim.planeWaveOn);
     ASSERT_DOUBLE_EQ(sim.planeAmplitudeY, 0.1);
     ASSERT_TRUE(drawAt(0.5));
     gfx::setContext(gfx::screen());

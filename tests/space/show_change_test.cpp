@@ -22,14 +22,14 @@ TEST_F(ShowChange, WrapsOverTheSevenShows) {
 
 TEST_F(ShowChange, EnteringALineShowSwitchesThePlaneWaveOff) {
     sim.show = 5;
-    sim.planeWaveOn = 1;
+    sim.planeWaveOn = true;
     toggleButton(kButtonPlaneWave);
     changeShow(4, +1);
-    EXPECT_EQ(sim.planeWaveOn, 1);
+    EXPECT_TRUE(sim.planeWaveOn);
     changeShow(4, +1);
     EXPECT_EQ(sim.show, 0);
-    EXPECT_EQ(sim.planeWaveOn, 0);
-    EXPECT_EQ(sim.buttonState[kButtonPlaneWave], 0);
+    EXPECT_FALSE(sim.planeWaveOn);
+    EXPECT_FALSE(sim.buttonState[kButtonPlaneWave]);
 }
 
 TEST_F(ShowChange, EachGroupOfShowsKeepsItsTimeStep) {
@@ -52,22 +52,22 @@ TEST_F(ShowChange, EachGroupOfShowsKeepsItsTimeStep) {
 
 TEST_F(ShowChange, ARoundOfTheShowsKeepsEverySetting) {
     ASSERT_TRUE(typeKeys({key::kUp, key::kRight, key::kRight, 'R'}));   // show 1: S1 moves, the red unit and the scroll too
-    const double velocity = sim.systems[1].velocity, mark = sim.markOffset, scroll = sim.scrollPx;
+    const double velocity = sim.systems[1].line.velocity, mark = sim.markOffset, scroll = sim.scrollPx;
     ASSERT_NE(velocity, 0);
     ASSERT_NE(mark, 0);
     ASSERT_TRUE(typeKeys({key::kF5, key::kF5, key::kF5, 'q', key::kUp, 'J', 'J', 'R'}));   // show 4: S1 accelerates and turns
     const WaveSystem s1 = sim.systems[1];
-    ASSERT_NE(s1.velX, 0);
-    ASSERT_EQ(s1.accelAngleDeg, 2);
+    ASSERT_NE(s1.plane.velX, 0);
+    ASSERT_EQ(s1.plane.accelAngleDeg, 2);
     const double shift = sim.systemShiftX[1] + sim.gridPanX;
     for (int i = 0; i < 7; ++i) ASSERT_TRUE(typeKeys({key::kF5}));
     EXPECT_EQ(sim.show, 3);
-    EXPECT_EQ(sim.systems[1].velX, s1.velX);
-    EXPECT_EQ(sim.systems[1].accelAngleDeg, s1.accelAngleDeg);
+    EXPECT_EQ(sim.systems[1].plane.velX, s1.plane.velX);
+    EXPECT_EQ(sim.systems[1].plane.accelAngleDeg, s1.plane.accelAngleDeg);
     EXPECT_EQ(sim.systemShiftX[1] + sim.gridPanX, shift);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(typeKeys({key::kF5}));
     EXPECT_EQ(sim.show, 0);
-    EXPECT_EQ(sim.systems[1].velocity, velocity);
+    EXPECT_EQ(sim.systems[1].line.velocity, velocity);
     EXPECT_EQ(sim.markOffset, mark);
     EXPECT_EQ(sim.scrollPx, scroll);
 }
@@ -101,8 +101,8 @@ TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
 }
 
 TEST_F(ShowChange, TheDispersiveMediumTakesItsAmplitudesFromTheSphericalAndPlaneSlots) {
-    sim.dispersiveOn = 1;
-    sim.planeWaveOn = 1;
+    sim.dispersiveOn = true;
+    sim.planeWaveOn = true;
     sim.show = 3;
     changeShow(0, +1);   // show 5
     const double k = sim.configWaveNumber[4 + 35];
@@ -209,8 +209,8 @@ TEST_F(ShowChange, ClockTextsComeBackWhenTheGroupEnteredHasNoClocks) {
         sim.show = c.from;
         sim.clockCount = c.lineClocks;
         sim.spaceClockCount = c.spaceClocks;
-        sim.clockTimesShown = sim.clockCoordsShown = 0;
-        sim.buttonState[kButtonClockTimes] = sim.buttonState[kButtonClockCoords] = 1;
+        sim.clockTimesShown = sim.clockCoordsShown = false;
+        sim.buttonState[kButtonClockTimes] = sim.buttonState[kButtonClockCoords] = true;
         changeShow(4, c.delta);
         EXPECT_EQ(sim.clockTimesShown, c.shownAgain) << c.from << " " << c.delta;
         EXPECT_EQ(sim.clockCoordsShown, c.shownAgain) << c.from << " " << c.delta;
@@ -230,7 +230,7 @@ TEST_F(ShowChange, RecomputesTheSelectionForTheNewShow) {
     ASSERT_TRUE(typeKeys({'q'}));
     sim.greyStep = 1;
     changeShow(4, 0);
-    EXPECT_EQ(sim.turnGreyAxes, 1);
+    EXPECT_TRUE(sim.turnGreyAxes);
     EXPECT_EQ(sim.crossReadoutMode, 0);
 }
 

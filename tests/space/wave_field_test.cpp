@@ -185,8 +185,8 @@ TEST_F(WaveField, AnOutgoingOnlyWaveDropsTheIncomingPart) {
 TEST_F(WaveField, WithThePlaneWaveS0CanKeepItsCentralWave) {
     useShow(2, 0);
     const Displacement central = waveDisplacement(0, 0.6, 0.2);
-    sim.planeWaveOn = 1;
-    sim.centralInPlane[0] = 1;
+    sim.planeWaveOn = true;
+    sim.centralInPlane[0] = true;
     prepareSpaceFrame();
     const Displacement s0 = waveDisplacement(0, 0.6, 0.2);
     EXPECT_EQ(s0.dx, central.dx);
@@ -204,7 +204,7 @@ TEST_F(WaveField, WithThePlaneWaveS0CanKeepItsCentralWave) {
 
 TEST_F(WaveField, ThePlaneWaveOfShow4IsLongitudinal) {
     useShow(3, 0);
-    sim.planeWaveOn = 1;
+    sim.planeWaveOn = true;
     prepareSpaceFrame();
     const Displacement d = waveDisplacement(0, 0.6, 0.2);
     ASSERT_NE(d.dx, 0);
@@ -228,7 +228,7 @@ TEST_F(WaveField, TheFollowedRedCrossStaysOnItsPixelWhicheverWayItMoves) {
     for (double angle : {0.0, kPi / 2, -kPi / 2}) {
         restartProgram();
         goToShow(2);
-        sim.systems[1].accelAngle = angle;
+        sim.systems[1].plane.accelAngle = angle;
         rebuildBoosts(1);
         for (int n = 0; n < 30; ++n) planeAccelerate(1);
         ASSERT_TRUE(typeKeys({'q', 'g'}));

@@ -37,8 +37,8 @@ protected:
     }
 
     static void startInteractive() {
-        sim.demoRunning = 0;
-        sim.demoStepDue = 0;
+        sim.demoRunning = false;
+        sim.demoStepDue = false;
         startProgram();
     }
 };
