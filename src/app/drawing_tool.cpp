@@ -75,7 +75,7 @@ void runDrawingTool() {
 
 void buildWaveWithMouse() {
     runDrawingTool();
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
     std::fill(sim.buttonState, sim.buttonState + 12, 0);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
     drawMediumText();

@@ -7,7 +7,7 @@
 
 namespace {
 
-int kindOf(int button) { return sim.ButtonPanel[button].clickKind; }
+ClickKind kindOf(int button) { return kButtons[button].clickKind; }
 
 bool leftPressed() { return sim.lastEvent.flags & gfx::kLeftPress; }
 bool leftReleased() { return sim.lastEvent.flags & gfx::kLeftRelease; }
@@ -28,7 +28,7 @@ KeyCode press(int hit) {
     switch (kindOf(hit)) {
         case kClickPlain:
         case kClickHold:
-            return buttonKeys[hit];
+            return kButtons[hit].key;
         case kClickRelease:
             toggleButton(hit);
             return key::kNone;
@@ -36,7 +36,7 @@ KeyCode press(int hit) {
             toggleButton(hit);
             sim.repeatStamp = elapsedMicros();
             sim.repeating = 0;
-            return buttonKeys[hit];
+            return kButtons[hit].key;
         default:
             return key::kNone;
     }
@@ -50,15 +50,15 @@ KeyCode hold(int hit) {
             if (!sim.repeating && now - sim.repeatStamp >= sim.repeatFirstDelay) {
                 sim.repeating = 1;
                 sim.repeatStamp = elapsedMicros();
-                return buttonKeys[hit];
+                return kButtons[hit].key;
             }
             if (sim.repeating && now - sim.repeatStamp >= sim.repeatInterval) {
                 sim.repeatStamp = elapsedMicros();
-                return buttonKeys[hit];
+                return kButtons[hit].key;
             }
             return key::kNone;
         case kClickHold:
-            return buttonKeys[hit];
+            return kButtons[hit].key;
         default:
             return key::kNone;
     }
@@ -74,7 +74,7 @@ KeyCode release(int hit) {
     switch (kindOf(hit)) {
         case kClickRelease:
             toggleButton(hit);
-            return buttonKeys[hit];
+            return kButtons[hit].key;
         case kClickRepeat:
             toggleButton(hit);
             sim.repeating = 0;
@@ -117,7 +117,7 @@ void markCurrentWave() {
     else
         sim.markedWave = -1;
     sim.markedWaveModified = modified;
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
     const int button = w - sim.setOffset;
     sim.buttonState[button] = 0;
     toggleButton(button);
@@ -125,16 +125,12 @@ void markCurrentWave() {
 
 KeyCode rightClickCommand() {
     if (over(sim.currentWave - sim.setOffset)) return key::kMarkWave;
-    if (over(kButtonFirstScreen + sim.screenMode)) return key::kPreviousShow;
+    if (over(kButtonScreenF1 + sim.screenMode)) return key::kPreviousShow;
     return key::kNone;
 }
 
 KeyCode rightClickKey(KeyCode passKey) {
-    const struct {
-        int button;
-        KeyCode code;
-    } alternatives[] = {{75, ':'}, {57, ','}, {58, ';'}, {27, '!'}, {28, '_'}};
-    for (const auto& a : alternatives)
-        if (over(a.button)) passKey = a.code;
+    for (const ButtonRow& row : kButtons)
+        if (row.rightClickKey != key::kNone && over(row.id)) passKey = row.rightClickKey;
     return passKey;
 }

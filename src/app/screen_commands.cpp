@@ -25,7 +25,7 @@ void rescaleTimeSteps(int mode) {
 void hideThirdSystem() {
     sim.thirdSystemOn = 0;
     sim.systems[2].visible = 0;
-    sim.lastPanelButton = 70;
+    sim.lastPanelButton = kButtonSystemS2;
 }
 
 // What the new screen keeps of S2: nothing on the small screens; on the
@@ -40,7 +40,7 @@ bool leaveThirdSystemFor(int mode) {
     if (mode <= 2) {
         if (sim.systemButton[2]) {
             sim.systemButton[2] = 0;
-            toggleButton(kButtonFirstSystem + 4);
+            toggleButton(kButtonSystemS2);
         }
         hideThirdSystem();
         updateSelection();

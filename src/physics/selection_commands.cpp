@@ -57,7 +57,7 @@ void hideThirdSystemGroup() {
 void switchThirdSystemOff() {
     setToggledState(sim.systems[2].visible, 0, kButtonShowThird);
     sim.thirdSystemOn = 0;
-    sim.lastPanelButton = 70;
+    sim.lastPanelButton = kButtonSystemS2;
     hideThirdSystemGroup();
     for (int i = 0; i < 3; ++i) sim.rowsThirdOn[i] = sim.systems[i].axisRow;
     sim.systems[0].axisRow = sim.rowsThirdOff[0];
@@ -67,7 +67,7 @@ void switchThirdSystemOff() {
     if (!sim.systems[0].visible && !sim.systems[1].visible) setToggledState(sim.systems[0].visible, 1, kButtonHideFirst);
     if (sim.systemButton[2]) {
         sim.systemButton[2] = 0;
-        toggleButton(kButtonFirstSystem + 4);
+        toggleButton(kButtonSystemS2);
     }
     if (sim.followedSystem == 2) stopFollowing();
 }
@@ -84,7 +84,7 @@ void copyLineMotion(const WaveSystem& from, WaveSystem& to) {
 }
 
 void switchThirdSystemOn() {
-    sim.lastPanelButton = 75;
+    sim.lastPanelButton = kButtonShowThird;
     sim.rowsThirdOff[0] = sim.systems[0].axisRow;
     sim.rowsThirdOff[1] = sim.systems[1].axisRow;
     for (int i = 0; i < 3; ++i) sim.systems[i].axisRow = sim.rowsThirdOn[i];
@@ -183,7 +183,7 @@ void updateSelection() {
 
 void toggleSystemButton(int i) {
     sim.systemButton[i] = !sim.systemButton[i];
-    toggleButton(kButtonFirstSystem + 2 * i);
+    toggleButton(kButtonSystemS0 + 2 * i);
     updateSelection();
     drawDirectionWindow(sim.screenMode);
     showVelocityLines();

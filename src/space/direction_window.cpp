@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kBesideGroup = 19;       // the window starts right of it, at its top
-constexpr int kHeightGroup = 20;       // the window is twice as high, plus 3
 constexpr int kFirstDispersive = 40;   // cos(k·u + φ0); 41 is the sine
 constexpr int kWaveDirectionGrey = 200;
 constexpr int kGridVelocityGrey = 170;
@@ -261,11 +259,11 @@ void drawAngleReadouts(const WindowPlace& p) {
 }  // namespace
 
 WindowPlace directionWindowPlace() {
-    const PanelPoint beside = buttonPosition(kBesideGroup);
-    const int besideWidth = sim.ButtonPanel[kBesideGroup].width;
+    const PanelPoint beside = buttonPosition(kScreenGroup);
+    const int besideWidth = sim.ButtonPanel[kScreenGroup].width;
     const int x = beside.x + besideWidth + 2;
     const int width = sim.screenMode == 4 ? sim.screenWidth - x : static_cast<int>(1.8 * besideWidth);
-    return {x, beside.y, width, 2 * sim.ButtonPanel[kHeightGroup].height + 3};
+    return {x, beside.y, width, 2 * sim.ButtonPanel[kLastColumnGroup].height + 3};
 }
 
 void createDirectionWindow() {

@@ -32,7 +32,7 @@ ProfileSlots dispersiveSlots(int mode) {
 void switchToOtherVersion(int w) {
     if (!sim.hasDrawnProfile[w]) return;
     switchWaveVersion(w);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void toggleWaveGroup() {
     sim.currentWave -= sim.setOffset;
     sim.setOffset = sim.setOffset == 0 ? 12 : 0;
     std::fill(sim.buttonState, sim.buttonState + 12, 0);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
     sim.currentWave += sim.setOffset;
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
     drawMediumText();

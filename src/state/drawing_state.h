@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "state/button_table.h"
 #include "state/counts.h"
 
 // One use of the tool; every flag starts at 0 when the tool opens.
@@ -14,8 +15,8 @@ struct DrawingRun {
     int workX = 0;          // smoothing, cancel and rotation act on the second component
     int showXY = 0;         // the grid also shows the path of a point moved by both components
     int exitRequested = 0;  // the tool ends after this command
-    int activeFirst = 83;   // buttons activeFirst..activeLast are the ones that answer
-    int activeLast = 84;    // (at first Exit and y)
+    int activeFirst = kButtonExitDrawing;   // buttons activeFirst..activeLast are the ones that answer
+    int activeLast = kButtonFirstDrawn;     // (at first Exit and y)
 };
 
 struct DrawingState {

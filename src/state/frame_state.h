@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gfx/gfx.h"
+#include "state/button_table.h"
 #include "state/key_code.h"
 
 // The named colours of the palette, allocated in this order at every
@@ -62,7 +63,7 @@ struct FrameState {
     int dlyUnit = 1000;              // microseconds per dly unit
     uint32_t lastAdvanceMicros = 0;  // elapsed clock (µs, low 32 bits) at the last slow-regime advance
     int setupRunning = 0;            // the set-up script runs; no frames are drawn
-    int lastPanelButton = 70;        // highest panel button read: 70, or 75 while S2 takes part
+    int lastPanelButton = kButtonSystemS2;   // highest panel button read: S2's, or H while S2 takes part
     gfx::Event lastEvent{};          // the last event polled
 
     // ---- panel clicks

@@ -53,7 +53,7 @@ TEST_F(PanelButtons, TheScreenSetUpHighlightsTheStatesThatAreOn) {
     const struct {
         int button, state;
     } cases[] = {
-        {kButtonFreeze, 1},  {kButtonAnimate, 0}, {kButtonFirstScreen + 3, 1}, {kButtonFirstScreen + 4, 0},
+        {kButtonFreeze, 1},  {kButtonAnimate, 0}, {kButtonScreenF1 + 3, 1}, {kButtonScreenF1 + 4, 0},
         {kButtonHideFirst, 1}, {kButtonHideSecond, 0}, {66, 0}, {68, 1}, {70, 1},
         {3, 0},   // the current wave and component are the F keys' to restore
     };

@@ -98,10 +98,11 @@ TEST_F(PanelLayout, MembersLieInsideTheirGroupWithoutTouching) {
         for (int i = 21; i < kButtonCount; ++i) {
             const Button& b = sim.ButtonPanel[i];
             if (b.width == 0) continue;   // 76..79 hold no button
-            if (b.parent < 0) continue;   // the groups 71 and 80
-            EXPECT_TRUE(inside(b, sim.ButtonPanel[b.parent])) << "mode " << mode << " button " << i;
+            const int group = kButtons[i].group;
+            if (group == kNoGroup) continue;   // the groups 71 and 80
+            EXPECT_TRUE(inside(b, sim.ButtonPanel[group])) << "mode " << mode << " button " << i;
             for (int j = 21; j < i; ++j) {
-                if (sim.ButtonPanel[j].parent == b.parent) {
+                if (kButtons[j].group == group) {
                     EXPECT_FALSE(overlap(i, j)) << "mode " << mode << " buttons " << j << " and " << i;
                 }
             }
@@ -109,24 +110,25 @@ TEST_F(PanelLayout, MembersLieInsideTheirGroupWithoutTouching) {
     }
 }
 
-TEST_F(PanelLayout, PositionSumsTheWholeParentChain) {
+// A button of a group stands at its own place within the group's; a
+// group, a wave button and a row without button at their own place.
+TEST_F(PanelLayout, PositionAddsTheGroupsPlace) {
+    for (int mode = 0; mode <= 4; ++mode) {
+        useScreenMode(mode);
+        for (int i = 0; i < kButtonCount; ++i) {
+            const Button& b = sim.ButtonPanel[i];
+            const int group = kButtons[i].group;
+            const PanelPoint base = group == kNoGroup ? PanelPoint{0, 0} : buttonPosition(group);
+            EXPECT_EQ(buttonPosition(i).x, base.x + b.x) << "mode " << mode << " button " << i;
+            EXPECT_EQ(buttonPosition(i).y, base.y + b.y) << "mode " << mode << " button " << i;
+        }
+    }
     useScreenMode(4);
     const PanelPoint group = buttonPosition(kThirdSystemGroup);
-    const Button& h = sim.ButtonPanel[75];
-    EXPECT_EQ(buttonPosition(75).x, group.x + h.x);
-    EXPECT_EQ(buttonPosition(75).y, group.y + h.y);
-    // A made-up button inside H, itself inside the S2 group.
-    Button& deeper = sim.ButtonPanel[76];
-    deeper.parent = 75;
-    deeper.x = 3;
-    deeper.y = 4;
-    deeper.width = 2;
-    deeper.height = 2;
-    EXPECT_EQ(buttonPosition(76).x, group.x + h.x + 3);
-    EXPECT_EQ(buttonPosition(76).y, group.y + h.y + 4);
-    sim.lastEvent.x = group.x + h.x + 4;
-    sim.lastEvent.y = group.y + h.y + 5;
-    EXPECT_EQ(buttonAt(0, 79), 76);
+    const Button& h = sim.ButtonPanel[kButtonShowThird];
+    sim.lastEvent.x = group.x + h.x + 2;
+    sim.lastEvent.y = group.y + h.y + 2;
+    EXPECT_EQ(buttonAt(0, 79), kButtonShowThird) << "the button, not its group";
 }
 
 TEST_F(PanelLayout, ButtonAtIsStrictAndTheHighestIndexWins) {
@@ -171,14 +173,17 @@ TEST_F(PanelLayout, KeysLabelsAndKindsOfTheTable) {
         {87, 's', kClickRepeat, " s"},   {89, 333, kClickRepeat, "+\x10"}, {94, '&', kClickRelease, "xy"},
     };
     for (const auto& k : cases) {
-        EXPECT_EQ(codeOf(buttonKeys[k.button]), k.key) << k.button;
-        EXPECT_EQ(sim.ButtonPanel[k.button].clickKind, k.kind) << k.button;
+        EXPECT_EQ(codeOf(kButtons[k.button].key), k.key) << k.button;
+        EXPECT_EQ(kButtons[k.button].clickKind, k.kind) << k.button;
         EXPECT_STREQ(sim.ButtonPanel[k.button].lines[0].text, k.label) << k.button;
     }
     EXPECT_STREQ(sim.ButtonPanel[kDrawingGroup].lines[0].text, "wave,draw 2\xF8");
     for (int i = 76; i <= 79; ++i) {
         const Button& none = sim.ButtonPanel[i];
-        EXPECT_EQ(none.width | none.height | none.x | none.y | none.parent | none.lineCount | none.clickKind, 0) << i;
+        EXPECT_EQ(none.width | none.height | none.x | none.y | none.lineCount, 0) << i;
+        EXPECT_EQ(kButtons[i].group, kNoGroup) << i;
+        EXPECT_EQ(kButtons[i].clickKind, kClickInert) << i;
+        EXPECT_EQ(kButtons[i].key, key::kNone) << i;
     }
 }
 
