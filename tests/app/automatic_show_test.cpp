@@ -362,12 +362,12 @@ TEST_F(AutomaticShow, TheScriptCommandsIAndLReachTheirShows) {
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.show, 3) << "the standard show 3, then L: show 4";
     sim.dispersiveOn = 1;   // as the medium key leaves it
-    toggleButton(64);
+    toggleButton(kButtonMedium);
     gfx::memory::injectKey('L');
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.show, 4);
     EXPECT_EQ(sim.dispersiveOn, 0) << "L leaves the dispersive medium";
-    EXPECT_EQ(sim.buttonState[64], 0);
+    EXPECT_EQ(sim.buttonState[kButtonMedium], 0);
     sim.subshow = 2;
     gfx::memory::injectKey('I');
     ASSERT_TRUE(runPass());

@@ -12,7 +12,7 @@ TEST_F(Chain, NHandsOverToFOnlyFromTheSecondGroup) {
     EXPECT_EQ(sim.currentWave, 15);
     EXPECT_EQ(sim.profileSlots.yOut, 15);
     EXPECT_EQ(sim.profileSlots.xOut, sim.pairProfile[15]);
-    EXPECT_EQ(sim.buttonState[3], 1);
+    EXPECT_EQ(sim.buttonState[kButtonWave3], 1);
     ASSERT_TRUE(typeKeys({'N'}));
     EXPECT_EQ(sim.setOffset, 0);
     EXPECT_EQ(sim.currentWave, 3);
@@ -52,11 +52,11 @@ TEST_F(Chain, TheWaveAndExtentKeysReachTheirCommands) {
     ASSERT_TRUE(typeKeys({'-', '>'}));
     EXPECT_EQ(sim.halfPeriods, np);
     EXPECT_EQ(sim.componentMode, 0);
-    EXPECT_EQ(sim.buttonState[41], 1);
-    EXPECT_EQ(sim.buttonState[43], 0);
+    EXPECT_EQ(sim.buttonState[kButtonFirstComponent], 1);
+    EXPECT_EQ(sim.buttonState[kButtonBothComponents], 0);
     ASSERT_TRUE(typeKeys({'s'}));
     EXPECT_EQ(sim.systems[0].visible, 0);
-    EXPECT_EQ(sim.buttonState[57], 1);
+    EXPECT_EQ(sim.buttonState[kButtonHideFirst], 1);
     const double scale = sim.amplitudeY;
     ASSERT_TRUE(typeKeys({'Y'}));
     EXPECT_GT(sim.amplitudeY, scale);

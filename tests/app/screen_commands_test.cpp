@@ -41,8 +41,8 @@ TEST_F(ScreenCommands, AnotherModeRebuildsTheScreenAndRescalesTheTimeSteps) {
         EXPECT_DOUBLE_EQ(sim.spaceTimeStep, 0.03 * k.factor);
         EXPECT_EQ(sim.background, sim.colours.darkBlue);   // a new screen resets it
         EXPECT_EQ(sim.buttonState[sim.currentWave - sim.setOffset], 1);
-        EXPECT_EQ(sim.buttonState[43], 1);
-        EXPECT_EQ(sim.buttonState[35 + k.mode], 1);
+        EXPECT_EQ(sim.buttonState[kButtonBothComponents], 1);
+        EXPECT_EQ(sim.buttonState[kButtonScreenF1 + k.mode], 1);
     }
 }
 

@@ -77,13 +77,13 @@ TEST_F(PanelLayout, NeighbouringGroupsLeaveAOnePixelGap) {
         for (int i = 0; i < 18; ++i) {   // the group on the right
             EXPECT_EQ(buttonPosition(i + 3).x, buttonPosition(i).x + w + 2) << "mode " << mode << " group " << i;
         }
-        EXPECT_EQ(buttonPosition(kThirdSystemGroup).x, buttonPosition(18).x + w + 2) << "mode " << mode;
+        EXPECT_EQ(buttonPosition(kThirdSystemGroup).x, buttonPosition(kResetGroup).x + w + 2) << "mode " << mode;
         for (int i = 0; i < 21; ++i) {   // the group below
             if (i % 3 == 2) continue;
             EXPECT_EQ(buttonPosition(i + 1).y, buttonPosition(i).y + h + 2) << "mode " << mode << " group " << i;
         }
         // On the screen: frame, gap, frame.
-        const PanelPoint g = buttonPosition(12);
+        const PanelPoint g = buttonPosition(kVelocityGroup);
         EXPECT_EQ(pixelOf(gfx::screen(), g.x - 1, g.y + 5), sim.colours.veryDarkBlue) << "mode " << mode;
         EXPECT_EQ(pixelOf(gfx::screen(), g.x - 2, g.y + 5), sim.colours.greyBrown) << "mode " << mode;
         EXPECT_EQ(pixelOf(gfx::screen(), g.x, g.y + 5), sim.colours.teal) << "mode " << mode;
@@ -133,8 +133,8 @@ TEST_F(PanelLayout, PositionAddsTheGroupsPlace) {
 
 TEST_F(PanelLayout, ButtonAtIsStrictAndTheHighestIndexWins) {
     useScreenMode(4);
-    const PanelPoint p = buttonPosition(21);
-    const Button& b = sim.ButtonPanel[21];
+    const PanelPoint p = buttonPosition(kButtonAccelerate);
+    const Button& b = sim.ButtonPanel[kButtonAccelerate];
     const struct {
         int x, y, first, last, expected;
     } cases[] = {
@@ -146,9 +146,9 @@ TEST_F(PanelLayout, ButtonAtIsStrictAndTheHighestIndexWins) {
         {p.x + 5, p.y + b.height, 0, 70, 12},
         {p.x + 5, p.y + 5, 0, 20, 12},                   // the button is out of the range
         {p.x + 5, p.y + 5, 22, 70, -1},
-        {buttonPosition(12).x, p.y + 5, 0, 70, -1},      // the group's own frame
-        {buttonPosition(72).x + 3, buttonPosition(72).y + 3, 0, 70, -1},   // S2's buttons beyond 70
-        {buttonPosition(72).x + 3, buttonPosition(72).y + 3, 0, 75, 72},
+        {buttonPosition(kVelocityGroup).x, p.y + 5, 0, 70, -1},      // the group's own frame
+        {buttonPosition(kButtonAccelerateThird).x + 3, buttonPosition(kButtonAccelerateThird).y + 3, 0, 70, -1},   // S2's buttons beyond 70
+        {buttonPosition(kButtonAccelerateThird).x + 3, buttonPosition(kButtonAccelerateThird).y + 3, 0, 75, 72},
         {10, 10, 0, 94, -1},                             // the animation area
     };
     for (const auto& k : cases) {

@@ -5,8 +5,8 @@ using WaveChoice = AppTest;
 TEST_F(WaveChoice, AWaveKeyMovesTheHighlightAndReloadsTheWave) {
     ASSERT_TRUE(typeKeys({'5'}));
     EXPECT_EQ(sim.currentWave, 5);
-    EXPECT_EQ(sim.buttonState[3], 0);
-    EXPECT_EQ(sim.buttonState[5], 1);
+    EXPECT_EQ(sim.buttonState[kButtonWave3], 0);
+    EXPECT_EQ(sim.buttonState[kButtonWave5], 1);
     EXPECT_EQ(sim.profileSlots.yOut, 5);
     EXPECT_EQ(sim.profileSlots.yIn, 5);
     EXPECT_EQ(sim.profileSlots.xOut, 24);
@@ -22,7 +22,7 @@ TEST_F(WaveChoice, AWaveKeyMovesTheHighlightAndReloadsTheWave) {
     // The second group at the same key.
     ASSERT_TRUE(typeKeys({'F', '2'}));
     EXPECT_EQ(sim.currentWave, 14);
-    EXPECT_EQ(sim.buttonState[2], 1);
+    EXPECT_EQ(sim.buttonState[kButtonWave2], 1);
 }
 
 TEST_F(WaveChoice, TheSmallScreensAmplitudesFollowItsBaseAmplitude) {
