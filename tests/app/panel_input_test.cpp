@@ -15,7 +15,7 @@ gfx::Event offEveryButton(int flags, int buttons) { return gfx::Event{flags, 795
 
 KeyCode readWith(const gfx::Event& e) {
     sim.lastEvent = e;
-    return readPanel(0, sim.lastPanelButton);
+    return readPanel(kButtonWave0, sim.lastPanelButton);
 }
 
 }  // namespace
