@@ -78,7 +78,7 @@ void runDrawingTool() {
 void buildWaveWithMouse() {
     runDrawingTool();
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
     std::fill(sim.buttonState, sim.buttonState + 12, false);
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
     showMediumText();

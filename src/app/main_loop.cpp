@@ -77,7 +77,7 @@ bool typed(KeyCode k) { return (sim.lastEvent.flags & gfx::kKeyPress) && keyOf(s
 KeyCode acquireKey() {
     if (sim.setupRunning && !sim.demoRunning) return stepSetup();
     if (sim.demoRunning && typed(key::kSpace)) return key::kSpace;
-    KeyCode k = readPanel(0, sim.lastPanelButton);
+    KeyCode k = readPanel(kButtonWave0, sim.lastPanelButton);
     if (sim.lastEvent.flags & gfx::kKeyPress) k = keyOf(sim.lastEvent.key);
     if (sim.demoStepDue && sim.demoRunning && k == key::kNone) k = stepDemo();
     return k;

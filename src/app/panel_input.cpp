@@ -8,7 +8,7 @@
 
 namespace {
 
-int kindOf(int button) { return sim.ButtonPanel[button].clickKind; }
+ClickKind kindOf(int button) { return kButtons[button].clickKind; }
 
 bool leftPressed() { return sim.lastEvent.flags & gfx::kLeftPress; }
 bool leftReleased() { return sim.lastEvent.flags & gfx::kLeftRelease; }
@@ -29,7 +29,7 @@ KeyCode press(int hit) {
     switch (kindOf(hit)) {
         case kClickPlain:
         case kClickHold:
-            return buttonKeys[hit];
+            return kButtons[hit].key;
         case kClickRelease:
             toggleButton(hit);
             return key::kNone;
@@ -37,7 +37,7 @@ KeyCode press(int hit) {
             toggleButton(hit);
             sim.repeatStamp = elapsedMicros();
             sim.repeating = false;
-            return buttonKeys[hit];
+            return kButtons[hit].key;
         default:
             return key::kNone;
     }
@@ -51,15 +51,15 @@ KeyCode hold(int hit) {
             if (!sim.repeating && now - sim.repeatStamp >= sim.repeatFirstDelay) {
                 sim.repeating = true;
                 sim.repeatStamp = elapsedMicros();
-                return buttonKeys[hit];
+                return kButtons[hit].key;
             }
             if (sim.repeating && now - sim.repeatStamp >= sim.repeatInterval) {
                 sim.repeatStamp = elapsedMicros();
-                return buttonKeys[hit];
+                return kButtons[hit].key;
             }
             return key::kNone;
         case kClickHold:
-            return buttonKeys[hit];
+            return kButtons[hit].key;
         default:
             return key::kNone;
     }
@@ -75,7 +75,7 @@ KeyCode release(int hit) {
     switch (kindOf(hit)) {
         case kClickRelease:
             toggleButton(hit);
-            return buttonKeys[hit];
+            return kButtons[hit].key;
         case kClickRepeat:
             toggleButton(hit);
             sim.repeating = false;
@@ -119,7 +119,7 @@ void markCurrentWave() {
         sim.markedWave = -1;
     sim.markedWaveModified = modified;
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
     const int button = w - sim.setOffset;
     sim.buttonState[button] = false;
     toggleButton(button);
@@ -127,16 +127,12 @@ void markCurrentWave() {
 
 KeyCode rightClickCommand() {
     if (over(sim.currentWave - sim.setOffset)) return key::kMarkWave;
-    if (over(kButtonFirstScreen + sim.screenMode)) return key::kPreviousShow;
+    if (over(kButtonScreenF1 + sim.screenMode)) return key::kPreviousShow;
     return key::kNone;
 }
 
 KeyCode rightClickKey(KeyCode passKey) {
-    const struct {
-        int button;
-        KeyCode code;
-    } alternatives[] = {{75, ':'}, {57, ','}, {58, ';'}, {27, '!'}, {28, '_'}};
-    for (const auto& a : alternatives)
-        if (over(a.button)) passKey = a.code;
+    for (const ButtonRow& row : kButtons)
+        if (row.rightClickKey != key::kNone && over(row.id)) passKey = row.rightClickKey;
     return passKey;
 }

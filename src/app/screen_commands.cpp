@@ -27,7 +27,7 @@ void rescaleTimeSteps(int mode) {
 void hideThirdSystem() {
     sim.thirdSystemOn = false;
     sim.systems[2].visible = false;
-    sim.lastPanelButton = 70;
+    sim.lastPanelButton = kButtonSystemS2;
 }
 
 // What the new screen keeps of S2: nothing on the small screens; on the
@@ -42,7 +42,7 @@ bool leaveThirdSystemFor(int mode) {
     if (mode <= 2) {
         if (sim.systemButton[2]) {
             sim.systemButton[2] = false;
-            toggleButton(kButtonFirstSystem + 4);
+            toggleButton(kButtonSystemS2);
         }
         hideThirdSystem();
         updateSelection();

@@ -118,7 +118,7 @@ void drawReadouts() {
 // The highlights of the states that outlive a change of screen.
 void restorePressedButtons(int mode) {
     toggleButton(sim.timeStep != 0.0 ? kButtonAnimate : kButtonFreeze);
-    toggleButton(kButtonFirstScreen + mode);
+    toggleButton(kButtonScreenF1 + mode);
     if (mode != 0) {
         if (!sim.clockCoordsShown) toggleButton(kButtonClockCoords);
         if (!sim.clockTimesShown) toggleButton(kButtonClockTimes);
@@ -127,7 +127,7 @@ void restorePressedButtons(int mode) {
         if (sim.planeWaveOn) toggleButton(kButtonPlaneWave);
     }
     for (int i = 0; i < 3; ++i)
-        if (sim.systemButton[i]) toggleButton(kButtonFirstSystem + 2 * i);
+        if (sim.systemButton[i]) toggleButton(kButtonSystemS0 + 2 * i);
 }
 
 // The mouse is confined to the panel and the help area.

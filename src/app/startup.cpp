@@ -11,13 +11,6 @@
 #include "space/commands.h"
 #include "state/state.h"
 
-namespace {
-
-constexpr int kButtonCurrentWave = 3;       // wave 3 is chosen at start
-constexpr int kButtonBothComponents = 43;   // "&": both components shown
-
-}  // namespace
-
 void startProgram() {
     initProfileTables();
     sim.gridTime = 0.0;
@@ -30,7 +23,7 @@ void startProgram() {
     sim.screenMode = 4;
     std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), false);
     setupScreen(sim.screenMode);
-    toggleButton(kButtonCurrentWave);
+    toggleButton(kButtonWave3);
     toggleButton(kButtonBothComponents);
     initSystems(sim.baseStep, sim.waveSpeed, 0.0);
     applyWaveChoice(sim.currentWave, sim.componentMode, 0);

@@ -7,9 +7,9 @@ namespace {
 
 const SimState& sim = viewedState();
 
-bool isSystemButton(int i) { return i == 66 || i == 68 || i == 70; }
-bool isTinyButton(int i) { return i >= 47 && i <= 70; }
-bool isSmallLabelled(int i) { return i == 74 || i == 75; }   // = and H of the S2 group
+bool isSystemButton(int i) { return i == kButtonSystemS0 || i == kButtonSystemS1 || i == kButtonSystemS2; }
+bool isTinyButton(int i) { return i >= kButtonClock && i <= kButtonSystemS2; }
+bool isSmallLabelled(int i) { return i == kButtonCopyS1ToS2 || i == kButtonShowThird; }
 
 // The label: 2 characters (a 1-character label shows its NUL as a blank).
 void drawButtonLabel(int i, gfx::TextStyle style) {
@@ -45,7 +45,7 @@ void composeButton(int i) {
     gfx::Context* previous = gfx::currentContext();
     gfx::setContext(sim.buttonScratch);
     gfx::clearContext(style.background);
-    if (i > 70 || sim.screenMode != 0) drawButtonLabel(i, style);
+    if (i > kButtonSystemS2 || sim.screenMode != 0) drawButtonLabel(i, style);
     gfx::setContext(previous);
 }
 
@@ -56,7 +56,7 @@ void putButtonImage(int i, gfx::Context* target, int x, int y) {
 }
 
 void drawButton(int i, int absX, int absY) {
-    if (i > 46 && sim.screenMode == 0) return;   // the small screen has no room for them
+    if (i > kButtonExit && sim.screenMode == 0) return;   // the small screen has no room for them
     composeButton(i);
     putButtonImage(i, gfx::screen(), absX, absY);
 }

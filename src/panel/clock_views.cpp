@@ -166,7 +166,7 @@ void drawSpaceMarkings() {
 
 void drawClockCaption() {
     if (sim.screenMode == 0) return;
-    gfx::setClipBox(0, sim.captionY - 1, sim.screenWidth, buttonPosition(0).y - 1);
+    gfx::setClipBox(0, sim.captionY - 1, sim.screenWidth, buttonPosition(kButtonWave0).y - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
     const bool crossLabels = sim.show >= 2 && sim.frameShown;

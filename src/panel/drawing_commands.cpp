@@ -6,11 +6,6 @@
 
 namespace {
 
-// The tool's buttons.
-constexpr int kSecondDrawn = 81, kSecondCopied = 82, kExitButton = 83, kFirstDrawn = 84;
-constexpr int kFirstPicked = 85, kBothPicked = 86, kFirstWorked = 91, kSecondWorked = 92;
-constexpr int kPathShown = 94;
-
 DrawingRun& drawingRun() { return sim.drawingRun; }
 int editedWave() { return sim.currentWave; }
 
@@ -31,13 +26,13 @@ void setActive(int first, int last) {
 
 void workOnRightHalf() {
     confineToRect(rightHalfOfDrawingPanel());
-    setActive(87, kPathShown);
+    setActive(kButtonSmoothing, kButtonPathShown);
 }
 
 void redraw() { drawDrawingGrid(sim.sampleCount, drawingRun().xDone, drawingRun().showXY); }
 
 // The button that shows how the first component was made.
-void showFirstMade() { toggleButton(drawingRun().yFromMouse ? kFirstDrawn : kFirstPicked); }
+void showFirstMade() { toggleButton(drawingRun().yFromMouse ? kButtonFirstDrawn : kButtonFirstPicked); }
 
 // Left after a drawing or a pick-up: the wave is marked as if right-clicked
 // in its drawn version, for the next use of the tool to pick up.
@@ -63,17 +58,17 @@ void openDrawingTool() {
     drawingRun() = DrawingRun{};
     openDrawingPanel();
     releaseDrawingButtons();
-    int last = kFirstDrawn, bottom = bottomOf(kFirstDrawn) + 2;
+    int last = kButtonFirstDrawn, bottom = bottomOf(kButtonFirstDrawn) + 2;
     if (sim.markedWave >= 0 && !markedWaveHasSecond()) {
-        last = kFirstPicked;
-        bottom = bottomOf(kFirstPicked) + 2;
+        last = kButtonFirstPicked;
+        bottom = bottomOf(kButtonFirstPicked) + 2;
     } else if (sim.markedWave >= 0) {
-        last = kBothPicked;
+        last = kButtonBothPicked;
         bottom = buttonPosition(kDrawingGroup).y + sim.ButtonPanel[kDrawingGroup].height - 2;
     }
-    const ScreenRect choice = leftHalfOfDrawingPanel(topOf(kExitButton) - 2, bottom);
+    const ScreenRect choice = leftHalfOfDrawingPanel(topOf(kButtonExitDrawing) - 2, bottom);
     confineToRect(choice);
-    setActive(kExitButton, last);
+    setActive(kButtonExitDrawing, last);
     drawDrawingGrid(0, false, false);
 }
 
@@ -84,7 +79,7 @@ void closeDrawingTool() {
 
 void prepareFirstDrawing() {
     resetDrawingPanel();
-    toggleButton(kFirstDrawn);
+    toggleButton(kButtonFirstDrawn);
     drawDrawingGrid(0, false, false);
     drawToolMessage("DRAW in The GRID, then hit a key, or click right button to end");
 }
@@ -93,14 +88,14 @@ void finishFirstDrawing(const Pen& pen) {
     storeFirstComponent(editedWave(), pen);
     workOnRightHalf();
     sim.smoothCountY = 0;
-    toggleButton(kFirstWorked);
+    toggleButton(kButtonFirstWorked);
     drawingRun().yDone = drawingRun().yFromMouse = true;
 }
 
 void prepareSecondDrawing() {
     resetDrawingPanel();
     showFirstMade();
-    toggleButton(kSecondDrawn);
+    toggleButton(kButtonSecondDrawn);
     drawDrawingGrid(sim.sampleCount, false, false);
     drawToolMessage("DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID");
 }
@@ -109,17 +104,17 @@ void finishSecondDrawing(const Pen& pen) {
     storeSecondComponent(editedWave(), pen);
     workOnRightHalf();
     sim.smoothCountX = 0;
-    toggleButton(kSecondWorked);
+    toggleButton(kButtonSecondWorked);
     drawingRun().xDone = drawingRun().workX = true;
 }
 
 void copySecondFromFirst() {
     resetDrawingPanel();
     showFirstMade();
-    toggleButton(kSecondCopied);
+    toggleButton(kButtonSecondCopied);
     copyFirstToSecond(editedWave());
     drawingRun().xDone = drawingRun().workX = true;
-    toggleButton(kSecondWorked);
+    toggleButton(kButtonSecondWorked);
     workOnRightHalf();
     drawDrawingGrid(sim.sampleCount, true, drawingRun().showXY);
     sim.smoothCountX = sim.smoothCountY;
@@ -132,8 +127,8 @@ void pickUp(bool both) {
     drawingRun().yDone = true;
     drawingRun().xDone = both;
     drawingRun().workX = false;
-    toggleButton(both ? kBothPicked : kFirstPicked);
-    toggleButton(kFirstWorked);
+    toggleButton(both ? kButtonBothPicked : kButtonFirstPicked);
+    toggleButton(kButtonFirstWorked);
     workOnRightHalf();
     drawDrawingGrid(sim.sampleCount, both, drawingRun().showXY);
     showSmoothCount(sim.smoothCountY);
@@ -158,21 +153,21 @@ void rotateWorked(int direction) {
 
 void workOnFirst() {
     drawingRun().workX = false;
-    toggleButton(kSecondWorked);
-    toggleButton(kFirstWorked);
+    toggleButton(kButtonSecondWorked);
+    toggleButton(kButtonFirstWorked);
     showSmoothCount(sim.smoothCountY);
 }
 
 void workOnSecond() {
     drawingRun().workX = true;
-    toggleButton(kSecondWorked);
-    toggleButton(kFirstWorked);
+    toggleButton(kButtonSecondWorked);
+    toggleButton(kButtonFirstWorked);
     showSmoothCount(sim.smoothCountX);
 }
 
 void toggleXYPath() {
     drawingRun().showXY = !drawingRun().showXY;
-    toggleButton(kPathShown);
+    toggleButton(kButtonPathShown);
     redraw();
 }
 
@@ -184,12 +179,12 @@ void finishDrawing() {
         return;
     }
     const PanelPoint panel = buttonPosition(kDrawingGroup);
-    const ScreenRect choice = leftHalfOfDrawingPanel(panel.y, bottomOf(kExitButton) + 2);
+    const ScreenRect choice = leftHalfOfDrawingPanel(panel.y, bottomOf(kButtonExitDrawing) + 2);
     resetDrawingPanel();
     showFirstMade();
-    toggleButton(kFirstWorked);
+    toggleButton(kButtonFirstWorked);
     confineToRect(choice);
-    setActive(kSecondDrawn, kExitButton);
+    setActive(kButtonSecondDrawn, kButtonExitDrawing);
 }
 
 // With a first component and no second the wave keeps the first alone.

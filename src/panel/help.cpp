@@ -9,7 +9,6 @@ namespace {
 
 const SimState& sim = viewedState();
 
-constexpr int kLastPanelFrame = 20;   // the last group of the panel's button columns
 
 const char* const kBannerNarrow =
     "Stopper la démo.: barre ESPACE. Accélérer, ralentir, diminuer ...: w,W,F5 ...";
@@ -22,7 +21,7 @@ const char* bannerFor(int mode) { return mode == 3 ? kBannerNarrow : kBannerWide
 
 // The help area ends at the right edge of the last panel frame.
 int helpRightEdge() {
-    return buttonPosition(kLastPanelFrame).x + sim.ButtonPanel[kLastPanelFrame].width - 1;
+    return buttonPosition(kLastColumnGroup).x + sim.ButtonPanel[kLastColumnGroup].width - 1;
 }
 
 }  // namespace

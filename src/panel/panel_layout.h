@@ -4,22 +4,7 @@
 #pragma once
 
 #include "gfx/gfx.h"
-
-// Buttons named by the commands that highlight them.
-constexpr int kButtonFreeze = 31;         // p
-constexpr int kButtonAnimate = 32;        // P
-constexpr int kButtonFirstScreen = 35;    // F1; F1..F5 are 35..39
-constexpr int kButtonFirstComponent = 41; // >, <, & are 41, 42, 43
-constexpr int kButtonClockCoords = 48;    // u: the clocks' coordinates hidden
-constexpr int kButtonClockTimes = 51;     // h: the clocks' times hidden
-constexpr int kButtonFollow = 52;         // g: the observer follows a system
-constexpr int kButtonHideFirst = 57;      // s: S0's wave hidden
-constexpr int kButtonHideSecond = 58;     // S: S1's wave hidden
-constexpr int kButtonPlaneWave = 65;      // n: the plane wave on
-constexpr int kButtonFirstSystem = 66;    // S0; system i is 66 + 2·i
-constexpr int kButtonShowThird = 75;      // H: S2 visible
-constexpr int kThirdSystemGroup = 71;     // the S2 group, kept off the screen while S2 takes no part
-constexpr int kDrawingGroup = 80;         // the drawing tool's panel, shown in place of groups 12..20
+#include "state/button_table.h"
 
 // ---- layout and buttons
 

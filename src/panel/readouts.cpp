@@ -11,11 +11,6 @@ namespace {
 
 const SimState& sim = viewedState();
 
-constexpr int kVelocityGroup = 12;   // "v=", "c=", "b="
-constexpr int kPositionGroup = 13;   // "o"
-constexpr int kTimeStepGroup = 14;   // "dt="
-constexpr int kExtentGroup = 15;     // "np="
-constexpr int kDelayGroup = 16;      // "dly="
 constexpr int kSpeedLine = 1;        // "c=" of groups 12 and 71
 constexpr int kContractionLine = 2;  // "b="
 constexpr int kSmallFontDrop = 4;    // rows an 8x8 readout sits below its 8x16 line

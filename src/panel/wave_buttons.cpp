@@ -25,7 +25,7 @@ bool drawnVersionInUse(int wave) { return sim.ProfileTable[wave] != sim.builtinP
 void drawMarks(int wave, int i, const Button& b, ThumbColours colours) {
     const gfx::TextStyle style{gfx::font8x16(), colours.plot, colours.background, gfx::Direction::Right,
                                gfx::HAlign::Left, gfx::VAlign::Top};
-    const char key = static_cast<char>(i < 10 ? '0' + i : 'a' + i - 10);
+    const char key = static_cast<char>(codeOf(kButtons[i].key));
     gfx::drawString(&key, 1, 1, 1, style);
     if (sim.hasDrawnProfile[wave]) gfx::drawString(drawnVersionInUse(wave) ? "d" : "c", 1, 10, 1, style);
     if (wave == sim.markedWave && drawnVersionInUse(wave) == sim.markedWaveModified)

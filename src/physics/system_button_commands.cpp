@@ -19,7 +19,7 @@ void updateSelection() {
 
 void toggleSystemButton(int i) {
     sim.systemButton[i] = !sim.systemButton[i];
-    toggleButton(kButtonFirstSystem + 2 * i);
+    toggleButton(kButtonSystemS0 + 2 * i);
     updateSelection();
     drawDirectionWindow(sim.screenMode);
     showVelocityLines();

@@ -38,7 +38,7 @@ void hideThirdSystemGroup() {
 void switchThirdSystemOff() {
     setToggledState(sim.systems[2].visible, false, kButtonShowThird);
     sim.thirdSystemOn = false;
-    sim.lastPanelButton = 70;
+    sim.lastPanelButton = kButtonSystemS2;
     hideThirdSystemGroup();
     for (int i = 0; i < 3; ++i) sim.rowsThirdOn[i] = sim.systems[i].axisRow;
     sim.systems[0].axisRow = sim.rowsThirdOff[0];
@@ -48,13 +48,13 @@ void switchThirdSystemOff() {
     if (!sim.systems[0].visible && !sim.systems[1].visible) setToggledState(sim.systems[0].visible, true, kButtonHideFirst);
     if (sim.systemButton[2]) {
         sim.systemButton[2] = false;
-        toggleButton(kButtonFirstSystem + 4);
+        toggleButton(kButtonSystemS2);
     }
     if (sim.followedSystem == 2) stopFollowing();
 }
 
 void switchThirdSystemOn() {
-    sim.lastPanelButton = 75;
+    sim.lastPanelButton = kButtonShowThird;
     sim.rowsThirdOff[0] = sim.systems[0].axisRow;
     sim.rowsThirdOff[1] = sim.systems[1].axisRow;
     for (int i = 0; i < 3; ++i) sim.systems[i].axisRow = sim.rowsThirdOn[i];

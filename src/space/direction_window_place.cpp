@@ -7,17 +7,15 @@
 
 namespace {
 
-constexpr int kBesideGroup = 19;   // the window starts right of it, at its top
-constexpr int kHeightGroup = 20;   // the window is twice as high, plus 3
 
 }  // namespace
 
 WindowPlace directionWindowPlace() {
-    const PanelPoint beside = buttonPosition(kBesideGroup);
-    const int besideWidth = sim.ButtonPanel[kBesideGroup].width;
+    const PanelPoint beside = buttonPosition(kScreenGroup);
+    const int besideWidth = sim.ButtonPanel[kScreenGroup].width;
     const int x = beside.x + besideWidth + 2;
     const int width = sim.screenMode == 4 ? sim.screenWidth - x : static_cast<int>(1.8 * besideWidth);
-    return {x, beside.y, width, 2 * sim.ButtonPanel[kHeightGroup].height + 3};
+    return {x, beside.y, width, 2 * sim.ButtonPanel[kLastColumnGroup].height + 3};
 }
 
 void createDirectionWindow() {

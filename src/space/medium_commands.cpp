@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kButtonMedium = 64;         // *
 constexpr double kDispersionStep = 0.0625;   // of D, 1/units²
 
 // The wave chosen again for the medium now in force: its configuration,

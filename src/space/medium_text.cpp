@@ -16,7 +16,6 @@ namespace {
 
 const SimState& sim = viewedState();
 
-constexpr int kLastColumnGroup = 20;   // the dispersive lines are as wide as the button columns
 
 std::string lineWithNumber(const char* format, const char* text, double value) {
     char line[160];
@@ -66,7 +65,7 @@ void drawDispersiveLines() {
     gfx::TextStyle style = sim.styles.mainText;
     style.foreground = sim.colours.yellow;
     const int h = gfx::fontHeight(style.font);
-    const int y0 = sim.animHeight + 3 * sim.ButtonPanel[0].height + 18;
+    const int y0 = sim.animHeight + 3 * sim.ButtonPanel[kButtonWave0].height + 18;
     const int right = buttonPosition(kLastColumnGroup).x + sim.ButtonPanel[kLastColumnGroup].width - 1;
     clearArea(0, y0, right, y0 + 3 * h - 1);
     drawText(lineWithTwoNumbers("%s Coef.dipersion=%.3f. Fréquence du sytème au repos=%.3f", "Milieu dispersif.",

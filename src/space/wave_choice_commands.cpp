@@ -35,7 +35,7 @@ void switchToOtherVersion(int w) {
     if (!sim.hasDrawnProfile[w]) return;
     switchWaveVersion(w);
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void toggleWaveGroup() {
     sim.setOffset = sim.setOffset == 0 ? 12 : 0;
     std::fill(sim.buttonState, sim.buttonState + 12, false);
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
     sim.currentWave += sim.setOffset;
     applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
     showMediumText();

@@ -4,19 +4,20 @@
 
 #include <vector>
 
+#include "state/button_table.h"
 #include "state/counts.h"
 
 // One use of the tool; every flag starts false when the tool opens.
 // written by: the drawing commands
 struct DrawingRun {
-    bool yDone = false;     // the first component exists
-    bool yFromMouse = false;  // the first component was drawn in this use (else picked up)
-    bool xDone = false;     // the second component exists
-    bool workX = false;     // smoothing, cancel and rotation act on the second component
-    bool showXY = false;    // the grid also shows the path of a point moved by both components
+    bool yDone = false;          // the first component exists
+    bool yFromMouse = false;     // the first component was drawn in this use (else picked up)
+    bool xDone = false;          // the second component exists
+    bool workX = false;          // smoothing, cancel and rotation act on the second component
+    bool showXY = false;         // the grid also shows the path of a point moved by both components
     bool exitRequested = false;  // the tool ends after this command
-    int activeFirst = 83;   // buttons activeFirst..activeLast are the ones that answer
-    int activeLast = 84;    // (at first Exit and y)
+    int activeFirst = kButtonExitDrawing;   // buttons activeFirst..activeLast are the ones that answer
+    int activeLast = kButtonFirstDrawn;     // (at first Exit and y)
 };
 
 struct DrawingState {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gfx/gfx.h"
+#include "state/button_table.h"
 #include "state/key_code.h"
 
 // The named colours of the palette, allocated in this order at every
@@ -65,8 +66,8 @@ struct FrameState {
     int dlyStep = 1;                 // increment of W and w, divisor of the dly readout
     int dlyUnit = 1000;              // microseconds per dly unit
     uint32_t lastAdvanceMicros = 0;  // elapsed clock (µs, low 32 bits) at the last slow-regime advance
-    bool setupRunning = false;       // the set-up script runs; no frames are drawn
-    int lastPanelButton = 70;        // highest panel button read: 70, or 75 while S2 takes part
+    bool setupRunning = false;            // the set-up script runs; no frames are drawn
+    int lastPanelButton = kButtonSystemS2;   // highest panel button read: S2's, or H while S2 takes part
     gfx::Event lastEvent{};          // the last event polled
 
     // ---- panel clicks

@@ -4,21 +4,11 @@
 #pragma once
 
 #include "gfx/gfx.h"
-#include "state/key_code.h"
+#include "state/button_table.h"
 #include "state/counts.h"
 
-constexpr int kButtonCount = 95;
 constexpr int kMaxButtonLines = 12;
 constexpr int kButtonTextSize = 20;
-
-// How a left click on a button gives its key (read by the panel input).
-enum ClickKind {
-    kClickInert = 0,    // never gives a key
-    kClickPlain = 1,    // on the press
-    kClickRelease = 2,  // on the release over the same button; looks pressed while held
-    kClickRepeat = 3,   // on the press, then repeated while held
-    kClickHold = 4,     // on every pass while held
-};
 
 // One text of a button: line 0 is the button's own label; group buttons
 // keep their panel texts here, and a readout is drawn at a line's place.
@@ -33,29 +23,11 @@ struct ButtonLine {
 struct Button {
     int width;                    // pixels
     int height;
-    int x;                        // left edge relative to the parent's, or on the screen without parent
+    int x;                        // left edge relative to its group's, or on the screen without group
     int y;                        // top edge, the same way
-    int clickKind;                // ClickKind
-    int parent;                   // index of the enclosing group button, -1 none
     int lineCount;                // used entries of lines
     ButtonLine lines[kMaxButtonLines];
     gfx::Colour frameColour;      // the 21 group buttons 0..20 only
-};
-
-// The key each button gives, key::kNone for none.
-inline constexpr KeyCode buttonKeys[kButtonCount] = {
-    '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b',   // 0..11 wave buttons
-    key::kNone, key::kNone, key::kNone, key::kNone, key::kNone, key::kNone, key::kNone, key::kNone, key::kNone,                           // 12..20 groups
-    key::kUp, key::kDown, key::kRight, key::kLeft, 'D', 'd', '+', '-', 'W', 'w', 'p', 'P', 'o', 'i',   // 21..34
-    key::kF1, key::kF2, key::kF3, key::kF4, key::kF5, 'T',                           // 35..40 F1..F5, T
-    '>', '<', '&', 'f', 'F', key::kEsc,                                // 41..46, 46 Esc
-    'k', 'u', 'K', 'z', 'h', 'g',                                 // 47..52
-    'r', 'R', 'm', 'M', 's', 'S',                                 // 53..58
-    'x', 'X', 'y', 'Y', 'O', '*',                                 // 59..64
-    'n', 'E', 'j', 'q', 'J', 'Q',                                 // 65..70
-    key::kNone, 'V', 'v', '=', 'H',                                       // 71..75 the S2 group
-    key::kNone, key::kNone, key::kNone, key::kNone,                                               // 76..79 no button
-    key::kNone, 'x', 'd', 'e', 'y', 'p', 'P', 's', 'c', key::kRight, key::kLeft, 'Y', 'X', 'o', '&',   // 80..94 drawing panel
 };
 
 struct PanelState {

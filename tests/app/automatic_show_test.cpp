@@ -363,12 +363,12 @@ TEST_F(AutomaticShow, TheScriptCommandsIAndLReachTheirShows) {
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.show, 3) << "the standard show 3, then L: show 4";
     sim.dispersiveOn = true;   // as the medium key leaves it
-    toggleButton(64);
+    toggleButton(kButtonMedium);
     gfx::memory::injectKey('L');
     ASSERT_TRUE(runPass());
     EXPECT_EQ(sim.show, 4);
     EXPECT_FALSE(sim.dispersiveOn) << "L leaves the dispersive medium";
-    EXPECT_FALSE(sim.buttonState[64]);
+    EXPECT_FALSE(sim.buttonState[kButtonMedium]);
     sim.subshow = 2;
     gfx::memory::injectKey('I');
     ASSERT_TRUE(runPass());

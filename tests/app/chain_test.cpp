@@ -12,7 +12,7 @@ TEST_F(Chain, NHandsOverToFOnlyFromTheSecondGroup) {
     EXPECT_EQ(sim.currentWave, 15);
     EXPECT_EQ(sim.profileSlots.yOut, 15);
     EXPECT_EQ(sim.profileSlots.xOut, sim.pairProfile[15]);
-    EXPECT_TRUE(sim.buttonState[3]);
+    EXPECT_TRUE(sim.buttonState[kButtonWave3]);
     ASSERT_TRUE(typeKeys({'N'}));
     EXPECT_EQ(sim.setOffset, 0);
     EXPECT_EQ(sim.currentWave, 3);
@@ -52,11 +52,11 @@ TEST_F(Chain, TheWaveAndExtentKeysReachTheirCommands) {
     ASSERT_TRUE(typeKeys({'-', '>'}));
     EXPECT_EQ(sim.halfPeriods, np);
     EXPECT_EQ(sim.componentMode, 0);
-    EXPECT_TRUE(sim.buttonState[41]);
-    EXPECT_FALSE(sim.buttonState[43]);
+    EXPECT_TRUE(sim.buttonState[kButtonFirstComponent]);
+    EXPECT_FALSE(sim.buttonState[kButtonBothComponents]);
     ASSERT_TRUE(typeKeys({'s'}));
     EXPECT_FALSE(sim.systems[0].visible);
-    EXPECT_TRUE(sim.buttonState[57]);
+    EXPECT_TRUE(sim.buttonState[kButtonHideFirst]);
     const double scale = sim.amplitudeY;
     ASSERT_TRUE(typeKeys({'Y'}));
     EXPECT_GT(sim.amplitudeY, scale);

@@ -1,24 +1,13 @@
 // The two scripts as data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/demo_script.h"
-
-namespace {
-
-std::string keyName(KeyCode k) {
-    if (k == key::kUp) return "Up";
-    if (k == key::kRight) return "Right";
-    if (k == key::kF4) return "F4";
-    if (k == key::kF5) return "F5";
-    if (k == key::kRestoreBlack) return "776";
-    if (k == key::kRestoreAfterWideScreen) return "777";
-    return std::string(1, static_cast<char>(codeOf(k)));
-}
-
-}  // namespace
+#include "key_names.h"
 
 TEST(DemoScript, SkipsExactlyTheStepsOfCountZero) {
     const std::vector<int> expected = {36,  84,  85,  86,  88,  89,  100, 140, 173,
@@ -81,4 +70,12 @@ TEST(SetupScript, IsTheStandardSequenceOf580Keys) {
     EXPECT_EQ(text,
               "p I N & i T L m×12 2 K 1 Up×51 o = V×200 P p I N & L L 2 -×5 K +×4 b - K Up×51 o Q J×30 V×200 P");
     EXPECT_EQ(keys, 580);
+}
+
+// A script gives only codes the command chain answers.
+TEST(Scripts, GiveOnlyKeysOfTheChain) {
+    const std::vector<KeyCode> chain = chainKeys();
+    const auto inChain = [&](KeyCode k) { return std::find(chain.begin(), chain.end(), k) != chain.end(); };
+    for (const DemoStep& s : kDemoScript) EXPECT_TRUE(inChain(s.key)) << keyName(s.key);
+    for (const SetupStep& s : kSetupScript) EXPECT_TRUE(inChain(s.key)) << keyName(s.key);
 }

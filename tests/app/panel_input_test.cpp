@@ -4,11 +4,6 @@
 
 namespace {
 
-constexpr int kPlusPlus = 27;    // "++", a release button
-constexpr int kMoreDelay = 29;   // "+W", a repeat button
-constexpr int kWave3 = 3;        // a plain button
-constexpr int kHideS0 = 57;      // "s"
-
 // A point well inside button i.
 gfx::Event at(int i, int flags, int buttons) {
     const PanelPoint p = buttonPosition(i);
@@ -20,7 +15,7 @@ gfx::Event offEveryButton(int flags, int buttons) { return gfx::Event{flags, 795
 
 KeyCode readWith(const gfx::Event& e) {
     sim.lastEvent = e;
-    return readPanel(0, sim.lastPanelButton);
+    return readPanel(kButtonWave0, sim.lastPanelButton);
 }
 
 }  // namespace
@@ -31,19 +26,19 @@ protected:
 };
 
 TEST_F(PanelInput, AReleaseButtonActsOnTheReleaseOverItself) {
-    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton)), key::kNone);
-    EXPECT_TRUE(sim.buttonState[kPlusPlus]);   // looks pressed while held
-    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kMotion, gfx::kLeftButton)), key::kNone);
-    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftRelease, 0)), '+');
-    EXPECT_FALSE(sim.buttonState[kPlusPlus]);
+    EXPECT_EQ(readWith(at(kButtonMoreExtent, gfx::kLeftPress, gfx::kLeftButton)), key::kNone);
+    EXPECT_TRUE(sim.buttonState[kButtonMoreExtent]);   // looks pressed while held
+    EXPECT_EQ(readWith(at(kButtonMoreExtent, gfx::kMotion, gfx::kLeftButton)), key::kNone);
+    EXPECT_EQ(readWith(at(kButtonMoreExtent, gfx::kLeftRelease, 0)), '+');
+    EXPECT_FALSE(sim.buttonState[kButtonMoreExtent]);
     EXPECT_EQ(sim.capturedButton, -1);
 
     // Pressed, moved off, released: nothing, and the released look again.
-    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton)), key::kNone);
+    EXPECT_EQ(readWith(at(kButtonMoreExtent, gfx::kLeftPress, gfx::kLeftButton)), key::kNone);
     EXPECT_EQ(readWith(offEveryButton(gfx::kMotion, gfx::kLeftButton)), key::kNone);
-    EXPECT_FALSE(sim.buttonState[kPlusPlus]);
-    EXPECT_EQ(readWith(at(kPlusPlus, gfx::kLeftRelease, 0)), key::kNone);
-    EXPECT_FALSE(sim.buttonState[kPlusPlus]);
+    EXPECT_FALSE(sim.buttonState[kButtonMoreExtent]);
+    EXPECT_EQ(readWith(at(kButtonMoreExtent, gfx::kLeftRelease, 0)), key::kNone);
+    EXPECT_FALSE(sim.buttonState[kButtonMoreExtent]);
 }
 
 TEST_F(PanelInput, ARepeatButtonRepeatsAfterHalfASecondThenEvery25Ms) {
@@ -58,24 +53,24 @@ TEST_F(PanelInput, ARepeatButtonRepeatsAfterHalfASecondThenEvery25Ms) {
     for (const auto& k : holding) {
         holdElapsedClock(k.atMicros);
         const int flags = first ? gfx::kLeftPress : gfx::kMotion;
-        EXPECT_EQ(readWith(at(kMoreDelay, flags, gfx::kLeftButton)), k.expected) << k.atMicros;
+        EXPECT_EQ(readWith(at(kButtonMoreDelay, flags, gfx::kLeftButton)), k.expected) << k.atMicros;
         first = false;
     }
-    EXPECT_TRUE(sim.buttonState[kMoreDelay]);
+    EXPECT_TRUE(sim.buttonState[kButtonMoreDelay]);
     // Leaving the button stops the repeats and releases its look.
     holdElapsedClock(2000000);
     EXPECT_EQ(readWith(offEveryButton(gfx::kMotion, gfx::kLeftButton)), key::kNone);
-    EXPECT_FALSE(sim.buttonState[kMoreDelay]);
-    EXPECT_EQ(readWith(at(kMoreDelay, gfx::kMotion, gfx::kLeftButton)), key::kNone);
+    EXPECT_FALSE(sim.buttonState[kButtonMoreDelay]);
+    EXPECT_EQ(readWith(at(kButtonMoreDelay, gfx::kMotion, gfx::kLeftButton)), key::kNone);
 }
 
 TEST_F(PanelInput, APlainButtonGivesItsKeyOnThePressOnly) {
-    EXPECT_EQ(readWith(at(kWave3, gfx::kLeftPress, gfx::kLeftButton)), '3');
-    EXPECT_EQ(readWith(at(kWave3, gfx::kMotion, gfx::kLeftButton)), key::kNone);
-    EXPECT_EQ(readWith(at(kWave3, gfx::kLeftRelease, 0)), key::kNone);
+    EXPECT_EQ(readWith(at(kButtonWave3, gfx::kLeftPress, gfx::kLeftButton)), '3');
+    EXPECT_EQ(readWith(at(kButtonWave3, gfx::kMotion, gfx::kLeftButton)), key::kNone);
+    EXPECT_EQ(readWith(at(kButtonWave3, gfx::kLeftRelease, 0)), key::kNone);
     // A press outside every button, then held over one: nothing.
     EXPECT_EQ(readWith(offEveryButton(gfx::kLeftPress, gfx::kLeftButton)), key::kNone);
-    EXPECT_EQ(readWith(at(kWave3, gfx::kMotion, gfx::kLeftButton)), key::kNone);
+    EXPECT_EQ(readWith(at(kButtonWave3, gfx::kMotion, gfx::kLeftButton)), key::kNone);
 }
 
 TEST_F(PanelInput, TheThirdSystemsButtonsAnswerOnlyWhileItTakesPart) {
@@ -84,7 +79,7 @@ TEST_F(PanelInput, TheThirdSystemsButtonsAnswerOnlyWhileItTakesPart) {
 
 TEST_F(PanelInput, AClickOnPlusWThroughTheLoopRaisesTheDelay) {
     const int dly = sim.dly;
-    const gfx::Event press = at(kMoreDelay, gfx::kLeftPress, gfx::kLeftButton);
+    const gfx::Event press = at(kButtonMoreDelay, gfx::kLeftPress, gfx::kLeftButton);
     gfx::memory::injectMouse(press.flags, press.x, press.y, press.buttons);
     gfx::memory::injectMouse(gfx::kLeftRelease, press.x, press.y, 0);
     runPasses(2);
@@ -98,10 +93,10 @@ TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
         return command != key::kNone ? command : rightClickKey(key::kNone);
     };
     auto runRightClick = [&](int button) { sim.currentKey = dispatchKey(rightClick(button)); };
-    runRightClick(kWave3);
+    runRightClick(kButtonWave3);
     EXPECT_EQ(sim.markedWave, 3);
-    EXPECT_TRUE(sim.buttonState[kWave3]);
-    runRightClick(kWave3);
+    EXPECT_TRUE(sim.buttonState[kButtonWave3]);
+    runRightClick(kButtonWave3);
     EXPECT_EQ(sim.markedWave, -1);
     runRightClick(5);   // another wave: not tested at all
     EXPECT_EQ(sim.markedWave, -1);
@@ -110,14 +105,14 @@ TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
     const struct {
         int button;
         KeyCode code;
-    } codes[] = {{kWave3, key::kMarkWave}, {5, key::kNone}, {kHideS0, ','}, {58, ';'}, {kPlusPlus, '!'},
-                 {28, '_'}, {kMoreDelay, key::kNone}, {kButtonFirstScreen + 4, key::kPreviousShow},
-                 {kButtonFirstScreen + 3, key::kNone}};
+    } codes[] = {{kButtonWave3, key::kMarkWave}, {5, key::kNone}, {kButtonHideFirst, ','}, {58, ';'}, {kButtonMoreExtent, '!'},
+                 {28, '_'}, {kButtonMoreDelay, key::kNone}, {kButtonScreenF1 + 4, key::kPreviousShow},
+                 {kButtonScreenF1 + 3, key::kNone}};
     for (const auto& k : codes) EXPECT_EQ(codeOf(rightClick(k.button)), codeOf(k.code)) << k.button;
     // On the active F button the previous show; on another F button nothing.
-    runRightClick(kButtonFirstScreen + 3);
+    runRightClick(kButtonScreenF1 + 3);
     EXPECT_EQ(sim.show, 0);
-    runRightClick(kButtonFirstScreen + 4);
+    runRightClick(kButtonScreenF1 + 4);
     EXPECT_EQ(sim.show, 6);
     EXPECT_EQ(sim.screenMode, 4);
 }
@@ -138,28 +133,27 @@ TEST_F(PanelInput, ARightClickOnTheCurrentWaveLeavesThePassKeyItsTurn) {
 // A screen set-up or the exit prompt takes the mouse while a button is
 // held: the button is let go, and its look follows.
 TEST_F(PanelInput, AScreenSetUpOrTheExitPromptLetsGoOfAHeldButton) {
-    constexpr int kLessMark = 24;   // "-◄", a repeat button
     const auto inject = [](const gfx::Event& e) { gfx::memory::injectMouse(e.flags, e.x, e.y, e.buttons); };
-    inject(at(kLessMark, gfx::kLeftPress, gfx::kLeftButton));
+    inject(at(kButtonMarkLeft, gfx::kLeftPress, gfx::kLeftButton));
     ASSERT_TRUE(runPasses(1));
-    ASSERT_EQ(sim.capturedButton, kLessMark);
+    ASSERT_EQ(sim.capturedButton, kButtonMarkLeft);
     gfx::memory::injectKey(codeOf(key::kF4));   // the mouse still held over the button
     ASSERT_TRUE(runPasses(1));
     EXPECT_EQ(sim.capturedButton, -1);
-    const gfx::Event moved = at(kLessMark, gfx::kMotion, gfx::kLeftButton);
+    const gfx::Event moved = at(kButtonMarkLeft, gfx::kMotion, gfx::kLeftButton);
     inject(gfx::Event{moved.flags, moved.x + 300, moved.y, moved.buttons, 0, 0, 0});
     inject(gfx::Event{gfx::kLeftRelease, moved.x + 300, moved.y, 0, 0, 0, 0});
     ASSERT_TRUE(runPasses(2));
-    EXPECT_FALSE(sim.buttonState[kLessMark]);
+    EXPECT_FALSE(sim.buttonState[kButtonMarkLeft]);
 
     restartProgram();
-    inject(at(kPlusPlus, gfx::kLeftPress, gfx::kLeftButton));
+    inject(at(kButtonMoreExtent, gfx::kLeftPress, gfx::kLeftButton));
     ASSERT_TRUE(runPasses(1));
-    ASSERT_TRUE(sim.buttonState[kPlusPlus]);
+    ASSERT_TRUE(sim.buttonState[kButtonMoreExtent]);
     gfx::memory::injectKey(codeOf(key::kEsc));
-    inject(at(kPlusPlus, gfx::kLeftRelease, 0));   // taken by the prompt
+    inject(at(kButtonMoreExtent, gfx::kLeftRelease, 0));   // taken by the prompt
     gfx::memory::injectKey('n');
     ASSERT_TRUE(runPasses(3));
     EXPECT_EQ(sim.capturedButton, -1);
-    EXPECT_FALSE(sim.buttonState[kPlusPlus]);
+    EXPECT_FALSE(sim.buttonState[kButtonMoreExtent]);
 }

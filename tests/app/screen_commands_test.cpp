@@ -41,8 +41,8 @@ TEST_F(ScreenCommands, AnotherModeRebuildsTheScreenAndRescalesTheTimeSteps) {
         EXPECT_DOUBLE_EQ(sim.spaceTimeStep, 0.03 * k.factor);
         EXPECT_EQ(sim.background, sim.colours.darkBlue);   // a new screen resets it
         EXPECT_TRUE(sim.buttonState[sim.currentWave - sim.setOffset]);
-        EXPECT_TRUE(sim.buttonState[43]);
-        EXPECT_TRUE(sim.buttonState[35 + k.mode]);
+        EXPECT_TRUE(sim.buttonState[kButtonBothComponents]);
+        EXPECT_TRUE(sim.buttonState[kButtonScreenF1 + k.mode]);
     }
 }
 

@@ -143,7 +143,7 @@ TEST_F(StartUp, TheSmallScreenAsksForTheKeys) {
     EXPECT_EQ(sim.animHeight, 165);
     EXPECT_EQ(sim.markHalfHeight, 2);
     EXPECT_TRUE(screenShowsText("Use keys in this mode. F4 standard mode.", 0, 167, sim.styles.captionText));
-    EXPECT_TRUE(sim.buttonState[35]);   // F1
+    EXPECT_TRUE(sim.buttonState[kButtonScreenF1]);
     // No readouts on the small screen: the commands change only their values.
     std::vector<gfx::Colour> below;
     for (int y = sim.animHeight; y < 200; ++y)

@@ -39,7 +39,7 @@ TEST_F(PanelButtons, AOneCharacterLabelShowsABlankSecondCharacter) {
     EXPECT_TRUE(showsText(gfx::screen(), std::string("P\0", 2), animate.x + 3, animate.y + 2,
                           textStyle(gfx::font8x16(), c.darkBlue, c.grey), rows));
     // The tiny labels use the 8x8 font, S0..S2 from their left edge.
-    const PanelPoint k = buttonPosition(47), s0 = buttonPosition(66);
+    const PanelPoint k = buttonPosition(kButtonClock), s0 = buttonPosition(kButtonSystemS0);
     EXPECT_TRUE(showsText(gfx::screen(), "k", k.x + 3, k.y + 2, textStyle(gfx::font8x8(), c.grey, c.darkBlue)));
     EXPECT_TRUE(showsText(gfx::screen(), "So", s0.x + 1, s0.y + 2, textStyle(gfx::font8x8(), c.grey, c.darkBlue)));
 }
@@ -53,7 +53,7 @@ TEST_F(PanelButtons, TheScreenSetUpHighlightsTheStatesThatAreOn) {
     const struct {
         int button, state;
     } cases[] = {
-        {kButtonFreeze, 1},  {kButtonAnimate, 0}, {kButtonFirstScreen + 3, 1}, {kButtonFirstScreen + 4, 0},
+        {kButtonFreeze, 1},  {kButtonAnimate, 0}, {kButtonScreenF1 + 3, 1}, {kButtonScreenF1 + 4, 0},
         {kButtonHideFirst, 1}, {kButtonHideSecond, 0}, {66, 0}, {68, 1}, {70, 1},
         {3, 0},   // the current wave and component are the F keys' to restore
     };
@@ -64,12 +64,12 @@ TEST_F(PanelButtons, TheScreenSetUpHighlightsTheStatesThatAreOn) {
 
 TEST_F(PanelButtons, TheSmallScreenHasNoLabelsTextsOrTinyButtons) {
     useScreenMode(0);
-    const PanelPoint small = buttonPosition(21), group = buttonPosition(13);
-    const Button& s = sim.ButtonPanel[21];
+    const PanelPoint small = buttonPosition(kButtonAccelerate), group = buttonPosition(kPositionGroup);
+    const Button& s = sim.ButtonPanel[kButtonAccelerate];
     for (gfx::Colour c : screenArea(small.x + 1, small.y + 1, s.width - 1, s.height - 1))
         EXPECT_EQ(c, sim.colours.darkBlue);
     // Group 13 beside its small buttons, where the tiny ones would be.
-    const Button& g = sim.ButtonPanel[13];
+    const Button& g = sim.ButtonPanel[kPositionGroup];
     const int right = 2 + s.width + 1;
     for (gfx::Colour c : screenArea(group.x + right, group.y + 1, g.width - right, g.height - 1))
         EXPECT_EQ(c, sim.colours.veryDarkBlue);
@@ -86,6 +86,6 @@ TEST_F(PanelButtons, TheSmallScreenHasNoLabelsTextsOrTinyButtons) {
     // Nor any readout.
     const std::vector<gfx::Colour> panel = screenArea(0, sim.animHeight, 320, 200 - sim.animHeight);
     drawAllReadouts();
-    toggleButton(47);
+    toggleButton(kButtonClock);
     EXPECT_EQ(screenArea(0, sim.animHeight, 320, 200 - sim.animHeight), panel);
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "app/app.h"
 #include "app/automatic_show.h"
 #include "panel/help.h"
 #include "panel/help_commands.h"
@@ -83,17 +84,58 @@ TEST(HelpTable, LinesFitTheScreenButOneOf122CharactersInTheClosingSection) {
     EXPECT_EQ(longLines, 1);
 }
 
-// Every command of the chain is described in the key lines 29-205.
+namespace {
+
+// How the help writes each key of the chain, several keys sharing one
+// phrase; the right click's two codes by what it says of the right click.
+const char* helpPhrase(KeyCode k) {
+    const struct {
+        KeyCode key;
+        const char* phrase;
+    } phrases[] = {
+        {',', ","}, {';', ";"}, {':', ":"}, {'W', "W"}, {'w', "w"}, {'D', "D"}, {'d', "d"},
+        {key::kRestoreBlack, "776"}, {key::kRestoreAfterWideScreen, "777"}, {'c', "c "}, {'C', "C "},
+        {'u', "u "}, {'z', "z "}, {'g', "g "}, {'G', "G "}, {key::kUp, "Up"}, {key::kDown, "Down"},
+        {'V', "V"}, {'v', "v"}, {'o', "o "}, {'p', "p "}, {'P', "P "}, {'i', "i "}, {'k', "k"}, {'K', "K"},
+        {'h', "h "}, {key::kRight, "Right"}, {key::kLeft, "Left"}, {'>', ">"}, {'<', "<"}, {'&', "&"},
+        {'+', "++"}, {'-', "--"}, {'_', "_"}, {'!', "!"}, {'r', "r, R, m, M"}, {'R', "r, R, m, M"},
+        {'m', "r, R, m, M"}, {'M', "r, R, m, M"}, {'s', "s "}, {'S', "S "}, {'f', "f "}, {'L', "L "},
+        {'N', "N "}, {'F', "F "}, {'B', "B "}, {'T', "T "}, {'=', "= "}, {'H', "H "}, {'x', "x,X"},
+        {'X', "x,X"}, {'y', "y,Y"}, {'Y', "y,Y"}, {')', ")"}, {'(', "("}, {'Z', "Z "}, {'O', "O "},
+        {'*', "* "}, {'n', "n "}, {'j', "j,J"}, {'J', "j,J"}, {'E', "E, q, Q"}, {'q', "E, q, Q"},
+        {'Q', "E, q, Q"}, {'A', "A "}, {'I', "I "}, {key::kPageDown, "pg-down"}, {key::kPageUp, "pg-up"},
+        {key::kEsc, "Esc"}, {key::kMarkWave, "l'onde choisie (marque '*'"},
+        {key::kPreviousShow, "F1..F5 de l'écran (show précédent)"},
+    };
+    const int c = codeOf(k);
+    if ((c >= '0' && c <= '9') || k == 'a' || k == 'b') return "0,..,9,a,b";
+    if (k >= key::kF1 && k <= key::kF5) return "F1..F5";
+    for (const auto& p : phrases)
+        if (p.key == k) return p.phrase;
+    return nullptr;
+}
+
+std::string helpLines(int first, int last) {
+    std::string text;
+    for (int i = first; i <= last; ++i) text += std::string(kHelpText[i]) + "\n";
+    return text;
+}
+
+}  // namespace
+
+// Every command of the chain is described in the key lines 29-205; the
+// space bar, which only stops the automatic show, in the opening lines.
 TEST(HelpTable, DescribesEveryCommandKey) {
-    std::string keys;
-    for (int i = 29; i <= 205; ++i) keys += std::string(kHelpText[i]) + "\n";
-    const char* const names[] = {",",  ";",  ":",  "W",  "w",  "D",  "d",   "776", "777", "c ",   "C ", "u ",
-                                 "z ", "g ", "G ", "Up", "Down", "V", "v",  "o ",  "p ",  "P ",   "i ", "k",
-                                 "K",  "h ", "Right", "Left", "0,..,9,a,b", ">", "<", "&", "++", "--", "_", "!",
-                                 "r, R, m, M", "s ", "S ", "f ", "F1..F5", "L ", "N ", "F ", "B ", "T ", "= ",
-                                 "H ", "x,X", "y,Y", ")", "(", "Z ", "O ", "* ", "n ", "j,J", "E, q, Q", "A ",
-                                 "I ", "pg-down", "pg-up", "Esc"};
-    for (const char* n : names) EXPECT_NE(keys.find(n), std::string::npos) << n;
+    const std::string keyLines = helpLines(29, 205), opening = helpLines(0, 28);
+    for (KeyCode k : chainKeys()) {
+        if (k == key::kSpace) {
+            EXPECT_NE(opening.find("ESPACE l'arrête"), std::string::npos);
+            continue;
+        }
+        const char* phrase = helpPhrase(k);
+        ASSERT_NE(phrase, nullptr) << "no phrase for the chain's code " << codeOf(k);
+        EXPECT_NE(keyLines.find(phrase), std::string::npos) << phrase;
+    }
 }
 
 TEST_F(HelpArea, ScrollsOneLineWithinTheText) {

@@ -77,13 +77,13 @@ TEST_F(PanelLayout, NeighbouringGroupsLeaveAOnePixelGap) {
         for (int i = 0; i < 18; ++i) {   // the group on the right
             EXPECT_EQ(buttonPosition(i + 3).x, buttonPosition(i).x + w + 2) << "mode " << mode << " group " << i;
         }
-        EXPECT_EQ(buttonPosition(kThirdSystemGroup).x, buttonPosition(18).x + w + 2) << "mode " << mode;
+        EXPECT_EQ(buttonPosition(kThirdSystemGroup).x, buttonPosition(kResetGroup).x + w + 2) << "mode " << mode;
         for (int i = 0; i < 21; ++i) {   // the group below
             if (i % 3 == 2) continue;
             EXPECT_EQ(buttonPosition(i + 1).y, buttonPosition(i).y + h + 2) << "mode " << mode << " group " << i;
         }
         // On the screen: frame, gap, frame.
-        const PanelPoint g = buttonPosition(12);
+        const PanelPoint g = buttonPosition(kVelocityGroup);
         EXPECT_EQ(pixelOf(gfx::screen(), g.x - 1, g.y + 5), sim.colours.veryDarkBlue) << "mode " << mode;
         EXPECT_EQ(pixelOf(gfx::screen(), g.x - 2, g.y + 5), sim.colours.greyBrown) << "mode " << mode;
         EXPECT_EQ(pixelOf(gfx::screen(), g.x, g.y + 5), sim.colours.teal) << "mode " << mode;
@@ -98,10 +98,11 @@ TEST_F(PanelLayout, MembersLieInsideTheirGroupWithoutTouching) {
         for (int i = 21; i < kButtonCount; ++i) {
             const Button& b = sim.ButtonPanel[i];
             if (b.width == 0) continue;   // 76..79 hold no button
-            if (b.parent < 0) continue;   // the groups 71 and 80
-            EXPECT_TRUE(inside(b, sim.ButtonPanel[b.parent])) << "mode " << mode << " button " << i;
+            const int group = kButtons[i].group;
+            if (group == kNoGroup) continue;   // the groups 71 and 80
+            EXPECT_TRUE(inside(b, sim.ButtonPanel[group])) << "mode " << mode << " button " << i;
             for (int j = 21; j < i; ++j) {
-                if (sim.ButtonPanel[j].parent == b.parent) {
+                if (kButtons[j].group == group) {
                     EXPECT_FALSE(overlap(i, j)) << "mode " << mode << " buttons " << j << " and " << i;
                 }
             }
@@ -109,30 +110,31 @@ TEST_F(PanelLayout, MembersLieInsideTheirGroupWithoutTouching) {
     }
 }
 
-TEST_F(PanelLayout, PositionSumsTheWholeParentChain) {
+// A button of a group stands at its own place within the group's; a
+// group, a wave button and a row without button at their own place.
+TEST_F(PanelLayout, PositionAddsTheGroupsPlace) {
+    for (int mode = 0; mode <= 4; ++mode) {
+        useScreenMode(mode);
+        for (int i = 0; i < kButtonCount; ++i) {
+            const Button& b = sim.ButtonPanel[i];
+            const int group = kButtons[i].group;
+            const PanelPoint base = group == kNoGroup ? PanelPoint{0, 0} : buttonPosition(group);
+            EXPECT_EQ(buttonPosition(i).x, base.x + b.x) << "mode " << mode << " button " << i;
+            EXPECT_EQ(buttonPosition(i).y, base.y + b.y) << "mode " << mode << " button " << i;
+        }
+    }
     useScreenMode(4);
     const PanelPoint group = buttonPosition(kThirdSystemGroup);
-    const Button& h = sim.ButtonPanel[75];
-    EXPECT_EQ(buttonPosition(75).x, group.x + h.x);
-    EXPECT_EQ(buttonPosition(75).y, group.y + h.y);
-    // A made-up button inside H, itself inside the S2 group.
-    Button& deeper = sim.ButtonPanel[76];
-    deeper.parent = 75;
-    deeper.x = 3;
-    deeper.y = 4;
-    deeper.width = 2;
-    deeper.height = 2;
-    EXPECT_EQ(buttonPosition(76).x, group.x + h.x + 3);
-    EXPECT_EQ(buttonPosition(76).y, group.y + h.y + 4);
-    sim.lastEvent.x = group.x + h.x + 4;
-    sim.lastEvent.y = group.y + h.y + 5;
-    EXPECT_EQ(buttonAt(0, 79), 76);
+    const Button& h = sim.ButtonPanel[kButtonShowThird];
+    sim.lastEvent.x = group.x + h.x + 2;
+    sim.lastEvent.y = group.y + h.y + 2;
+    EXPECT_EQ(buttonAt(0, 79), kButtonShowThird) << "the button, not its group";
 }
 
 TEST_F(PanelLayout, ButtonAtIsStrictAndTheHighestIndexWins) {
     useScreenMode(4);
-    const PanelPoint p = buttonPosition(21);
-    const Button& b = sim.ButtonPanel[21];
+    const PanelPoint p = buttonPosition(kButtonAccelerate);
+    const Button& b = sim.ButtonPanel[kButtonAccelerate];
     const struct {
         int x, y, first, last, expected;
     } cases[] = {
@@ -144,9 +146,9 @@ TEST_F(PanelLayout, ButtonAtIsStrictAndTheHighestIndexWins) {
         {p.x + 5, p.y + b.height, 0, 70, 12},
         {p.x + 5, p.y + 5, 0, 20, 12},                   // the button is out of the range
         {p.x + 5, p.y + 5, 22, 70, -1},
-        {buttonPosition(12).x, p.y + 5, 0, 70, -1},      // the group's own frame
-        {buttonPosition(72).x + 3, buttonPosition(72).y + 3, 0, 70, -1},   // S2's buttons beyond 70
-        {buttonPosition(72).x + 3, buttonPosition(72).y + 3, 0, 75, 72},
+        {buttonPosition(kVelocityGroup).x, p.y + 5, 0, 70, -1},      // the group's own frame
+        {buttonPosition(kButtonAccelerateThird).x + 3, buttonPosition(kButtonAccelerateThird).y + 3, 0, 70, -1},   // S2's buttons beyond 70
+        {buttonPosition(kButtonAccelerateThird).x + 3, buttonPosition(kButtonAccelerateThird).y + 3, 0, 75, 72},
         {10, 10, 0, 94, -1},                             // the animation area
     };
     for (const auto& k : cases) {
@@ -171,14 +173,17 @@ TEST_F(PanelLayout, KeysLabelsAndKindsOfTheTable) {
         {87, 's', kClickRepeat, " s"},   {89, 333, kClickRepeat, "+\x10"}, {94, '&', kClickRelease, "xy"},
     };
     for (const auto& k : cases) {
-        EXPECT_EQ(codeOf(buttonKeys[k.button]), k.key) << k.button;
-        EXPECT_EQ(sim.ButtonPanel[k.button].clickKind, k.kind) << k.button;
+        EXPECT_EQ(codeOf(kButtons[k.button].key), k.key) << k.button;
+        EXPECT_EQ(kButtons[k.button].clickKind, k.kind) << k.button;
         EXPECT_STREQ(sim.ButtonPanel[k.button].lines[0].text, k.label) << k.button;
     }
     EXPECT_STREQ(sim.ButtonPanel[kDrawingGroup].lines[0].text, "wave,draw 2\xF8");
     for (int i = 76; i <= 79; ++i) {
         const Button& none = sim.ButtonPanel[i];
-        EXPECT_EQ(none.width | none.height | none.x | none.y | none.parent | none.lineCount | none.clickKind, 0) << i;
+        EXPECT_EQ(none.width | none.height | none.x | none.y | none.lineCount, 0) << i;
+        EXPECT_EQ(kButtons[i].group, kNoGroup) << i;
+        EXPECT_EQ(kButtons[i].clickKind, kClickInert) << i;
+        EXPECT_EQ(kButtons[i].key, key::kNone) << i;
     }
 }
 

@@ -33,7 +33,7 @@ TEST_F(Selection, TheButtonsChooseWhichSystemUpSpeedsUp) {
     ASSERT_TRUE(typeKeys({'E', key::kUp}));   // S0 alone
     EXPECT_EQ(sim.selectedSystem, 0);
     EXPECT_GT(sim.systems[0].line.velocity, 0);
-    EXPECT_TRUE(sim.buttonState[66]);
+    EXPECT_TRUE(sim.buttonState[kButtonSystemS0]);
     ASSERT_TRUE(typeKeys({'q'}));   // S0 and S1: S1
     EXPECT_EQ(sim.selectedSystem, 1);
     EXPECT_EQ(sim.buttonCombo, 3);
@@ -133,7 +133,7 @@ TEST_F(Selection, IWithTheThirdSystemOnSwitchesItOffReadyForTheNextT) {
 TEST_F(Selection, FollowingASystemKeepsItsRedUnitStillOnTheScreen) {
     ASSERT_TRUE(typeKeys({'q', key::kUp, key::kUp, key::kUp, key::kUp, key::kUp, 'g'}));
     EXPECT_EQ(sim.followedSystem, 1);
-    EXPECT_TRUE(sim.buttonState[52]);
+    EXPECT_TRUE(sim.buttonState[kButtonFollow]);
     sim.timeStep = 0.1;
     runPasses(1);
     const double column = sim.systems[1].markPx + sim.scrollPx;

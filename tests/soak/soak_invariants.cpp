@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kButtonMediumSwitch = 64;   // *: lit while the medium is dispersive
 
 // Collects the first failure; later checks are skipped once one failed.
 class Checker {
@@ -217,38 +216,38 @@ void checkReadoutsAreCurrent(Checker& c) {
 
 // The state a button's highlight shows, -1 for a button that shows none.
 int shownState(int i) {
-    if (i <= 11) return i == sim.currentWave - sim.setOffset;
+    if (i <= kButtonWave11) return i == sim.currentWave - sim.setOffset;
     if (i == kButtonFreeze) return sim.timeStep == 0;
     if (i == kButtonAnimate) return sim.timeStep != 0;
-    if (i >= kButtonFirstScreen && i < kButtonFirstScreen + kScreenModeCount)
-        return i - kButtonFirstScreen == sim.screenMode;
-    if (i >= kButtonFirstComponent && i <= kButtonFirstComponent + 2) return i - kButtonFirstComponent == sim.componentMode;
+    if (i >= kButtonScreenF1 && i < kButtonScreenF1 + kScreenModeCount)
+        return i - kButtonScreenF1 == sim.screenMode;
+    if (i >= kButtonFirstComponent && i <= kButtonBothComponents) return i - kButtonFirstComponent == sim.componentMode;
     if (i == kButtonClockCoords) return !sim.clockCoordsShown;
     if (i == kButtonClockTimes) return !sim.clockTimesShown;
     if (i == kButtonFollow) return sim.followOn;
     if (i == kButtonHideFirst) return !sim.systems[0].visible;
     if (i == kButtonHideSecond) return !sim.systems[1].visible;
-    if (i == kButtonMediumSwitch) return sim.dispersiveOn;
-    if (i == kButtonPlaneWave) return sim.planeWaveOn;
-    if (i == kButtonFirstSystem || i == kButtonFirstSystem + 2 || i == kButtonFirstSystem + 4)
-        return sim.systemButton[(i - kButtonFirstSystem) / 2];
-    if (i == kButtonShowThird) return sim.systems[2].visible;
+    if (i == kButtonMedium) return sim.dispersiveOn != false;
+    if (i == kButtonPlaneWave) return sim.planeWaveOn != false;
+    if (i == kButtonSystemS0 || i == kButtonSystemS1 || i == kButtonSystemS2)
+        return sim.systemButton[(i - kButtonSystemS0) / 2] != false;
+    if (i == kButtonShowThird) return sim.systems[2].visible != false;
     return 0;
 }
 
 // A button held down looks pressed: its highlight is flipped while the
 // mouse holds it.
 bool heldLooksPressed(int i) {
-    const int kind = sim.ButtonPanel[i].clickKind;
+    const ClickKind kind = kButtons[i].clickKind;
     return i == sim.capturedButton && (kind == kClickRelease || kind == kClickRepeat);
 }
 
 void checkHighlights(Checker& c) {
     // The small screen draws no button past Esc; their states are set
     // again by the next screen set-up.
-    const int last = sim.screenMode == 0 ? kEscButton : sim.lastPanelButton;
+    const int last = sim.screenMode == 0 ? kButtonExit : sim.lastPanelButton;
     for (int i = 0; i <= last; ++i) {
-        if (i >= 12 && i <= 20) continue;   // the groups are frames, not buttons
+        if (i >= kVelocityGroup && i <= kLastColumnGroup) continue;   // the groups are frames, not buttons
         const int expected = shownState(i) ^ (heldLooksPressed(i) ? 1 : 0);
         if (sim.buttonState[i] != expected)
             c.holds(false, "button " + std::to_string(i) + " highlight " + std::to_string(sim.buttonState[i]) +

@@ -29,7 +29,7 @@ Ending endingOf(const SoakAction& a) {
     if (a.kind == ActionKind::EscAnswer) return isYes(a.code) ? Ending::Required : Ending::Never;
     if (a.kind == ActionKind::Hold && a.code == codeOf(key::kEsc) && isYes(a.answer)) return Ending::Required;
     const bool mouse = a.kind == ActionKind::Click || a.kind == ActionKind::Hold || a.kind == ActionKind::Drag;
-    const bool touchesEsc = a.button == kEscButton || a.target == kEscButton;
+    const bool touchesEsc = a.button == kButtonExit || a.target == kButtonExit;
     return mouse && touchesEsc && isYes(a.answer) ? Ending::Allowed : Ending::Never;
 }
 

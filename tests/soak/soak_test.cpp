@@ -54,8 +54,8 @@ TEST_F(SoakInvariants, CatchWhatAFaultLeavesBehind) {
         void (*spoil)();
         const char* expected;   // part of the failure
     } cases[] = {
-        {"a wave button lit that is not the wave", [] { sim.buttonState[5] = true; }, "button 5 highlight"},
-        {"a held button shown released", [] { sim.capturedButton = 27; }, "button 27 highlight"},
+        {"a wave button lit that is not the wave", [] { sim.buttonState[kButtonWave5] = true; }, "button 5 highlight"},
+        {"a held button shown released", [] { sim.capturedButton = kButtonMoreExtent; }, "button 27 highlight"},
         {"dt below the smallest step", [] { sim.timeStepSetting = sim.timeStep = 5e-5; }, "below its minimum"},
         {"a readout left behind its value", [] { sim.dly = 7; }, "dly readout on the screen"},
         {"a position too long for its readout", [] { sim.markOffset = 123456.0; }, "position readout \"12345\""},

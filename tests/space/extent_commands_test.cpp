@@ -33,8 +33,8 @@ protected:
     }
 
     static bool extentShows(const std::string& text) {
-        const PanelPoint g = buttonPosition(15);
-        const ButtonLine& l = sim.ButtonPanel[15].lines[0];
+        const PanelPoint g = buttonPosition(kExtentGroup);
+        const ButtonLine& l = sim.ButtonPanel[kExtentGroup].lines[0];
         return PanelTest::showsText(gfx::screen(), text, g.x + l.x, g.y + l.y, sim.styles.mainText);
     }
 };

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kMediumButton = 64;
 constexpr int kHelpTop = 536;               // first row of the help area on the 800 x 600 screen
 constexpr int kWideHelpTop = 560;           // and on the 1024 x 768 one
 constexpr int kLineHeight = 16;             // the 8 x 16 font
@@ -65,7 +64,7 @@ TEST_F(Medium, StarInShow3AtStartKeepsTheConfigurationsWaveNumber) {
     goToShow(2);
     ASSERT_TRUE(typeKeys({'*'}));
     EXPECT_TRUE(sim.dispersiveOn);
-    EXPECT_TRUE(sim.buttonState[kMediumButton]);
+    EXPECT_TRUE(sim.buttonState[kButtonMedium]);
     // D = -1 lies below -(25·2π/798)²: the floor is the cutoff sqrt(1).
     EXPECT_EQ(sim.targetWaveNumber, 1 + 1e-15);
     EXPECT_NEAR(sim.waveNumber, 1.1810098, 1e-7);
@@ -77,7 +76,7 @@ TEST_F(Medium, StarInShow3AtStartKeepsTheConfigurationsWaveNumber) {
 
     ASSERT_TRUE(typeKeys({'*'}));
     EXPECT_FALSE(sim.dispersiveOn);
-    EXPECT_FALSE(sim.buttonState[kMediumButton]);
+    EXPECT_FALSE(sim.buttonState[kButtonMedium]);
     EXPECT_EQ(sim.dispersionCoef, -1);   // D outlives the medium
 }
 
@@ -225,7 +224,7 @@ TEST_F(Medium, TheWideScreenNamesTheNonDispersiveMediumUnderTheWindow) {
 
 TEST_F(Medium, CommandsThatNeedTheNonDispersiveMediumSwitchItOffFirst) {
     const auto rightClickOnActiveScreenButton = [] {
-        const int b = kButtonFirstScreen + sim.screenMode;
+        const int b = kButtonScreenF1 + sim.screenMode;
         const PanelPoint p = buttonPosition(b);
         sim.lastEvent = gfx::Event{gfx::kRightPress, p.x + sim.ButtonPanel[b].width / 2,
                                    p.y + sim.ButtonPanel[b].height / 2, gfx::kRightButton, 0, 0, 0};
@@ -252,7 +251,7 @@ TEST_F(Medium, CommandsThatNeedTheNonDispersiveMediumSwitchItOffFirst) {
         ASSERT_TRUE(sim.dispersiveOn);
         c.command();
         EXPECT_FALSE(sim.dispersiveOn) << c.name;
-        EXPECT_FALSE(sim.buttonState[kMediumButton]) << c.name;
+        EXPECT_FALSE(sim.buttonState[kButtonMedium]) << c.name;
         EXPECT_FALSE(sim.mediumTextShown) << c.name;
         EXPECT_EQ(sim.dispersionCoef, -2) << c.name;
         EXPECT_TRUE(c.acted()) << c.name;

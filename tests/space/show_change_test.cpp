@@ -46,8 +46,8 @@ TEST_F(ShowChange, EachGroupOfShowsKeepsItsTimeStep) {
     EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.02);
     EXPECT_EQ(sim.timeStep, 0);
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), timeStepReadoutText(0.02),
-                                     buttonPosition(14).x + sim.ButtonPanel[14].lines[0].x,
-                                     buttonPosition(14).y + sim.ButtonPanel[14].lines[0].y, sim.styles.mainText));
+                                     buttonPosition(kTimeStepGroup).x + sim.ButtonPanel[kTimeStepGroup].lines[0].x,
+                                     buttonPosition(kTimeStepGroup).y + sim.ButtonPanel[kTimeStepGroup].lines[0].y, sim.styles.mainText));
 }
 
 TEST_F(ShowChange, ARoundOfTheShowsKeepsEverySetting) {

@@ -5,8 +5,8 @@ using WaveChoice = AppTest;
 TEST_F(WaveChoice, AWaveKeyMovesTheHighlightAndReloadsTheWave) {
     ASSERT_TRUE(typeKeys({'5'}));
     EXPECT_EQ(sim.currentWave, 5);
-    EXPECT_FALSE(sim.buttonState[3]);
-    EXPECT_TRUE(sim.buttonState[5]);
+    EXPECT_FALSE(sim.buttonState[kButtonWave3]);
+    EXPECT_TRUE(sim.buttonState[kButtonWave5]);
     EXPECT_EQ(sim.profileSlots.yOut, 5);
     EXPECT_EQ(sim.profileSlots.yIn, 5);
     EXPECT_EQ(sim.profileSlots.xOut, 24);
@@ -22,7 +22,7 @@ TEST_F(WaveChoice, AWaveKeyMovesTheHighlightAndReloadsTheWave) {
     // The second group at the same key.
     ASSERT_TRUE(typeKeys({'F', '2'}));
     EXPECT_EQ(sim.currentWave, 14);
-    EXPECT_TRUE(sim.buttonState[2]);
+    EXPECT_TRUE(sim.buttonState[kButtonWave2]);
 }
 
 TEST_F(WaveChoice, TheSmallScreensAmplitudesFollowItsBaseAmplitude) {
