@@ -10,6 +10,7 @@
 #include "panel/captions.h"
 #include "panel/clock_views.h"
 #include "panel/clocks.h"
+#include "panel/drawing_views.h"
 #include "panel/help.h"
 #include "panel/panel.h"
 #include "physics/views.h"
@@ -38,9 +39,7 @@ void sizeWrappedPlane(int mode) {
     sim.wrapCentreY = sim.wrapHeight / 2;
     sim.planeBoxHalfX = static_cast<double>(sim.wrapCentreX - sx) / sim.pxPerUnitX;
     sim.planeBoxHalfY = static_cast<double>(sim.wrapCentreY - sy) / sim.pxPerUnitY;
-    const bool fineLattice = sim.show >= 5;   // shows 6 and 7
-    sim.columnSpacing = sim.rowSpacing = fineLattice ? 5 : 25;
-    sim.columnStep = sim.rowStep = 5;
+    loadLatticeSpacings();
 }
 
 // The geometry that follows the screen size.
@@ -61,9 +60,7 @@ void computeGeometry(int mode) {
     // lattice's coordinates (a smaller offset is lost on part of it).
     sim.viewCentreX = sim.wrapCentreX - 1e-9;
     sim.viewCentreY = sim.wrapCentreY - 1e-9;
-    for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
-    sim.showScroll[0] = sim.screenWidth / 4;
-    sim.scrollPx = sim.showScroll[sim.show];
+    resetShowScrolls();
     sim.baseAmplitudeX = sim.baseAmplitudeY = mode == 0 ? 0.33 : 0.5;
 }
 
@@ -134,7 +131,7 @@ void restorePressedButtons(int mode) {
 void startMouse() {
     if (!gfx::mousePresent()) return;
     gfx::mouseStart(512);
-    gfx::mouseSetLimits(0, sim.animHeight + 12, sim.screenWidth - 1, sim.screenHeight - 1);
+    confineToPanelArea();
     gfx::mouseSetColours(sim.colours.yellow, sim.colours.black);
     gfx::mouseShowCursor();
 }

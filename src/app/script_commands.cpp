@@ -7,7 +7,7 @@
 void goToFirstShow() {
     sim.subshow = 0;
     sim.nodeRow = 0;
-    while (sim.show != 0) changeShow(sim.screenMode, +1);
+    while (sim.show != Show::String) changeShow(sim.screenMode, +1);
 }
 
 void nextShowInPlainMedium() {

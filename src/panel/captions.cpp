@@ -45,7 +45,7 @@ void drawKeyHints(const BlockPlace& p) {
     const gfx::TextStyle style = smallBrownSideText();
     const int step = gfx::fontHeight(style.font) + 1;
     clearStrip(p.x, p.y, p.y + 7 * step + 2);
-    const bool spaceShow = sim.show >= 2;
+    const bool spaceShow = isSpaceShow(sim);
     const bool multipoleWave = spaceShow && !sim.planeWaveOn && sim.subshow != 0;
     const bool rotatingWave = multipoleWave && sim.subshow != 2;
     int y = p.y;

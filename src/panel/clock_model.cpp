@@ -154,7 +154,7 @@ OwnPointImage imageOfOwnPoint(int system, double x, double y) {
     qx -= W * std::floor(qx / W);
     double qy = sim.gridPanY - sim.pxPerUnitY * Y - sim.systemShiftY[system];
     qy -= H * std::floor(qy / H);
-    if (sim.show >= 4) {   // the oblique and grey views project the plane
+    if (isPlaneView(sim.show)) {
         const double e = sim.viewCentreY - qy;
         qx = sim.viewCentreX + ((qx - sim.viewCentreX) + sim.viewCos * e) * sim.viewScale;
         qy = sim.viewCentreY - sim.viewScale * e * sim.viewSin;
@@ -184,7 +184,7 @@ void toggleLineClock() {
 void placeLineClockSet() {
     const double q = 0.25 * sim.wavePeriod[sim.currentWave];
     sim.clockCount = 0;
-    if (sim.show == 0) {
+    if (sim.show == Show::String) {
         const int n = std::min(sim.halfPeriods, kMostHalfPeriodsOneSide);
         for (int j = 0; j <= 2 * n; ++j) appendLineClock(q * j);
     } else {
@@ -237,7 +237,7 @@ void toggleSpaceClock() {
 
 void buildGreyClocks() {
     sim.spaceClockCount = 0;
-    if (sim.show == 3 && !sim.planeWaveOn)
+    if (sim.show == Show::Compression && !sim.planeWaveOn)
         appendNodalGreySet();
     else
         appendQuarterWaveGreySet();

@@ -169,8 +169,8 @@ void drawClockCaption() {
     gfx::setClipBox(0, sim.captionY - 1, sim.screenWidth, buttonPosition(0).y - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
-    const bool crossLabels = sim.show >= 2 && sim.frameShown;
-    const bool unitLabels = sim.show <= 1 && sim.clockCount > 0;
+    const bool crossLabels = isSpaceShow(sim) && sim.frameShown;
+    const bool unitLabels = isLineShow(sim) && sim.clockCount > 0;
     if ((!crossLabels && !unitLabels) || sim.screenMode == 3) drawCreditCaption();
     if (crossLabels) drawCrossLabels();
     if (unitLabels) drawUnitLabels();

@@ -153,7 +153,7 @@ void showPosition() {
 void showExtent() {
     if (sim.screenMode == 0) return;
     const bool single = isLineShow(sim) || sim.planeWaveOn;
-    const bool nodes = sim.show == 3 || sim.subshow != 0;
+    const bool nodes = sim.show == Show::Compression || sim.subshow != 0;
     const std::string text = single  ? extentReadoutText(sim.halfPeriods, 0, false)
                              : nodes ? extentReadoutText(sim.outerNode, sim.innerNode, true)
                                      : extentReadoutText(sim.halfPeriods, sim.innerHalfPeriods, true);

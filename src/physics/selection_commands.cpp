@@ -129,7 +129,7 @@ void stepMarkAlongRadius(int s) {
     const double q = markStep(), limit = sim.profileOuterRadius;
     double m = (stepsIn(sim.markOffset) + s) * q;
     if (m > limit) m = limit;
-    if (sim.show == 0) {
+    if (sim.show == Show::String) {
         if (m < 0) m = 0;
     } else {
         if (m < -limit) m = -limit;
@@ -266,9 +266,7 @@ void reinitialise() {
     sim.clockCount = 0;
     sim.unitOrigin = 0;
     removeAllClocksAndFrames();
-    for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
-    sim.showScroll[0] = sim.screenWidth / 4;
-    sim.scrollPx = sim.showScroll[sim.show];
+    resetShowScrolls();
     stopFollowing();
     setToggledState(sim.clockTimesShown, 1, kButtonClockTimes);
     setToggledState(sim.clockCoordsShown, 1, kButtonClockCoords);

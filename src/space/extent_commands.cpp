@@ -24,7 +24,7 @@ constexpr double kLargestScale = 4.0;
 
 // Show 4 and the subshows .1 to .3 count nodes from the centre; the
 // spherical profile wave counts half-periods.
-bool countsNodes() { return sim.show == 3 || sim.subshow != 0; }
+bool countsNodes() { return sim.show == Show::Compression || sim.subshow != 0; }
 
 
 // The outer count sets halfPeriods in slot 0 and for the plane wave.
@@ -42,7 +42,7 @@ bool halfPeriodsFit(int np) {
 // The dispersive waves sized in half-periods: the line shows, the
 // spherical wave and the plane wave of shows 3-7.
 bool dispersiveHalfPeriodWave() {
-    return sim.dispersiveOn && (isLineShow(sim) || sim.planeWaveOn || (sim.show != 3 && sim.subshow == 0));
+    return sim.dispersiveOn && (isLineShow(sim) || sim.planeWaveOn || (sim.show != Show::Compression && sim.subshow == 0));
 }
 
 void applyDispersiveWaveNumber() {
@@ -84,7 +84,7 @@ void moveScale(bool horizontal, double step) {
                                    : (kind ? sim.planeAmplitudeY : sim.amplitudeY);
     const double base = horizontal ? sim.baseAmplitudeX : sim.baseAmplitudeY;
     const double scale = std::clamp(amplitude / base + step, 0.0, kLargestScale);
-    scales[kind][sim.show][w] = scale;
+    scales[kind][showIndex(sim.show)][w] = scale;
     amplitude = scale * base;
 }
 

@@ -20,14 +20,14 @@
 namespace {
 
 void leaveShow() {
-    sim.showScroll[sim.show] = sim.scrollPx;
+    sim.showScroll[showIndex(sim.show)] = sim.scrollPx;
     (isLineShow(sim) ? sim.lineTimeStep : sim.spaceTimeStep) = sim.timeStepSetting;
 }
 
-void enterShow(int show) {
-    sim.scrollPx = sim.showScroll[show];
+void enterShow(Show show) {
+    sim.scrollPx = sim.showScroll[showIndex(show)];
     sim.show = show;
-    sim.extentFactor = show == 0 ? 1 : 2;
+    sim.extentFactor = show == Show::String ? 1 : 2;
     sim.halfPeriods = std::min(sim.halfPeriods, sim.halfPeriodsLimit[sim.currentWave] / sim.extentFactor);
 }
 
@@ -52,7 +52,7 @@ void resetClockDisplay(bool fromLineShow) {
 }  // namespace
 
 void loadNodeLimits() {
-    sim.nodeRow = sim.show == 3 ? sim.subshow : sim.subshow == 3 ? 2 : 0;
+    sim.nodeRow = sim.show == Show::Compression ? sim.subshow : sim.subshow == 3 ? 2 : 0;
     sim.innerNode = 0;
     sim.innerHalfPeriods = 0;
 }
@@ -61,9 +61,8 @@ namespace {
 
 // Shows 6 and 7 look from straight above at a fine lattice.
 void loadView() {
-    const bool topView = sim.show >= 5;
-    sim.columnSpacing = sim.rowSpacing = topView ? 5 : 25;
-    sim.columnStep = sim.rowStep = 5;
+    const bool topView = isTopView(sim.show);
+    loadLatticeSpacings();
     sim.viewAngle = topView ? sim.topViewAngle : kPi / 3;
     sim.viewScale = topView ? 0.4 : 0.8;
     const bool vertical = sim.viewAngle == kPi / 2;
@@ -91,7 +90,7 @@ void drawAngleRowLabels() {
 void changeShow(int drawFlag, int delta) {
     const bool fromLineShow = isLineShow(sim);
     leaveShow();
-    enterShow(((sim.show + delta) % kShowCount + kShowCount) % kShowCount);
+    enterShow(showAtIndex(((showIndex(sim.show) + delta) % kShowCount + kShowCount) % kShowCount));
     loadTimeStep(drawFlag);
     if (isLineShow(sim) && sim.planeWaveOn) {
         sim.planeWaveOn = 0;

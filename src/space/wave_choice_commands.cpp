@@ -26,7 +26,7 @@ ProfileSlots slotsFor(int first, int second, int mode) {
 // In the dispersive medium the wave plays no part: a cosine, with a sine
 // as second component in show 3 only.
 ProfileSlots dispersiveSlots(int mode) {
-    return slotsFor(kDispersiveCosine, sim.show == 2 ? kDispersiveSine : kZeroProfile, mode);
+    return slotsFor(kDispersiveCosine, sim.show == Show::Grid ? kDispersiveSine : kZeroProfile, mode);
 }
 
 // The same wave key pressed again, whatever keys came between: a wave with

@@ -10,7 +10,7 @@
 namespace {
 
 void none() {}
-void toShow3() { changeShow(sim.screenMode, 2 - sim.show); }
+void toShow3() { changeShow(sim.screenMode, showsTo(Show::Grid)); }
 void toShow3WithPlaneWave() {
     toShow3();
     togglePlaneWave();
@@ -98,7 +98,7 @@ const Row kRows[] = {
     {"F2", {key::kF2}, none, [](const SimState&) { return sim.screenMode == 1; }, true},
     {"F3", {key::kF3}, none, [](const SimState&) { return sim.screenMode == 2; }, true},
     {"F4", {key::kF4}, none, [](const SimState&) { return sim.screenMode == 3; }, true},
-    {"F5 on F5: next show", {key::kF5}, none, [](const SimState&) { return sim.screenMode == 4 && sim.show == 1; }, true},
+    {"F5 on F5: next show", {key::kF5}, none, [](const SimState&) { return sim.screenMode == 4 && sim.show == Show::LineCentral; }, true},
     {"F4 with T on: T again", {key::kF4}, thirdSystemOn,
      [](const SimState&) { return sim.screenMode == 3 && sim.thirdSystemOn == 1; }, true},
     {"N second group", {'N'}, secondGroup, [](const SimState&) { return sim.setOffset == 0; }, true},

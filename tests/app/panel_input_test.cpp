@@ -116,9 +116,9 @@ TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
     for (const auto& k : codes) EXPECT_EQ(codeOf(rightClick(k.button)), codeOf(k.code)) << k.button;
     // On the active F button the previous show; on another F button nothing.
     runRightClick(kButtonFirstScreen + 3);
-    EXPECT_EQ(sim.show, 0);
+    EXPECT_EQ(sim.show, Show::String);
     runRightClick(kButtonFirstScreen + 4);
-    EXPECT_EQ(sim.show, 6);
+    EXPECT_EQ(sim.show, Show::Grey);
     EXPECT_EQ(sim.screenMode, 4);
 }
 

@@ -87,7 +87,7 @@ TEST_F(Readouts, TheDisplayedSystemIsS0OnlyWhenS0AloneIsSelected) {
     EXPECT_TRUE(showsText(gfx::screen(), "0.0100", 405, 405, grey));
     // In shows 3-7, the plane speed and contraction of S1.
     sim.selectedSystem = 2;
-    sim.show = 2;
+    sim.show = Show::Grid;
     showVelocity();
     EXPECT_TRUE(showsText(gfx::screen(), "0.2500", 405, 405, grey));
     EXPECT_TRUE(showsText(gfx::screen(), "0.9987", 405, 429, grey));

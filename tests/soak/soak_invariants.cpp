@@ -113,7 +113,7 @@ void checkPositionsAndAmplitudes(Checker& c) {
 }
 
 void checkIndices(Checker& c) {
-    c.inRange("show", sim.show, 0, kShowCount - 1);
+    c.inRange("show", showIndex(sim.show), 0, kShowCount - 1);
     c.inRange("screenMode", sim.screenMode, 0, kScreenModeCount - 1);
     c.inRange("currentWave", sim.currentWave, 0, kWaveCount - 1);
     c.inRange("profileWave", sim.profileWave, 0, kWaveCount - 1);

@@ -15,7 +15,7 @@ class AngleCommands : public SpaceTest {
 protected:
     void SetUp() override {
         SpaceTest::SetUp();
-        goToShow(2);
+        goToShow(Show::Grid);
     }
 };
 

@@ -57,7 +57,7 @@ TEST_F(DirectionWindow, IsNeitherMadeNorDrawnOnTheOtherScreens) {
     for (int mode : {0, 1, 2}) {
         useScreenMode(mode);
         EXPECT_EQ(sim.directionWindow, nullptr);
-        sim.show = 3;
+        sim.show = Show::Compression;
         changeShow(mode, 0);   // the readouts of show 4 on this screen
         const std::vector<gfx::Colour> before = wholeScreen();
         drawDirectionWindow(mode);
@@ -70,7 +70,7 @@ TEST_F(DirectionWindow, IsNeitherMadeNorDrawnOnTheOtherScreens) {
 TEST_F(DirectionWindow, NothingIsDrawnWhileTheSetUpScriptRuns) {
     const std::vector<gfx::Colour> before = wholeScreen();
     sim.setupRunning = 1;
-    sim.show = 4;
+    sim.show = Show::Oblique;
     drawDirectionWindow(4);
     EXPECT_EQ(wholeScreen(), before);
 }
@@ -85,7 +85,7 @@ TEST_F(DirectionWindow, TheTitleNamesTheWave) {
         {5, 2, 1, "Plane wave"},
     };
     for (const auto& c : cases) {
-        sim.show = c.show;
+        sim.show = showAtIndex(c.show);
         sim.subshow = c.subshow;
         sim.planeWaveOn = c.plane;
         drawDirectionWindow(4);
@@ -94,7 +94,7 @@ TEST_F(DirectionWindow, TheTitleNamesTheWave) {
 }
 
 TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
-    goToShow(2);
+    goToShow(Show::Grid);
     const gfx::TextStyle& style = sim.styles.captionPanelText;
     const int hintEnd = 5 + 16 * 8;   // after "j,J,angle dv/dt "
     sim.planeWaveOn = 1;
@@ -118,7 +118,7 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
 }
 
 TEST_F(DirectionWindow, AfterAShowChangeTheHintShowsTheAngleNowTurned) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'E', 'q'}));
     sim.frameShown = 1;
     sim.greyStep = 1;
@@ -128,7 +128,7 @@ TEST_F(DirectionWindow, AfterAShowChangeTheHintShowsTheAngleNowTurned) {
 }
 
 TEST_F(DirectionWindow, EachSystemShowsItsThreeDirections) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'E'}));
     for (int i = 0; i < 100; ++i) planeAccelerate(0);   // S0 moves along x, at 2 units/time
     refreshMotionAngles(0);
@@ -153,7 +153,7 @@ TEST_F(DirectionWindow, EachSystemShowsItsThreeDirections) {
 }
 
 TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'E'}));
     for (int i = 0; i < 10; ++i) planeAccelerate(0);
     sim.systems[0].accelAngleDeg = 89;
@@ -191,7 +191,7 @@ TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
 }
 
 TEST_F(DirectionWindow, ThePlaneWaveAngleIsRoundedToAWholeDegree) {
-    goToShow(2);
+    goToShow(Show::Grid);
     sim.planeWaveOn = 1;
     const WindowPlace p = directionWindowPlace();
     const gfx::TextStyle style = styleIn(sim.styles.smallText, sim.greyPalette[200], sim.colours.veryDarkBlue);
@@ -219,16 +219,16 @@ TEST_F(DirectionWindow, OnTheWidestScreenTheRowsAreNamedBesideTheAngles) {
     useScreenMode(3);
     const WindowPlace p = directionWindowPlace();
     const int x = p.x + p.width + 1, y = p.y + p.height;
-    goToShow(2);
+    goToShow(Show::Grid);
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl acc./Si", x, y, sim.styles.sideText));
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl vit./grille", x, y + 18, sim.styles.sideText));
-    goToShow(0);
+    goToShow(Show::String);
     EXPECT_EQ(PanelTest::screenArea(x, y, sim.screenWidth - x, 27),
               std::vector<gfx::Colour>((sim.screenWidth - x) * 27, sim.colours.veryDarkBlue));
 }
 
 TEST_F(DirectionWindow, TheCentralWavesRadialProfileIsPlottedEveryFortiethOfAUnit) {
-    goToShow(3);   // show 4: the analytic spherical wave
+    goToShow(Show::Compression);   // show 4: the analytic spherical wave
     drawDirectionWindow(4);
     const WindowPlace p = directionWindowPlace();
     const Scale s = windowScale();
@@ -256,7 +256,7 @@ TEST_F(DirectionWindow, TheCentralWavesRadialProfileIsPlottedEveryFortiethOfAUni
 // S0 boosted along +x: its acceleration, the grid's velocity reversed and
 // its own velocity all point along +x and read 0.0°, never -0.0°.
 TEST_F(DirectionWindow, ABoostAlongXReadsZeroDegreesOnEveryRow) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'E', key::kUp, key::kUp}));
     ASSERT_GT(sim.systems[0].speed, 0);
     const WindowPlace p = directionWindowPlace();

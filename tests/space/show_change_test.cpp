@@ -13,21 +13,21 @@ TEST_F(ShowChange, WrapsOverTheSevenShows) {
         int from, delta, to, extentFactor;
     } cases[] = {{6, +1, 0, 1}, {0, -1, 6, 2}, {0, +1, 1, 2}, {1, -1, 0, 1}, {3, 0, 3, 2}};
     for (const auto& c : cases) {
-        sim.show = c.from;
+        sim.show = showAtIndex(c.from);
         changeShow(0, c.delta);
-        EXPECT_EQ(sim.show, c.to) << c.from << " " << c.delta;
+        EXPECT_EQ(sim.show, showAtIndex(c.to)) << c.from << " " << c.delta;
         EXPECT_EQ(sim.extentFactor, c.extentFactor) << c.from << " " << c.delta;
     }
 }
 
 TEST_F(ShowChange, EnteringALineShowSwitchesThePlaneWaveOff) {
-    sim.show = 5;
+    sim.show = Show::TopView;
     sim.planeWaveOn = 1;
     toggleButton(kButtonPlaneWave);
     changeShow(4, +1);
     EXPECT_EQ(sim.planeWaveOn, 1);
     changeShow(4, +1);
-    EXPECT_EQ(sim.show, 0);
+    EXPECT_EQ(sim.show, Show::String);
     EXPECT_EQ(sim.planeWaveOn, 0);
     EXPECT_EQ(sim.buttonState[kButtonPlaneWave], 0);
 }
@@ -61,12 +61,12 @@ TEST_F(ShowChange, ARoundOfTheShowsKeepsEverySetting) {
     ASSERT_EQ(s1.accelAngleDeg, 2);
     const double shift = sim.systemShiftX[1] + sim.gridPanX;
     for (int i = 0; i < 7; ++i) ASSERT_TRUE(typeKeys({key::kF5}));
-    EXPECT_EQ(sim.show, 3);
+    EXPECT_EQ(sim.show, Show::Compression);
     EXPECT_EQ(sim.systems[1].velX, s1.velX);
     EXPECT_EQ(sim.systems[1].accelAngleDeg, s1.accelAngleDeg);
     EXPECT_EQ(sim.systemShiftX[1] + sim.gridPanX, shift);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(typeKeys({key::kF5}));
-    EXPECT_EQ(sim.show, 0);
+    EXPECT_EQ(sim.show, Show::String);
     EXPECT_EQ(sim.systems[1].velocity, velocity);
     EXPECT_EQ(sim.markOffset, mark);
     EXPECT_EQ(sim.scrollPx, scroll);
@@ -89,7 +89,7 @@ TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
         {4, 2, 1, 1, 53},   // the dispersive plane wave keeps its subshow's slot here
     };
     for (const auto& c : cases) {
-        sim.show = (c.show + 6) % 7;
+        sim.show = showAtIndex((c.show + 6) % 7);
         sim.subshow = c.subshow;
         sim.dispersiveOn = c.dispersive;
         sim.planeWaveOn = c.plane;
@@ -103,7 +103,7 @@ TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
 TEST_F(ShowChange, TheDispersiveMediumTakesItsAmplitudesFromTheSphericalAndPlaneSlots) {
     sim.dispersiveOn = 1;
     sim.planeWaveOn = 1;
-    sim.show = 3;
+    sim.show = Show::Compression;
     changeShow(0, +1);   // show 5
     const double k = sim.configWaveNumber[4 + 35];
     EXPECT_EQ(sim.halfPeriods, sim.configOuterNode[4 + 35]);
@@ -111,7 +111,7 @@ TEST_F(ShowChange, TheDispersiveMediumTakesItsAmplitudesFromTheSphericalAndPlane
     EXPECT_DOUBLE_EQ(sim.amplitudeX, sim.amplitudeY);
     EXPECT_DOUBLE_EQ(sim.planeAmplitudeY, k * k * 0.5 * sim.configAmplitude[4 + 28 + 35]);
 
-    sim.show = 6;
+    sim.show = Show::Grey;
     changeShow(0, +1);   // show 1 squares k
     EXPECT_DOUBLE_EQ(sim.amplitudeY, k * k * sim.configAmplitude[35]);
 }
@@ -142,7 +142,7 @@ TEST_F(ShowChange, TakesTheAmplitudesOfTheWavesVersionInUse) {
     sim.amplitudeScaleX[0][2][3] = 2.0;
     sim.amplitudeScaleY[1][2][3] = 3.0;
     sim.drawnAmplitudeScaleY[0][2][3] = 1.5;
-    sim.show = 1;
+    sim.show = Show::LineCentral;
     changeShow(0, +1);
     EXPECT_DOUBLE_EQ(sim.amplitudeX, 0.5 * 2.0);
     EXPECT_DOUBLE_EQ(sim.planeAmplitudeY, 0.5 * 3.0);
@@ -167,7 +167,7 @@ TEST_F(ShowChange, TheNodeRowFollowsTheSubshow) {
         int show, subshow, row;
     } cases[] = {{3, 1, 1}, {3, 3, 3}, {2, 3, 2}, {4, 1, 0}, {6, 2, 0}, {0, 3, 2}};
     for (const auto& c : cases) {
-        sim.show = c.show;
+        sim.show = showAtIndex(c.show);
         sim.subshow = c.subshow;
         sim.innerNode = sim.innerHalfPeriods = 1;
         changeShow(0, 0);
@@ -186,7 +186,7 @@ TEST_F(ShowChange, ShowsSixAndSevenLookFromAboveAtAFineLattice) {
         {0, 25, 0.8, std::cos(kPi / 3), std::sin(kPi / 3)},
     };
     for (const auto& c : cases) {
-        sim.show = c.show;
+        sim.show = showAtIndex(c.show);
         changeShow(0, 0);
         EXPECT_EQ(sim.columnSpacing, c.spacing) << c.show;
         EXPECT_EQ(sim.rowSpacing, c.spacing) << c.show;
@@ -206,7 +206,7 @@ TEST_F(ShowChange, ClockTextsComeBackWhenTheGroupEnteredHasNoClocks) {
         {1, +1, 2, 0, true}, {2, -1, 0, 3, true}, {1, +1, 2, 1, false}, {0, +1, 2, 0, false}, {1, +1, 0, 0, false},
     };
     for (const auto& c : cases) {
-        sim.show = c.from;
+        sim.show = showAtIndex(c.from);
         sim.clockCount = c.lineClocks;
         sim.spaceClockCount = c.spaceClocks;
         sim.clockTimesShown = sim.clockCoordsShown = 0;
@@ -240,7 +240,7 @@ TEST_F(ShowChange, OnTheWidestScreenTheAngleRowsAreNamedWhateverTheCaller) {
     useScreenMode(3);
     const WindowPlace p = directionWindowPlace();
     const int x = p.x + p.width + 1, y = p.y + p.height, pitch = gfx::fontHeight(sim.styles.sideText.font) + 1;
-    goToShow(1);
+    goToShow(Show::LineCentral);
     changeShow(0, +1);
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl acc./Si", x, y, sim.styles.sideText));
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl vit./Si", x, y + pitch, sim.styles.sideText));

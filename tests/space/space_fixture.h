@@ -16,7 +16,7 @@ protected:
     static void useScreenMode(int mode) { PanelTest::useScreenMode(mode); }
 
     // Moves show by show, as the current F key does.
-    static void goToShow(int show) {
+    static void goToShow(Show show) {
         while (sim.show != show) changeShow(sim.screenMode, +1);
     }
 
