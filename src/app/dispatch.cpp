@@ -30,14 +30,14 @@ struct ChainRow {
 bool always() { return true; }
 bool demoRunning() { return sim.demoRunning != 0; }
 bool thirdSystemTakesPart() { return sim.thirdSystemOn != 0; }
-bool wideEnoughForThirdSystem() { return sim.screenMode >= 1 && sim.thirdSystemOn; }
+bool wideEnoughForThirdSystem() { return !isSmallScreen(sim.screenMode) && sim.thirdSystemOn; }
 bool previousBackgroundWasBlack() { return sim.previousBackground == sim.colours.black; }
 bool secondGroupShown() { return sim.setOffset == 12; }
 bool planeWaveShown() { return isSpaceShow(sim) && sim.planeWaveOn; }
 bool systemSelected() { return sim.selectedSystem != -1; }
 bool inSpaceShow() { return isSpaceShow(sim); }
 bool dispersive() { return sim.dispersiveOn != 0; }
-bool notSmallScreen() { return sim.screenMode != 0; }
+bool notSmallScreen() { return !isSmallScreen(sim.screenMode); }
 
 // A row whose command hands nothing over.
 template <void (*command)()>
@@ -69,7 +69,7 @@ KeyCode chooseScreen(KeyCode code) {
 const ChainRow kChain[] = {
     {key::kSpace, demoRunning, stopDemoForSetup},
     {key::kMarkWave, always, handOverNothing<markCurrentWave>},
-    {key::kPreviousShow, always, [](KeyCode k) { switchMediumOff(); changeShow(sim.screenMode, -1); return k; }},
+    {key::kPreviousShow, always, [](KeyCode k) { switchMediumOff(); changeShow(Redraw::Screen, -1); return k; }},
     {',', planeWaveShown, [](KeyCode k) { toggleCentralWave(0); return k; }},
     {';', planeWaveShown, [](KeyCode k) { toggleCentralWave(1); return k; }},
     {':', planeWaveShown, [](KeyCode k) { toggleCentralWave(2); return k; }},

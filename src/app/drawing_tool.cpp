@@ -78,9 +78,9 @@ void runDrawingTool() {
 void buildWaveWithMouse() {
     runDrawingTool();
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, !isSmallScreen(sim.screenMode));
     std::fill(sim.buttonState, sim.buttonState + 12, 0);
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
     showMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;

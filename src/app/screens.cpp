@@ -29,8 +29,8 @@ void clearButtonStates() { std::fill(std::begin(sim.buttonState), std::end(sim.b
 // The torus of shows 3-7, sized by the lattice spacings of the mode; then
 // the spacings the shows draw with.
 void sizeWrappedPlane(int mode) {
-    const int sx = mode == 0 || mode == 2 ? 5 : 25;
-    const int sy = mode == 0 ? 10 : mode == 2 ? 15 : 25;
+    const int sx = mode == kScreenF1 || mode == kScreenF3 ? 5 : 25;
+    const int sy = mode == kScreenF1 ? 10 : mode == kScreenF3 ? 15 : 25;
     sim.wrapWidth = (sim.screenWidth / sx + 1) * sx;
     sim.wrapHeight = (sim.animHeight / sy + 6) * sy;
     sim.wrapMarginX = (sim.wrapWidth - sim.screenWidth) / 2;
@@ -45,7 +45,7 @@ void sizeWrappedPlane(int mode) {
 // The geometry that follows the screen size.
 void computeGeometry(int mode) {
     const ScreenModeInfo& info = screenModeInfo(mode);
-    sim.markHalfHeight = mode == 0 ? 2 : 3;
+    sim.markHalfHeight = isSmallScreen(mode) ? 2 : 3;
     sim.screenWidth = info.width;
     sim.screenHeight = info.height;
     sim.animHeight = info.animHeight;
@@ -61,7 +61,7 @@ void computeGeometry(int mode) {
     sim.viewCentreX = sim.wrapCentreX - 1e-9;
     sim.viewCentreY = sim.wrapCentreY - 1e-9;
     resetShowScrolls();
-    sim.baseAmplitudeX = sim.baseAmplitudeY = mode == 0 ? 0.33 : 0.5;
+    sim.baseAmplitudeX = sim.baseAmplitudeY = isSmallScreen(mode) ? 0.33 : 0.5;
 }
 
 void destroyScreenContexts() {
@@ -99,7 +99,7 @@ void allocatePalette() {
 }
 
 void drawCaptionLine() {
-    const std::string text = gfx::toCodePage437(sim.screenMode == 0 ? kSmallScreenCaption : kCreditCaption);
+    const std::string text = gfx::toCodePage437(isSmallScreen(sim.screenMode) ? kSmallScreenCaption : kCreditCaption);
     gfx::drawString(text.data(), static_cast<int>(text.size()), 0, sim.animHeight + 2, sim.styles.captionText);
 }
 
@@ -116,7 +116,7 @@ void drawReadouts() {
 void restorePressedButtons(int mode) {
     toggleButton(sim.timeStep != 0.0 ? kButtonAnimate : kButtonFreeze);
     toggleButton(kButtonFirstScreen + mode);
-    if (mode != 0) {
+    if (!isSmallScreen(mode)) {
         if (!sim.clockCoordsShown) toggleButton(kButtonClockCoords);
         if (!sim.clockTimesShown) toggleButton(kButtonClockTimes);
         if (!sim.systems[0].visible) toggleButton(kButtonHideFirst);
@@ -171,7 +171,7 @@ void setupScreen(int mode) {
     placeReadoutsAfterLabels();
     drawCaptionLine();
     drawThirdSystemInactive();
-    if (mode != 0) drawReadouts();
+    if (!isSmallScreen(mode)) drawReadouts();
     restorePressedButtons(mode);
     sim.offscreen = gfx::createContext(info.width, info.animHeight);
     createDirectionWindow();

@@ -12,12 +12,12 @@ constexpr int kMaxDelaySteps = 250;
 constexpr double kTimeStepIncrement = 0.0001;   // time units
 
 void showDelay() {
-    if (sim.screenMode != 0) drawDelayReadout();
+    if (!isSmallScreen(sim.screenMode)) drawDelayReadout();
     sim.savedDly = sim.dly;
 }
 
 void showTimeStep() {
-    if (sim.screenMode != 0) drawTimeStepReadout();
+    if (!isSmallScreen(sim.screenMode)) drawTimeStepReadout();
 }
 
 void togglePauseButtons() {

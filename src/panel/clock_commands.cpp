@@ -14,7 +14,7 @@ namespace {
 // draw it.
 void flipClockSwitch(int& state, int button) {
     state = !state;
-    if (sim.screenMode != 0) toggleButton(button);
+    if (!isSmallScreen(sim.screenMode)) toggleButton(button);
 }
 
 // Once every clock of a group is gone, its times and coordinates show again.

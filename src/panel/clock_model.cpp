@@ -166,7 +166,7 @@ OwnPointImage imageOfOwnPoint(int system, double x, double y) {
 bool clocksPlaced() { return sim.clockCount != 0 || sim.spaceClockCount != 0; }
 
 bool clockCaptionHasValues() {
-    if (sim.screenMode == 0) return false;
+    if (isSmallScreen(sim.screenMode)) return false;
     return isLineShow(sim) ? sim.clockCount > 0 : sim.frameShown != 0;
 }
 
@@ -336,6 +336,6 @@ void placeClockCaption() {
     const std::string lead = "coord. +/grid:     ";
     const int leadWidth = gfx::stringWidth(sim.styles.captionText.font, lead.data(), static_cast<int>(lead.size()));
     sim.captionY = sim.animHeight + 2;
-    sim.captionX0 = (sim.screenMode == 3 ? 3 * groupWidth : groupWidth) - 20;
+    sim.captionX0 = (sim.screenMode == kScreenF4 ? 3 * groupWidth : groupWidth) - 20;
     for (int j = 0; j < 3; ++j) sim.captionFieldX[j] = sim.captionX0 + leadWidth + 26 * j * captionCharWidth();
 }

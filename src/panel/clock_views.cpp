@@ -165,13 +165,13 @@ void drawSpaceMarkings() {
 }
 
 void drawClockCaption() {
-    if (sim.screenMode == 0) return;
+    if (isSmallScreen(sim.screenMode)) return;
     gfx::setClipBox(0, sim.captionY - 1, sim.screenWidth, buttonPosition(0).y - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
     const bool crossLabels = isSpaceShow(sim) && sim.frameShown;
     const bool unitLabels = isLineShow(sim) && sim.clockCount > 0;
-    if ((!crossLabels && !unitLabels) || sim.screenMode == 3) drawCreditCaption();
+    if ((!crossLabels && !unitLabels) || sim.screenMode == kScreenF4) drawCreditCaption();
     if (crossLabels) drawCrossLabels();
     if (unitLabels) drawUnitLabels();
 }

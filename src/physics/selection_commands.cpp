@@ -21,7 +21,7 @@ namespace {
 
 
 void showVelocityLines() {
-    if (sim.screenMode == 0) return;
+    if (isSmallScreen(sim.screenMode)) return;
     showSpeed();
     showVelocity();
 }
@@ -254,7 +254,7 @@ void resetTimeAndAlign() {
                             cross.y - (n[1][0] * cross.x + n[1][1] * cross.y + n[1][2] * cross.t),
                             cross.t - (n[2][0] * cross.x + n[2][1] * cross.y + n[2][2] * cross.t)};
     }
-    if (sim.screenMode != 0) showPosition();
+    if (!isSmallScreen(sim.screenMode)) showPosition();
 }
 
 void reinitialise() {
@@ -275,7 +275,7 @@ void reinitialise() {
     drawClockCaption();
     layoutSystems();
     initSystems(sim.baseStep, sim.waveSpeed, 0);
-    if (sim.screenMode != 0) {
+    if (!isSmallScreen(sim.screenMode)) {
         showVelocity();
         if (sim.thirdSystemOn) showThirdVelocity();
     }
@@ -323,5 +323,5 @@ void moveMark(int s) {
         stepCrossCoordinate(sim.crossY, s);
     else
         stepMarkAlongRadius(s);
-    if (sim.screenMode != 0) showPosition();
+    if (!isSmallScreen(sim.screenMode)) showPosition();
 }

@@ -18,7 +18,7 @@ namespace {
 void chooseComponents(int mode) {
     toggleButton(kButtonFirstComponent + sim.componentMode);
     toggleButton(kButtonFirstComponent + mode);
-    applyWaveChoice(sim.currentWave, mode, sim.screenMode);
+    applyWaveChoice(sim.currentWave, mode, Redraw::Screen);
     showMediumText();
     sim.componentMode = mode;
 }
@@ -29,14 +29,14 @@ void nextSubshow() {
     sim.subshow = (sim.subshow + 1) % 4;
     loadNodeLimits();
     drawCaption(sim.screenMode);
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
     showMediumText();
 }
 
 void togglePlaneWave() {
     switchMediumOff();
     sim.planeWaveOn = !sim.planeWaveOn;
-    changeShow(sim.screenMode, 0);
+    changeShow(Redraw::Screen, 0);
     toggleButton(kButtonPlaneWave);
     for (int& central : sim.centralInPlane) central = 0;
     drawCaption(sim.screenMode);
@@ -72,7 +72,7 @@ void bringSelectedToRest() {
         lineStop(i);
     }
     drawDirectionWindow(sim.screenMode);
-    if (sim.screenMode == 0) return;
+    if (isSmallScreen(sim.screenMode)) return;
     showVelocity();
     if (sim.thirdSystemOn) showThirdVelocity();
 }

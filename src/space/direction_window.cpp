@@ -259,8 +259,8 @@ void drawAngleReadouts(const WindowPlace& p) {
 
 }  // namespace
 
-void drawDirectionWindow(int drawFlag) {
-    if (!isWideScreen(drawFlag) || sim.setupRunning) return;
+void drawDirectionWindow(int mode) {
+    if (!isWideScreen(mode) || sim.setupRunning) return;
     const WindowPlace p = directionWindowPlace();
     composeWindow(scaleOf(p));
     gfx::blockCopy(gfx::screen(), p.x, p.y, sim.directionWindow, 0, 0, p.width - 1, p.height - 1);

@@ -20,13 +20,13 @@ void enterMedium(int dispersive) {
     toggleButton(kButtonMedium);
     sim.innerHalfPeriods = 0;
     sim.innerNode = 0;
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
     showMediumText();
 }
 
 void changeDispersion(double step) {
     stepDispersion(step);
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
     showMediumText();
 }
 

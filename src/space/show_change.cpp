@@ -31,10 +31,9 @@ void enterShow(Show show) {
     sim.halfPeriods = std::min(sim.halfPeriods, sim.halfPeriodsLimit[sim.currentWave] / sim.extentFactor);
 }
 
-void loadTimeStep(int drawFlag) {
+void loadTimeStep() {
     sim.timeStepSetting = isLineShow(sim) ? sim.lineTimeStep : sim.spaceTimeStep;
     if (sim.timeStep != 0.0) sim.timeStep = sim.timeStepSetting;
-    if (drawFlag) drawTimeStepReadout();
 }
 
 // Crossing to the other group of shows, the clocks of the group left give
@@ -87,31 +86,33 @@ void drawAngleRowLabels() {
 
 }  // namespace
 
-void changeShow(int drawFlag, int delta) {
+void changeShow(Redraw redraw, int delta) {
+    const bool draws = redraw == Redraw::Screen && !isSmallScreen(sim.screenMode);
     const bool fromLineShow = isLineShow(sim);
     leaveShow();
     enterShow(showAtIndex(((showIndex(sim.show) + delta) % kShowCount + kShowCount) % kShowCount));
-    loadTimeStep(drawFlag);
+    loadTimeStep();
+    if (draws) drawTimeStepReadout();
     if (isLineShow(sim) && sim.planeWaveOn) {
         sim.planeWaveOn = 0;
         toggleButton(kButtonPlaneWave);
     }
     loadNodeLimits();
     resetClockDisplay(fromLineShow);
-    if (drawFlag) drawClockCaption();   // the caption line of the group entered
+    if (draws) drawClockCaption();   // the caption line of the group entered
     loadWaveAmplitudes();
     loadWaveConfiguration(false);
     applyWaveNumberFloor();
     loadView();
     // The selection first, so that the window shows what j and J now turn.
     updateSelection();
-    drawDirectionWindow(drawFlag);
-    drawCaption(drawFlag);
-    if (drawFlag) {
+    if (draws) {
+        drawDirectionWindow(sim.screenMode);
+        drawCaption(sim.screenMode);
         showExtent();
         showVelocity();
         if (sim.thirdSystemOn) showThirdVelocity();
     }
-    if (sim.screenMode == 3) drawAngleRowLabels();
-    if (drawFlag) showMediumText();
+    if (sim.screenMode == kScreenF4) drawAngleRowLabels();
+    if (draws) showMediumText();
 }

@@ -17,7 +17,7 @@ int greyLevel(double z);
 // ---- the direction window (screen modes 3 and 4)
 
 // Redraws the direction window and its readouts (screen modes 3 and 4).
-void drawDirectionWindow(int drawFlag);
+void drawDirectionWindow(int mode);
 
 // ---- the medium's texts
 

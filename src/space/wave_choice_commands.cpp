@@ -35,12 +35,12 @@ void switchToOtherVersion(int w) {
     if (!sim.hasDrawnProfile[w]) return;
     switchWaveVersion(w);
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, !isSmallScreen(sim.screenMode));
 }
 
 }  // namespace
 
-void applyWaveChoice(int w, int mode, int drawFlag) {
+void applyWaveChoice(int w, int mode, Redraw redraw) {
     sim.profileWave = w;
     loadWaveAmplitudes();
     sim.halfPeriods = std::min(sim.defaultHalfPeriods[w], sim.halfPeriodsLimit[w] / sim.extentFactor);
@@ -48,8 +48,9 @@ void applyWaveChoice(int w, int mode, int drawFlag) {
     loadWaveConfiguration(true);
     applyWaveNumberFloor();
     sim.phaseSpeed = mediumPhaseSpeed();
-    if (drawFlag) showExtent();
-    drawDirectionWindow(drawFlag);
+    if (redraw == Redraw::Nothing || isSmallScreen(sim.screenMode)) return;
+    showExtent();
+    drawDirectionWindow(sim.screenMode);
 }
 
 void chooseWaveByKey(KeyCode key) {
@@ -58,7 +59,7 @@ void chooseWaveByKey(KeyCode key) {
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     chooseWave(n);
     if (key == sim.lastWaveKey) switchToOtherVersion(sim.currentWave);
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
     showMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
@@ -72,9 +73,9 @@ void toggleWaveGroup() {
     sim.setOffset = sim.setOffset == 0 ? 12 : 0;
     std::fill(sim.buttonState, sim.buttonState + 12, 0);
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, !isSmallScreen(sim.screenMode));
     sim.currentWave += sim.setOffset;
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
     showMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;

@@ -10,7 +10,7 @@
 namespace {
 
 void none() {}
-void toShow3() { changeShow(sim.screenMode, showsTo(Show::Grid)); }
+void toShow3() { changeShow(Redraw::Screen, showsTo(Show::Grid)); }
 void toShow3WithPlaneWave() {
     toShow3();
     togglePlaneWave();

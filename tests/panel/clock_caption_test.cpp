@@ -34,7 +34,7 @@ TEST_F(ClockCaption, TheLineShowsGiveTheRedUnitOfEachSystem) {
 }
 
 TEST_F(ClockCaption, TheSpaceShowsGiveTheRedCrossOfEachSystemOnItsPicture) {
-    changeShow(sim.screenMode, 2);
+    changeShow(Redraw::Screen, 2);
     setPlaneVelocity(1, 3);
     sim.crossX = 2;
     sim.crossY = 1;
@@ -84,7 +84,7 @@ TEST_F(ClockCaption, HAndUHideTheTimesAndCoordinatesOnlyWhileClocksArePlaced) {
         press(k.key);
         EXPECT_EQ(sim.*k.shown, 0);
         EXPECT_EQ(sim.buttonState[k.button], 1);   // highlighted while hidden
-        changeShow(sim.screenMode, 2);             // clocks only in the group left: shown again
+        changeShow(Redraw::Screen, 2);             // clocks only in the group left: shown again
         EXPECT_EQ(sim.*k.shown, 1);
         EXPECT_EQ(sim.buttonState[k.button], 0);
         press(k.key);                              // the line clock still counts

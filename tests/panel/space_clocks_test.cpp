@@ -9,7 +9,7 @@ class SpaceClocks : public ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        changeShow(sim.screenMode, 2);   // show 3; wave 3: period 10, two half-periods
+        changeShow(Redraw::Screen, 2);   // show 3; wave 3: period 10, two half-periods
     }
 
     static constexpr double kQuarter = 2.5;   // a quarter wavelength of wave 3, units
@@ -261,7 +261,7 @@ TEST_F(SpaceClocks, FramesAndGreySetsOfAShortWaveKeepWithinTheirTables) {
 TEST_F(SpaceClocks, KeyIRemovesEveryClockAndFrame) {
     press('k');
     press('K');
-    changeShow(sim.screenMode, -2);
+    changeShow(Redraw::Screen, -2);
     press('K');
     sim.markOffset = 1;
     press('z');

@@ -20,7 +20,7 @@ int highlightedComponent() {
 }
 
 void planeWaveShow() {
-    changeShow(sim.screenMode, showsTo(Show::Grid));
+    changeShow(Redraw::Screen, showsTo(Show::Grid));
     togglePlaneWave();
 }
 
@@ -59,7 +59,7 @@ TEST_F(ComponentCommands, TheSubshowCyclesWithItsNodeRowAndConfiguration) {
         int show, rows[4];
     } cases[] = {{2, {0, 0, 0, 2}}, {3, {0, 1, 2, 3}}, {4, {0, 0, 0, 2}}, {6, {0, 0, 0, 2}}};
     for (const auto& c : cases) {
-        changeShow(0, showsTo(showAtIndex(c.show)));
+        changeShow(Redraw::Nothing, showsTo(showAtIndex(c.show)));
         ASSERT_EQ(sim.subshow, 0);
         for (int n = 1; n <= 4; ++n) {
             sim.innerNode = 3;
@@ -80,7 +80,7 @@ TEST_F(ComponentCommands, TheSubshowCyclesWithItsNodeRowAndConfiguration) {
 
 TEST_F(ComponentCommands, TheSubshowStaysInTheLineShowsAndThePlaneWaveMode) {
     for (Show show : {Show::String, Show::LineCentral}) {
-        changeShow(0, showsTo(show));
+        changeShow(Redraw::Nothing, showsTo(show));
         nextSubshow();
         EXPECT_EQ(sim.subshow, 0) << show;
     }
@@ -91,12 +91,12 @@ TEST_F(ComponentCommands, TheSubshowStaysInTheLineShowsAndThePlaneWaveMode) {
 
 TEST_F(ComponentCommands, ThePlaneWaveSwitchesInTheSpaceShowsOnly) {
     for (Show show : {Show::String, Show::LineCentral}) {
-        changeShow(sim.screenMode, showsTo(show));
+        changeShow(Redraw::Screen, showsTo(show));
         ASSERT_TRUE(typeKeys({'n'}));
         EXPECT_EQ(sim.planeWaveOn, 0) << show;
         EXPECT_EQ(sim.buttonState[kButtonPlaneWave], 0) << show;
     }
-    changeShow(sim.screenMode, showsTo(Show::TopView));
+    changeShow(Redraw::Screen, showsTo(Show::TopView));
     for (int on : {1, 0, 1}) {
         sim.centralInPlane[0] = sim.centralInPlane[2] = 1;
         togglePlaneWave();
@@ -141,7 +141,7 @@ TEST_F(ComponentCommands, WithThreeSystemsShownTwoMayShowTheirCentralWave) {
 }
 
 TEST_F(ComponentCommands, TheCentralWaveKeysNeedThePlaneWave) {
-    changeShow(sim.screenMode, showsTo(Show::Grid));
+    changeShow(Redraw::Screen, showsTo(Show::Grid));
     ASSERT_TRUE(typeKeys({','}));
     EXPECT_EQ(sim.centralInPlane[0], 0);
 }
@@ -204,7 +204,7 @@ TEST_F(ComponentCommands, RestOnTheLineKeepsTheRedUnitAndItsPhases) {
 }
 
 TEST_F(ComponentCommands, RestInThePlaneAndNothingWithoutASelection) {
-    changeShow(sim.screenMode, showsTo(Show::Grid));
+    changeShow(Redraw::Screen, showsTo(Show::Grid));
     ASSERT_TRUE(typeKeys({key::kUp, key::kUp, key::kUp}));   // S1 moves, nothing selected
     const WaveSystem& s = sim.systems[1];
     ASSERT_EQ(sim.selectedSystem, -1);

@@ -58,10 +58,10 @@ TEST_F(DirectionWindow, IsNeitherMadeNorDrawnOnTheOtherScreens) {
         useScreenMode(mode);
         EXPECT_EQ(sim.directionWindow, nullptr);
         sim.show = Show::Compression;
-        changeShow(mode, 0);   // the readouts of show 4 on this screen
+        changeShow(Redraw::Screen, 0);   // the readouts of show 4 on this screen
         const std::vector<gfx::Colour> before = wholeScreen();
         drawDirectionWindow(mode);
-        changeShow(mode, 0);
+        changeShow(Redraw::Screen, 0);
         turnDirection(+1);
         EXPECT_EQ(wholeScreen(), before) << mode;
     }
@@ -122,7 +122,7 @@ TEST_F(DirectionWindow, AfterAShowChangeTheHintShowsTheAngleNowTurned) {
     ASSERT_TRUE(typeKeys({'E', 'q'}));
     sim.frameShown = 1;
     sim.greyStep = 1;
-    changeShow(4, 0);   // S0 and S1 with the grey frame: the grey axes now
+    changeShow(Redraw::Screen, 0);   // S0 and S1 with the grey frame: the grey axes now
     ASSERT_EQ(sim.turnGreyAxes, 1);
     EXPECT_TRUE(windowShows("j,J,angle grey ox", 5, 10, sim.styles.captionPanelText));
 }

@@ -28,8 +28,8 @@ protected:
         sim.planeWaveOn = plane;
         sim.dispersiveOn = dispersive;
         goToShow(show);
-        changeShow(sim.screenMode, 0);
-        applyWaveChoice(sim.currentWave, sim.componentMode, 0);
+        changeShow(Redraw::Screen, 0);
+        applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Nothing);
     }
 
     static bool extentShows(const std::string& text) {
@@ -70,7 +70,7 @@ TEST_F(ExtentCommands, SetUpAndShowChangeDrawTheReadout) {
     useScreenMode(3);
     EXPECT_TRUE(extentShows("4-0  "));   // the set-up starts the inner count again
     sim.outerNode = 1;
-    changeShow(sim.screenMode, 0);
+    changeShow(Redraw::Screen, 0);
     EXPECT_TRUE(extentShows(std::to_string(sim.outerNode) + "-0  "));
 }
 
@@ -337,8 +337,8 @@ TEST_F(ExtentCommands, AReloadedOuterNodeFitsTheScreen) {
     ASSERT_TRUE(typeKeys({'3'}));
     EXPECT_EQ(sim.outerNode, 4);
     EXPECT_TRUE(extentShows("4-0  "));
-    changeShow(sim.screenMode, +1);
-    changeShow(sim.screenMode, -1);
+    changeShow(Redraw::Screen, +1);
+    changeShow(Redraw::Screen, -1);
     EXPECT_EQ(sim.outerNode, 4);
     EXPECT_TRUE(extentShows("4-0  "));
 }

@@ -34,7 +34,7 @@ protected:
         goToShow(show);
         sim.subshow = subshow;
         sim.planeWaveOn = plane;
-        changeShow(sim.screenMode, 0);
+        changeShow(Redraw::Screen, 0);
     }
 
     // Line `line` (0..2) of the dispersive texts: the main style in yellow.
@@ -176,7 +176,7 @@ TEST_F(Medium, RestFrequencyOfEachWave) {
     for (const auto& c : cases) {
         enterShow(showAtIndex(c.show), c.subshow, c.plane);
         sim.dispersiveOn = c.dispersive;
-        applyWaveChoice(sim.currentWave, sim.componentMode, 0);
+        applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Nothing);
         EXPECT_NEAR(restFrequency(), c.frequency, 1e-12) << c.show << "." << c.subshow << " " << c.dispersive;
     }
     enterShow(Show::Grid, 3);
@@ -200,7 +200,7 @@ TEST_F(Medium, LeavingTheMediumGivesTheHelpAreaBackOnce) {
     chooseComponents(2);
     lowerWaveNumber();
     switchMediumOff();
-    changeShow(sim.screenMode, +1);
+    changeShow(Redraw::Screen, +1);
     EXPECT_EQ(screenPixel(10, kHelpTop + 2), sim.colours.yellow);
 }
 
@@ -310,7 +310,7 @@ TEST_F(Medium, EveryCoefficientKeepsTheRootRealAtTheFloor) {
         for (int step = -160; step <= 160; ++step) {
             sim.dispersionCoef = step * 0.0625;
             sim.configWaveNumber[configIndex(show, 0, 1)] = 0.01;
-            applyWaveChoice(sim.currentWave, sim.componentMode, 0);
+            applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Nothing);
             lowerWaveNumber();
             EXPECT_GE(sim.waveNumber, sim.targetWaveNumber) << sim.dispersionCoef;
             EXPECT_GE(radicand(), 0) << sim.dispersionCoef << " in " << show;

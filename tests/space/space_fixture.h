@@ -17,7 +17,7 @@ protected:
 
     // Moves show by show, as the current F key does.
     static void goToShow(Show show) {
-        while (sim.show != show) changeShow(sim.screenMode, +1);
+        while (sim.show != show) changeShow(Redraw::Screen, +1);
     }
 
     static gfx::Colour screenPixel(int x, int y) { return PanelTest::pixelOf(gfx::screen(), x, y); }

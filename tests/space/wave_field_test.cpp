@@ -20,7 +20,7 @@ protected:
     static void useShow(Show show, int subshow) {
         sim.subshow = subshow;
         goToShow(show);
-        changeShow(0, 0);
+        changeShow(Redraw::Nothing, 0);
         computeFrameWaveQuantities();
         prepareSpaceFrame();
     }
