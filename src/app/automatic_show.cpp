@@ -41,7 +41,7 @@ void bringToggledStatesToStart() {
             sim.systems[i].visible = 1;
             toggleButton(hideButton[i]);
         }
-    removeAllClocksAndFrames();
+    removeAllClocksAndAxes();
 }
 
 void drawSetupMessage() {

@@ -81,7 +81,7 @@ void buildWaveWithMouse() {
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, !isSmallScreen(sim.screenMode));
     std::fill(sim.buttonState, sim.buttonState + 12, 0);
     applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
-    showMediumText();
+    refreshMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
 }

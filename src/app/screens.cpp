@@ -104,12 +104,12 @@ void drawCaptionLine() {
 }
 
 void drawReadouts() {
-    showSpeed();
-    showVelocity();
-    showPosition();
+    drawSpeedReadout();
+    drawVelocityReadout();
+    drawPositionReadout();
     drawTimeStepReadout();
     drawDelayReadout();
-    showExtent();
+    drawExtentReadout();
 }
 
 // The highlights of the states that outlive a change of screen.
@@ -183,5 +183,5 @@ void setupScreen(int mode) {
     drawClockCaption();
     drawAccelModeCaption();
     drawDirectionWindow(mode);
-    showMediumText();
+    refreshMediumText();
 }

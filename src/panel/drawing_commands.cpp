@@ -37,7 +37,7 @@ void workOnRightHalf() {
 void redraw() { drawDrawingGrid(sim.sampleCount, drawingRun().xDone, drawingRun().showXY); }
 
 // The button that shows how the first component was made.
-void showFirstMade() { toggleButton(drawingRun().yFromMouse ? kFirstDrawn : kFirstPicked); }
+void markFirstMade() { toggleButton(drawingRun().yFromMouse ? kFirstDrawn : kFirstPicked); }
 
 // Left after a drawing or a pick-up: the wave is marked as if right-clicked
 // in its drawn version, for the next use of the tool to pick up.
@@ -99,7 +99,7 @@ void finishFirstDrawing(const Pen& pen) {
 
 void prepareSecondDrawing() {
     resetDrawingPanel();
-    showFirstMade();
+    markFirstMade();
     toggleButton(kSecondDrawn);
     drawDrawingGrid(sim.sampleCount, false, false);
     drawToolMessage("DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID");
@@ -115,7 +115,7 @@ void finishSecondDrawing(const Pen& pen) {
 
 void copySecondFromFirst() {
     resetDrawingPanel();
-    showFirstMade();
+    markFirstMade();
     toggleButton(kSecondCopied);
     copyFirstToSecond(editedWave());
     drawingRun().xDone = drawingRun().workX = 1;
@@ -123,7 +123,7 @@ void copySecondFromFirst() {
     workOnRightHalf();
     drawDrawingGrid(sim.sampleCount, true, drawingRun().showXY);
     sim.smoothCountX = sim.smoothCountY;
-    showSmoothCount(sim.smoothCountY);
+    drawSmoothCount(sim.smoothCountY);
 }
 
 void pickUp(bool both) {
@@ -136,19 +136,19 @@ void pickUp(bool both) {
     toggleButton(kFirstWorked);
     workOnRightHalf();
     drawDrawingGrid(sim.sampleCount, both, drawingRun().showXY);
-    showSmoothCount(sim.smoothCountY);
+    drawSmoothCount(sim.smoothCountY);
 }
 
 void smoothWorked() {
     smoothComponent(editedWave(), drawingRun().workX);
     redraw();
-    showSmoothCount(workedSmoothCount(drawingRun().workX));
+    drawSmoothCount(workedSmoothCount(drawingRun().workX));
 }
 
 void cancelWorked() {
     cancelSmoothing(editedWave(), drawingRun().workX);
     redraw();
-    showSmoothCount(0);
+    drawSmoothCount(0);
 }
 
 void rotateWorked(int direction) {
@@ -160,14 +160,14 @@ void workOnFirst() {
     drawingRun().workX = 0;
     toggleButton(kSecondWorked);
     toggleButton(kFirstWorked);
-    showSmoothCount(sim.smoothCountY);
+    drawSmoothCount(sim.smoothCountY);
 }
 
 void workOnSecond() {
     drawingRun().workX = 1;
     toggleButton(kSecondWorked);
     toggleButton(kFirstWorked);
-    showSmoothCount(sim.smoothCountX);
+    drawSmoothCount(sim.smoothCountX);
 }
 
 void toggleXYPath() {
@@ -186,7 +186,7 @@ void finishDrawing() {
     const PanelPoint panel = buttonPosition(kDrawingGroup);
     const ScreenRect choice = leftHalfOfDrawingPanel(panel.y, bottomOf(kExitButton) + 2);
     resetDrawingPanel();
-    showFirstMade();
+    markFirstMade();
     toggleButton(kFirstWorked);
     confineToRect(choice);
     setActive(kSecondDrawn, kExitButton);

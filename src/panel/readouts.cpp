@@ -96,7 +96,7 @@ void drawDelayReadoutOnEveryScreen() {
     drawReadout(delayReadoutText(sim.dly, sim.dlyStep), linePlace(kDelayGroup, 0), sim.styles.mainText);
 }
 
-void showVelocity() {
+void drawVelocityReadout() {
     if (isSmallScreen(sim.screenMode)) return;
     const int i = displayedSystem();
     drawReadout(velocityReadoutText(displayedVelocity(i)), linePlace(kVelocityGroup, 0), sim.styles.mainText);
@@ -106,7 +106,7 @@ void showVelocity() {
 
 // c, then " V:S0" or " V:S1" in the displayed system's colour, overlapping
 // the last column of c's cell.
-void showSpeed() {
+void drawSpeedReadout() {
     if (isSmallScreen(sim.screenMode)) return;
     PanelPoint at = linePlace(kVelocityGroup, kSpeedLine);
     at.y += kSmallFontDrop;
@@ -119,7 +119,7 @@ void showSpeed() {
 }
 
 // The eighth column is narrow on 800 x 600: there v and b use the 8x8 font.
-void showThirdVelocity() {
+void drawThirdVelocityReadout() {
     if (isSmallScreen(sim.screenMode)) return;
     const bool narrow = sim.screenMode == kScreenF5;
     const gfx::TextStyle style = narrow ? mainTextIn(gfx::font8x8()) : sim.styles.mainText;
@@ -131,7 +131,7 @@ void showThirdVelocity() {
     drawReadout(velocityReadoutText(displayedContraction(2)), b, style);
 }
 
-void showThirdSpeed() {
+void drawThirdSpeedReadout() {
     if (!isWideScreen(sim.screenMode)) return;
     PanelPoint at = linePlace(kThirdSystemGroup, kSpeedLine);
     at.y += kSmallFontDrop;
@@ -144,13 +144,13 @@ void showThirdSpeed() {
     drawReadout("S2", {nameX, at.y}, style);
 }
 
-void showPosition() {
+void drawPositionReadout() {
     if (isSmallScreen(sim.screenMode)) return;
     drawReadout(positionReadoutText(sim.crossReadoutMode, sim.markOffset, sim.crossX, sim.crossY),
                 linePlace(kPositionGroup, 0), sim.styles.mainText);
 }
 
-void showExtent() {
+void drawExtentReadout() {
     if (isSmallScreen(sim.screenMode)) return;
     const bool single = isLineShow(sim) || sim.planeWaveOn;
     const bool nodes = sim.show == Show::Compression || sim.subshow != 0;

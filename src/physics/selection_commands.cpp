@@ -20,10 +20,10 @@
 namespace {
 
 
-void showVelocityLines() {
+void drawVelocityLines() {
     if (isSmallScreen(sim.screenMode)) return;
-    showSpeed();
-    showVelocity();
+    drawSpeedReadout();
+    drawVelocityReadout();
 }
 
 // S0 becomes visible when neither S0 nor S1 would be.
@@ -41,7 +41,7 @@ void stopFollowing() {
 }
 
 // The S2 panel group on the wide screens: saved screen under it, its image.
-void showThirdSystemGroup() {
+void revealThirdSystemGroup() {
     if (!isWideScreen(sim.screenMode)) return;
     const PanelPoint at = buttonPosition(kThirdSystemGroup);
     const int w = gfx::contextWidth(sim.thirdSystemPanel), h = gfx::contextHeight(sim.thirdSystemPanel);
@@ -96,10 +96,10 @@ void switchThirdSystemOn() {
     }
     for (int i = 0; i < 2; ++i) storeSystemOffsets(i, false);
     for (int i = 0; i < 3; ++i) loadSystemOffsets(i, true);
-    showThirdSystemGroup();
+    revealThirdSystemGroup();
     sim.thirdSystemOn = 1;
-    showThirdVelocity();
-    showThirdSpeed();
+    drawThirdVelocityReadout();
+    drawThirdSpeedReadout();
     setToggledState(sim.systems[2].visible, 1, kButtonShowThird);
 }
 
@@ -177,10 +177,10 @@ void updateSelection() {
     sim.selectedSystem = b[2] ? 2 : b[1] ? 1 : b[0] ? 0 : -1;
     sim.buttonCombo = b[0] + 2 * b[1] + 4 * b[2] + 8 * sim.thirdSystemOn;
     const int alone = sim.buttonCombo & 7;
-    const bool greyFrameShown = sim.greyStep != 0;
-    if (greyFrameShown && alone == 3) sim.turnGreyAxes = !sim.turnGreyAxes;
+    const bool greyAxesShown = sim.greyStep != 0;
+    if (greyAxesShown && alone == 3) sim.turnGreyAxes = !sim.turnGreyAxes;
     sim.crossReadoutMode = isLineShow(sim) ? 0 : alone == 1 ? 1 : alone == 2 ? 2 : 0;
-    showPosition();
+    drawPositionReadout();
 }
 
 void toggleSystemButton(int i) {
@@ -188,7 +188,7 @@ void toggleSystemButton(int i) {
     toggleButton(kButtonFirstSystem + 2 * i);
     updateSelection();
     drawDirectionWindow(sim.screenMode);
-    showVelocityLines();
+    drawVelocityLines();
 }
 
 void toggleThirdSystem() {
@@ -197,7 +197,7 @@ void toggleThirdSystem() {
     else
         switchThirdSystemOn();
     updateSelection();
-    showVelocityLines();   // S2's button goes off with it: the readouts may be another system's now
+    drawVelocityLines();   // S2's button goes off with it: the readouts may be another system's now
     drawDirectionWindow(sim.screenMode);
     drawClockCaption();
 }
@@ -233,7 +233,7 @@ void copyS1ToS2() {
     s2.accelAngle = s1.accelAngle;
     s2.velocityAngle = s1.velocityAngle;
     s2.gridVelocityAngle = s1.gridVelocityAngle;
-    showThirdVelocity();
+    drawThirdVelocityReadout();
     drawDirectionWindow(sim.screenMode);
 }
 
@@ -254,7 +254,7 @@ void resetTimeAndAlign() {
                             cross.y - (n[1][0] * cross.x + n[1][1] * cross.y + n[1][2] * cross.t),
                             cross.t - (n[2][0] * cross.x + n[2][1] * cross.y + n[2][2] * cross.t)};
     }
-    if (!isSmallScreen(sim.screenMode)) showPosition();
+    if (!isSmallScreen(sim.screenMode)) drawPositionReadout();
 }
 
 void reinitialise() {
@@ -265,7 +265,7 @@ void reinitialise() {
     sim.markOffset = 0;
     sim.clockCount = 0;
     sim.unitOrigin = 0;
-    removeAllClocksAndFrames();
+    removeAllClocksAndAxes();
     resetShowScrolls();
     stopFollowing();
     setToggledState(sim.clockTimesShown, 1, kButtonClockTimes);
@@ -276,8 +276,8 @@ void reinitialise() {
     layoutSystems();
     initSystems(sim.baseStep, sim.waveSpeed, 0);
     if (!isSmallScreen(sim.screenMode)) {
-        showVelocity();
-        if (sim.thirdSystemOn) showThirdVelocity();
+        drawVelocityReadout();
+        if (sim.thirdSystemOn) drawThirdVelocityReadout();
     }
     updateSelection();
     drawDirectionWindow(sim.screenMode);
@@ -323,5 +323,5 @@ void moveMark(int s) {
         stepCrossCoordinate(sim.crossY, s);
     else
         stepMarkAlongRadius(s);
-    if (!isSmallScreen(sim.screenMode)) showPosition();
+    if (!isSmallScreen(sim.screenMode)) drawPositionReadout();
 }

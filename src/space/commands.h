@@ -56,8 +56,8 @@ void turnDirection(int degrees);
 
 // + and -: one half-period (profile waves) or one node (analytic waves)
 // more or fewer shown.
-void showMoreExtent();
-void showLessExtent();
+void lengthenExtent();
+void shortenExtent();
 // _ and !, shows 3-7: the inner limit one node or half-period further from
 // or nearer to the centre.
 void raiseInnerLimit();
@@ -84,4 +84,4 @@ void switchMediumOff();
 // The medium's texts redrawn for the medium in force (drawMediumText), and
 // mediumTextShown following them: the dispersive lines are then over the
 // help area exactly while the medium is dispersive.
-void showMediumText();
+void refreshMediumText();

@@ -19,7 +19,7 @@ void chooseComponents(int mode) {
     toggleButton(kButtonFirstComponent + sim.componentMode);
     toggleButton(kButtonFirstComponent + mode);
     applyWaveChoice(sim.currentWave, mode, Redraw::Screen);
-    showMediumText();
+    refreshMediumText();
     sim.componentMode = mode;
 }
 
@@ -30,7 +30,7 @@ void nextSubshow() {
     loadNodeLimits();
     drawCaption(sim.screenMode);
     applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
-    showMediumText();
+    refreshMediumText();
 }
 
 void togglePlaneWave() {
@@ -73,6 +73,6 @@ void bringSelectedToRest() {
     }
     drawDirectionWindow(sim.screenMode);
     if (isSmallScreen(sim.screenMode)) return;
-    showVelocity();
-    if (sim.thirdSystemOn) showThirdVelocity();
+    drawVelocityReadout();
+    if (sim.thirdSystemOn) drawThirdVelocityReadout();
 }

@@ -226,7 +226,7 @@ void drawWaveAngle(int x, int y) {
         gfx::drawText(formattedInt("%d°", static_cast<int>(std::trunc(sim.dipoleAngleDeg))), x, y, style);
 }
 
-void drawFrameAngle(int x, int y) {
+void drawAxesAngle(int x, int y) {
     const gfx::TextStyle& style = sim.styles.smallText;
     if (sim.turnGreyAxes)
         gfx::drawText(printedNumber("%.1f° agl grey ox/Si", degrees(sim.greyAxesAngle)), x, y, style);
@@ -254,7 +254,7 @@ void drawAngleReadouts(const WindowPlace& p) {
         drawRightAligned(printedNumber("%.1f°", degrees(w.velocityAngle)), right, y0 + 2 * lh,
                          styleIn(style, sim.colours.red));
     }
-    if (sim.frameShown) drawFrameAngle(x0, y0 + 3 * lh);
+    if (sim.axesShown) drawAxesAngle(x0, y0 + 3 * lh);
 }
 
 }  // namespace

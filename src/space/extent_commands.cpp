@@ -94,17 +94,17 @@ void fitDispersiveHalfPeriods() {
     while (np > 1 && !halfPeriodsFit(np)) --np;
     sim.halfPeriods = sim.outerNode = np;
     sim.configOuterNode[currentConfig()] = np;
-    showExtent();
+    drawExtentReadout();
 }
 
 }  // namespace
 
-void showMoreExtent() {
+void lengthenExtent() {
     if (!isScaledByWaveNumber(sim)) {
         const int w = sim.currentWave;
         if ((sim.halfPeriods + 1) * sim.extentFactor <= sim.halfPeriodsLimit[w])
             sim.defaultHalfPeriods[w] = ++sim.halfPeriods;
-        showExtent();
+        drawExtentReadout();
         return;
     }
     ++sim.outerNode;
@@ -116,10 +116,10 @@ void showMoreExtent() {
         sim.outerNode = sim.halfPeriods;
     }
     storeOuterNode();
-    showExtent();
+    drawExtentReadout();
 }
 
-void showLessExtent() {
+void shortenExtent() {
     if (!isScaledByWaveNumber(sim)) {
         const int w = sim.currentWave;
         if (sim.innerHalfPeriods + 1 < sim.halfPeriods) sim.defaultHalfPeriods[w] = --sim.halfPeriods;
@@ -127,7 +127,7 @@ void showLessExtent() {
         if (sim.innerNode + 1 < sim.outerNode) --sim.outerNode;
         storeOuterNode();
     }
-    showExtent();
+    drawExtentReadout();
 }
 
 void raiseInnerLimit() {
@@ -135,7 +135,7 @@ void raiseInnerLimit() {
         int& inner = countsNodes() ? sim.innerNode : sim.innerHalfPeriods;
         if (inner + 1 < (countsNodes() ? sim.outerNode : sim.halfPeriods)) ++inner;
     }
-    showExtent();
+    drawExtentReadout();
 }
 
 void lowerInnerLimit() {
@@ -143,7 +143,7 @@ void lowerInnerLimit() {
         int& inner = countsNodes() ? sim.innerNode : sim.innerHalfPeriods;
         inner = std::max(inner - 1, 0);
     }
-    showExtent();
+    drawExtentReadout();
 }
 
 void lowerWaveNumber() {
@@ -153,14 +153,14 @@ void lowerWaveNumber() {
             fitDispersiveHalfPeriods();
         } else if (!outerNodeFits()) {
             while (!outerNodeFits()) --sim.outerNode;
-            showExtent();
+            drawExtentReadout();
         }
         if (sim.dispersiveOn) applyDispersiveWaveNumber();
     } else {
         moveScale(true, -kScaleStep);
     }
     drawDirectionWindow(sim.screenMode);
-    showMediumText();
+    refreshMediumText();
 }
 
 void raiseWaveNumber() {
@@ -171,7 +171,7 @@ void raiseWaveNumber() {
         moveScale(true, kScaleStep);
     }
     drawDirectionWindow(sim.screenMode);
-    showMediumText();
+    refreshMediumText();
 }
 
 void lowerAmplitude() {

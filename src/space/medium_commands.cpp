@@ -21,13 +21,13 @@ void enterMedium(int dispersive) {
     sim.innerHalfPeriods = 0;
     sim.innerNode = 0;
     applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
-    showMediumText();
+    refreshMediumText();
 }
 
 void changeDispersion(double step) {
     stepDispersion(step);
     applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
-    showMediumText();
+    refreshMediumText();
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void switchMediumOff() {
     if (sim.dispersiveOn) enterMedium(0);
 }
 
-void showMediumText() {
+void refreshMediumText() {
     drawMediumText();
     sim.mediumTextShown = sim.dispersiveOn;
 }

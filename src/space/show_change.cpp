@@ -109,10 +109,10 @@ void changeShow(Redraw redraw, int delta) {
     if (draws) {
         drawDirectionWindow(sim.screenMode);
         drawCaption(sim.screenMode);
-        showExtent();
-        showVelocity();
-        if (sim.thirdSystemOn) showThirdVelocity();
+        drawExtentReadout();
+        drawVelocityReadout();
+        if (sim.thirdSystemOn) drawThirdVelocityReadout();
     }
     if (sim.screenMode == kScreenF4) drawAngleRowLabels();
-    if (draws) showMediumText();
+    if (draws) refreshMediumText();
 }

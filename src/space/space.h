@@ -181,7 +181,7 @@ inline bool isScaledByWaveNumber(const SimState& s) { return isAnalyticCentralWa
 
 // S0 and S1 alone are active with a frame shown: j and J turn the red
 // cross's angle or the grey axes, not an acceleration.
-inline bool turnsCrossOrGreyAxes(const SimState& s) { return (s.buttonCombo & 7) == 3 && s.frameShown; }
+inline bool turnsCrossOrGreyAxes(const SimState& s) { return (s.buttonCombo & 7) == 3 && s.axesShown; }
 
 // ---- the direction window's place and image (screen modes 3 and 4)
 

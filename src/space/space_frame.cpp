@@ -78,7 +78,7 @@ void prepareSpaceFrame() {
     followRedCross();
     reducePans();
     for (int i = 0; i < 3; ++i) placeCentre(i);
-    if (sim.frameShown) buildFrame();   // the frame follows the wave and the extent chosen
+    if (sim.axesShown) buildAxes();   // the frame follows the wave and the extent chosen
     chooseRadiusWindow();
     choosePoleDirection();
 }

@@ -49,7 +49,7 @@ void applyWaveChoice(int w, int mode, Redraw redraw) {
     applyWaveNumberFloor();
     sim.phaseSpeed = mediumPhaseSpeed();
     if (redraw == Redraw::Nothing || isSmallScreen(sim.screenMode)) return;
-    showExtent();
+    drawExtentReadout();
     drawDirectionWindow(sim.screenMode);
 }
 
@@ -60,7 +60,7 @@ void chooseWaveByKey(KeyCode key) {
     chooseWave(n);
     if (key == sim.lastWaveKey) switchToOtherVersion(sim.currentWave);
     applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
-    showMediumText();
+    refreshMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     sim.lastWaveKey = key;
@@ -76,8 +76,8 @@ void toggleWaveGroup() {
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, 0, !isSmallScreen(sim.screenMode));
     sim.currentWave += sim.setOffset;
     applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
-    showMediumText();
+    refreshMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
-    showExtent();   // the inner count just reset
+    drawExtentReadout();   // the inner count just reset
 }

@@ -72,7 +72,7 @@ protected:
             {"innerHalfPeriods", sim.innerHalfPeriods},
             {"clockCount", sim.clockCount},
             {"spaceClockCount", sim.spaceClockCount},
-            {"frameShown", sim.frameShown},
+            {"axesShown", sim.axesShown},
             {"followOn", sim.followOn},
             {"markOffset", sim.markOffset},
             {"crossX", sim.crossX},

@@ -85,7 +85,7 @@ const Row kRows[] = {
     {"<", {'<'}, none, [](const SimState&) { return sim.componentMode == 1; }, true},
     {"&", {'&'}, [] { chooseComponents(0); }, [](const SimState&) { return sim.componentMode == 2; }, true},
     {"+", {'+'}, none, [](const SimState& b) { return sim.halfPeriods == b.halfPeriods + 1; }, true},
-    {"-", {'-'}, [] { showMoreExtent(); }, [](const SimState& b) { return sim.halfPeriods == b.halfPeriods - 1; }, true},
+    {"-", {'-'}, [] { lengthenExtent(); }, [](const SimState& b) { return sim.halfPeriods == b.halfPeriods - 1; }, true},
     {"_", {'_'}, toShow3, [](const SimState&) { return sim.innerHalfPeriods == 1; }, true},
     {"!", {'!'}, [] { toShow3(); raiseInnerLimit(); }, [](const SimState&) { return sim.innerHalfPeriods == 0; }, true},
     {"r", {'r'}, none, [](const SimState& b) { return sim.scrollPx == b.scrollPx - 2; }, true},

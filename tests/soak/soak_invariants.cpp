@@ -126,7 +126,7 @@ void checkIndices(Checker& c) {
     c.inRange("followedSystem", sim.followedSystem, -1, 2);
     c.inRange("clockCount", sim.clockCount, 0, kMaxClocks);
     c.inRange("spaceClockCount", sim.spaceClockCount, 0, kMaxClocks);
-    c.inRange("framePointCount", sim.framePointCount, 0, kMaxClocks);
+    c.inRange("axesPointCount", sim.axesPointCount, 0, kMaxClocks);
     c.inRange("greyStep", sim.greyStep, 0, 4);
     c.inRange("nodeRow", sim.nodeRow, 0, 3);
     c.inRange("outerNode", sim.outerNode, 0, 99);
@@ -195,11 +195,11 @@ void checkReadoutsAreCurrent(Checker& c) {
     } readouts[] = {
         {"dt", drawTimeStepReadout, true},
         {"dly", drawDelayReadout, true},
-        {"v and b", showVelocity, true},
-        {"c", showSpeed, true},
-        {"position", showPosition, true},
-        {"np", showExtent, true},
-        {"S2's v and b", showThirdVelocity, sim.thirdSystemOn != 0},
+        {"v and b", drawVelocityReadout, true},
+        {"c", drawSpeedReadout, true},
+        {"position", drawPositionReadout, true},
+        {"np", drawExtentReadout, true},
+        {"S2's v and b", drawThirdVelocityReadout, sim.thirdSystemOn != 0},
     };
     for (const auto& r : readouts) {
         if (!r.shown) continue;

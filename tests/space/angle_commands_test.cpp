@@ -146,7 +146,7 @@ TEST_F(AngleCommands, WithNothingToTurnNothingIsRedrawn) {
 
 TEST_F(AngleCommands, WithS0AndS1AndAFrameTheRedCrossTurns) {
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = 1;
+    sim.axesShown = 1;
     sim.crossRadius = 2;
     sim.crossAngleDeg = 180;
     ASSERT_TRUE(typeKeys({'J'}));
@@ -159,7 +159,7 @@ TEST_F(AngleCommands, WithS0AndS1AndAFrameTheRedCrossTurns) {
 
 TEST_F(AngleCommands, TheGreyAxesTurnWithTheirClocks) {
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = 1;
+    sim.axesShown = 1;
     sim.turnGreyAxes = 1;
     sim.greyOriginX = 1;
     sim.greyOriginY = -1;

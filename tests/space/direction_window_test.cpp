@@ -107,7 +107,7 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
     EXPECT_TRUE(windowShows("S1", hintEnd, 10, styleIn(style, sim.colours.yellow, sim.colours.darkGreen)));
 
     ASSERT_TRUE(typeKeys({'E'}));
-    sim.frameShown = 1;
+    sim.axesShown = 1;
     sim.turnGreyAxes = 1;
     drawDirectionWindow(4);
     EXPECT_TRUE(windowShows("j,J,angle grey ox", 5, 10, style));
@@ -120,7 +120,7 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
 TEST_F(DirectionWindow, AfterAShowChangeTheHintShowsTheAngleNowTurned) {
     goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = 1;
+    sim.axesShown = 1;
     sim.greyStep = 1;
     changeShow(Redraw::Screen, 0);   // S0 and S1 with the grey frame: the grey axes now
     ASSERT_EQ(sim.turnGreyAxes, 1);
@@ -180,7 +180,7 @@ TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
                                      y0 + 2 * lh, styleIn(small, sim.colours.red, sim.colours.veryDarkBlue)));
 
     // The frame's row, and the dipole's direction in the corner.
-    sim.frameShown = 1;
+    sim.axesShown = 1;
     sim.subshow = 2;
     sim.dipoleAngleDeg = -45.7;
     drawDirectionWindow(4);

@@ -59,7 +59,7 @@ TEST_F(ExtentCommands, ReadoutShowsTheCountsOfTheWaveInForce) {
     for (const auto& c : cases) {
         enterShow(showAtIndex(c.show), c.subshow, c.plane);
         sim.outerNode = 3, sim.innerNode = 1, sim.halfPeriods = 4, sim.innerHalfPeriods = 2;
-        showExtent();
+        drawExtentReadout();
         EXPECT_TRUE(extentShows(c.text)) << c.show << "." << c.subshow << " plane " << c.plane;
     }
 }
@@ -83,7 +83,7 @@ TEST_F(ExtentCommands, MoreHalfPeriodsStopAtTheLimitOfTheWidth) {
         const int w = sim.currentWave;
         sim.halfPeriodsLimit[w] = c.limit;
         sim.halfPeriods = 1;
-        press(showMoreExtent, 10);
+        press(lengthenExtent, 10);
         EXPECT_EQ(sim.halfPeriods, c.expected) << c.show;
         EXPECT_EQ(sim.defaultHalfPeriods[w], c.expected) << c.show;
         EXPECT_TRUE(extentShows(std::to_string(c.expected) + (c.show <= 1 ? "    " : "-0  ")));
@@ -93,7 +93,7 @@ TEST_F(ExtentCommands, MoreHalfPeriodsStopAtTheLimitOfTheWidth) {
 TEST_F(ExtentCommands, FewerHalfPeriodsStopAboveTheInnerLimit) {
     enterShow(Show::Grid);
     sim.halfPeriods = 6, sim.innerHalfPeriods = 2;
-    press(showLessExtent, 5);
+    press(shortenExtent, 5);
     EXPECT_EQ(sim.halfPeriods, 3);
     EXPECT_EQ(sim.defaultHalfPeriods[sim.currentWave], 3);
 }
@@ -107,26 +107,26 @@ TEST_F(ExtentCommands, MoreNodesStopWhereTheOuterCircleFillsTheWidth) {
     } cases[] = {{0, 5}, {3, 4}};
     for (const auto& [subshow, lastNode] : cases) {
         enterShow(Show::Compression, subshow);
-        press(showMoreExtent, 100);
+        press(lengthenExtent, 100);
         EXPECT_EQ(sim.outerNode, lastNode) << subshow;
         EXPECT_EQ(sim.configOuterNode[configInForce()], sim.outerNode);
-        press(showLessExtent, 100);
+        press(shortenExtent, 100);
         EXPECT_EQ(sim.outerNode, 1);
         EXPECT_EQ(sim.configOuterNode[configInForce()], 1);
         sim.innerNode = 2, sim.outerNode = 5;
-        showLessExtent();
-        showLessExtent();
+        shortenExtent();
+        shortenExtent();
         EXPECT_EQ(sim.outerNode, 3);   // stops above the inner node
     }
 }
 
 TEST_F(ExtentCommands, TheOuterCountSetsTheHalfPeriodsOfSlotZeroOnly) {
     enterShow(Show::Compression, 0);
-    showMoreExtent();
+    lengthenExtent();
     EXPECT_EQ(sim.halfPeriods, sim.outerNode);
     enterShow(Show::Compression, 2);
     sim.halfPeriods = 1;
-    showMoreExtent();
+    lengthenExtent();
     EXPECT_EQ(sim.halfPeriods, 1);
 }
 
@@ -180,7 +180,7 @@ TEST_F(ExtentCommands, TheWaveNumberKeepsTheStrengthWithinItsLimits) {
 // then needs 658 px and node 4 848.
 TEST_F(ExtentCommands, LoweringTheWaveNumberPullsTheOuterNodeInside) {
     enterShow(Show::Compression);
-    press(showMoreExtent, 100);
+    press(lengthenExtent, 100);
     ASSERT_EQ(sim.outerNode, 5);
     press(lowerWaveNumber, 40);
     EXPECT_EQ(sim.outerNode, 3);
@@ -259,7 +259,7 @@ TEST_F(ExtentCommands, DispersiveHalfPeriodsFitTheWidth) {
         const auto fits = [&](int np) {
             return c.factor * np * sim.pxPerUnitX * kPi / sim.waveNumber <= sim.screenWidth - 2;
         };
-        press(showMoreExtent, 100);
+        press(lengthenExtent, 100);
         EXPECT_TRUE(fits(sim.halfPeriods)) << c.show;
         EXPECT_FALSE(fits(sim.halfPeriods + 1)) << c.show;
         EXPECT_EQ(sim.outerNode, sim.halfPeriods);

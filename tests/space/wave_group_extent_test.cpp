@@ -12,6 +12,6 @@ TEST_F(WaveGroupExtent, TheOtherWaveGroupShowsTheInnerLimitItLeaves) {
     ASSERT_TRUE(typeKeys({'F'}));
     EXPECT_EQ(sim.innerHalfPeriods, 0);
     const std::vector<gfx::Colour> shown = panelPixels();
-    showExtent();   // what the readout says of the values now
+    drawExtentReadout();   // what the readout says of the values now
     EXPECT_EQ(panelPixels(), shown) << "np readout left at the inner limit before F";
 }
