@@ -65,7 +65,7 @@ bool enterCase(const benchmark::State& state) {
     const int systems = static_cast<int>(state.range(2));
     sim.screenMode = mode;
     setupScreen(mode);
-    while (sim.show != show) changeShow(sim.screenMode, +1);
+    while (showIndex(sim.show) != show) changeShow(Redraw::Screen, +1);
     runPass();
     if (systems == 1) typeKey('s');
     if (systems == 3) typeKey('T');
@@ -97,7 +97,7 @@ void BM_FieldOnly(benchmark::State& state) {
         sim.gridTime = kFrameTime;
         computeFrameWaveQuantities();
         prepareSpaceFrame();
-        if (sim.show <= 4) sampleRows(discardDots);
+        if (sim.show <= Show::Oblique) sampleRows(discardDots);
         sampleColumns(discardDots);
     }
 }

@@ -41,7 +41,7 @@ void bringToggledStatesToStart() {
             sim.systems[i].visible = true;
             toggleButton(hideButton[i]);
         }
-    removeAllClocksAndFrames();
+    removeAllClocksAndAxes();
 }
 
 void drawSetupMessage() {

@@ -28,16 +28,16 @@ struct ChainRow {
 };
 
 bool always() { return true; }
-bool demoRunning() { return sim.demoRunning; }
-bool thirdSystemTakesPart() { return sim.thirdSystemOn; }
-bool wideEnoughForThirdSystem() { return sim.screenMode >= 1 && sim.thirdSystemOn; }
+bool demoRunning() { return sim.demoRunning != false; }
+bool thirdSystemTakesPart() { return sim.thirdSystemOn != false; }
+bool wideEnoughForThirdSystem() { return !isSmallScreen(sim.screenMode) && sim.thirdSystemOn; }
 bool previousBackgroundWasBlack() { return sim.previousBackground == sim.colours.black; }
 bool secondGroupShown() { return sim.setOffset == 12; }
 bool planeWaveShown() { return isSpaceShow(sim) && sim.planeWaveOn; }
 bool systemSelected() { return sim.selectedSystem != -1; }
 bool inSpaceShow() { return isSpaceShow(sim); }
-bool dispersive() { return sim.dispersiveOn; }
-bool notSmallScreen() { return sim.screenMode != 0; }
+bool dispersive() { return sim.dispersiveOn != false; }
+bool notSmallScreen() { return !isSmallScreen(sim.screenMode); }
 
 // A row whose command hands nothing over.
 template <void (*command)()>
@@ -69,7 +69,7 @@ KeyCode chooseScreen(KeyCode code) {
 const ChainRow kChain[] = {
     {key::kSpace, demoRunning, stopDemoForSetup},
     {key::kMarkWave, always, handOverNothing<markCurrentWave>},
-    {key::kPreviousShow, always, [](KeyCode k) { switchMediumOff(); changeShow(sim.screenMode, -1); return k; }},
+    {key::kPreviousShow, always, [](KeyCode k) { switchMediumOff(); changeShow(Redraw::Screen, -1); return k; }},
     {',', planeWaveShown, [](KeyCode k) { toggleCentralWave(0); return k; }},
     {';', planeWaveShown, [](KeyCode k) { toggleCentralWave(1); return k; }},
     {':', planeWaveShown, [](KeyCode k) { toggleCentralWave(2); return k; }},
@@ -82,7 +82,7 @@ const ChainRow kChain[] = {
     {'c', always, handOverNothing<nextBackground>},
     {'C', always, handOverNothing<switchSecondColour>},
     {'u', clocksPlaced, handOverNothing<toggleClockCoords>},
-    {'z', always, handOverNothing<frameOrUnitOrigin>},
+    {'z', always, handOverNothing<axesOrUnitOrigin>},
     {'g', always, handOverNothing<toggleFollow>},
     {'G', always, handOverNothing<toggleAccelMode>},
     {key::kUp, always, handOverNothing<accelerateSelected>},
@@ -119,8 +119,8 @@ const ChainRow kChain[] = {
     {'>', always, [](KeyCode k) { chooseComponents(0); return k; }},
     {'<', always, [](KeyCode k) { chooseComponents(1); return k; }},
     {'&', always, [](KeyCode k) { chooseComponents(2); return k; }},
-    {'+', always, handOverNothing<showMoreExtent>},
-    {'-', always, handOverNothing<showLessExtent>},
+    {'+', always, handOverNothing<lengthenExtent>},
+    {'-', always, handOverNothing<shortenExtent>},
     {'_', always, handOverNothing<raiseInnerLimit>},
     {'!', always, handOverNothing<lowerInnerLimit>},
     {'r', always, [](KeyCode k) { moveHorizontal(-2); return k; }},

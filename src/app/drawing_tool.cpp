@@ -78,10 +78,10 @@ void runDrawingTool() {
 void buildWaveWithMouse() {
     runDrawingTool();
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, !isSmallScreen(sim.screenMode));
     std::fill(sim.buttonState, sim.buttonState + 12, false);
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    showMediumText();
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
+    refreshMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
 }

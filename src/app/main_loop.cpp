@@ -45,7 +45,7 @@ void drawFrame() {
     if (isLineShow(sim)) {
         drawLineShow();
     } else {
-        if (sim.show <= 3) drawGridView();
+        if (isGridView(sim.show)) drawGridView();
         else drawPlaneView();
         drawSpaceMarkings();
     }

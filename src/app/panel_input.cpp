@@ -119,7 +119,7 @@ void markCurrentWave() {
         sim.markedWave = -1;
     sim.markedWaveModified = modified;
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, !isSmallScreen(sim.screenMode));
     const int button = w - sim.setOffset;
     sim.buttonState[button] = false;
     toggleButton(button);

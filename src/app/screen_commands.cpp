@@ -34,12 +34,12 @@ void hideThirdSystem() {
 // wide ones it is hidden for the set-up and true is returned, for T to
 // switch it on again.
 bool leaveThirdSystemFor(int mode) {
-    if (mode == 0) {
+    if (isSmallScreen(mode)) {
         hideThirdSystem();
         return false;
     }
     if (!sim.thirdSystemOn) return false;
-    if (mode <= 2) {
+    if (!isWideScreen(mode)) {
         if (sim.systemButton[2]) {
             sim.systemButton[2] = false;
             toggleButton(kButtonSystemS2);
@@ -57,18 +57,18 @@ bool leaveThirdSystemFor(int mode) {
 bool chooseScreenMode(int mode) {
     switchMediumOff();
     if (sim.screenMode == mode) {
-        changeShow(mode, +1);
+        changeShow(Redraw::Screen, +1);
         return false;
     }
     rescaleTimeSteps(mode);
-    if (mode <= 2 && !sim.systems[1].visible) sim.systems[0].visible = true;
+    if (!isWideScreen(mode) && !sim.systems[1].visible) sim.systems[0].visible = true;
     const bool thirdSystemBack = leaveThirdSystemFor(mode);
     sim.screenMode = mode;
     setupScreen(mode);
     toggleButton(sim.currentWave - sim.setOffset);
     toggleButton(kButtonFirstComponent + sim.componentMode);
     sim.innerHalfPeriods = 0;
-    if (mode >= 3) changeShow(mode, 0);
+    if (isWideScreen(mode)) changeShow(Redraw::Screen, 0);
     return thirdSystemBack;
 }
 

@@ -10,6 +10,7 @@
 #include "panel/captions.h"
 #include "panel/clock_views.h"
 #include "panel/clocks.h"
+#include "panel/drawing_views.h"
 #include "panel/help.h"
 #include "panel/panel.h"
 #include "physics/views.h"
@@ -28,8 +29,8 @@ void clearButtonStates() { std::fill(std::begin(sim.buttonState), std::end(sim.b
 // The torus of shows 3-7, sized by the lattice spacings of the mode; then
 // the spacings the shows draw with.
 void sizeWrappedPlane(int mode) {
-    const int sx = mode == 0 || mode == 2 ? 5 : 25;
-    const int sy = mode == 0 ? 10 : mode == 2 ? 15 : 25;
+    const int sx = mode == kScreenF1 || mode == kScreenF3 ? 5 : 25;
+    const int sy = mode == kScreenF1 ? 10 : mode == kScreenF3 ? 15 : 25;
     sim.wrapWidth = (sim.screenWidth / sx + 1) * sx;
     sim.wrapHeight = (sim.animHeight / sy + 6) * sy;
     sim.wrapMarginX = (sim.wrapWidth - sim.screenWidth) / 2;
@@ -38,15 +39,13 @@ void sizeWrappedPlane(int mode) {
     sim.wrapCentreY = sim.wrapHeight / 2;
     sim.planeBoxHalfX = static_cast<double>(sim.wrapCentreX - sx) / sim.pxPerUnitX;
     sim.planeBoxHalfY = static_cast<double>(sim.wrapCentreY - sy) / sim.pxPerUnitY;
-    const bool fineLattice = sim.show >= 5;   // shows 6 and 7
-    sim.columnSpacing = sim.rowSpacing = fineLattice ? 5 : 25;
-    sim.columnStep = sim.rowStep = 5;
+    loadLatticeSpacings();
 }
 
 // The geometry that follows the screen size.
 void computeGeometry(int mode) {
     const ScreenModeInfo& info = screenModeInfo(mode);
-    sim.markHalfHeight = mode == 0 ? 2 : 3;
+    sim.markHalfHeight = isSmallScreen(mode) ? 2 : 3;
     sim.screenWidth = info.width;
     sim.screenHeight = info.height;
     sim.animHeight = info.animHeight;
@@ -61,10 +60,8 @@ void computeGeometry(int mode) {
     // lattice's coordinates (a smaller offset is lost on part of it).
     sim.viewCentreX = sim.wrapCentreX - 1e-9;
     sim.viewCentreY = sim.wrapCentreY - 1e-9;
-    for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
-    sim.showScroll[0] = sim.screenWidth / 4;
-    sim.scrollPx = sim.showScroll[sim.show];
-    sim.baseAmplitudeX = sim.baseAmplitudeY = mode == 0 ? 0.33 : 0.5;
+    resetShowScrolls();
+    sim.baseAmplitudeX = sim.baseAmplitudeY = isSmallScreen(mode) ? 0.33 : 0.5;
 }
 
 void destroyScreenContexts() {
@@ -102,24 +99,24 @@ void allocatePalette() {
 }
 
 void drawCaptionLine() {
-    const std::string text = gfx::toCodePage437(sim.screenMode == 0 ? kSmallScreenCaption : kCreditCaption);
+    const std::string text = gfx::toCodePage437(isSmallScreen(sim.screenMode) ? kSmallScreenCaption : kCreditCaption);
     gfx::drawString(text.data(), static_cast<int>(text.size()), 0, sim.animHeight + 2, sim.styles.captionText);
 }
 
 void drawReadouts() {
-    showSpeed();
-    showVelocity();
-    showPosition();
+    drawSpeedReadout();
+    drawVelocityReadout();
+    drawPositionReadout();
     drawTimeStepReadout();
     drawDelayReadout();
-    showExtent();
+    drawExtentReadout();
 }
 
 // The highlights of the states that outlive a change of screen.
 void restorePressedButtons(int mode) {
     toggleButton(sim.timeStep != 0.0 ? kButtonAnimate : kButtonFreeze);
     toggleButton(kButtonScreenF1 + mode);
-    if (mode != 0) {
+    if (!isSmallScreen(mode)) {
         if (!sim.clockCoordsShown) toggleButton(kButtonClockCoords);
         if (!sim.clockTimesShown) toggleButton(kButtonClockTimes);
         if (!sim.systems[0].visible) toggleButton(kButtonHideFirst);
@@ -134,7 +131,7 @@ void restorePressedButtons(int mode) {
 void startMouse() {
     if (!gfx::mousePresent()) return;
     gfx::mouseStart(512);
-    gfx::mouseSetLimits(0, sim.animHeight + 12, sim.screenWidth - 1, sim.screenHeight - 1);
+    confineToPanelArea();
     gfx::mouseSetColours(sim.colours.yellow, sim.colours.black);
     gfx::mouseShowCursor();
 }
@@ -174,7 +171,7 @@ void setupScreen(int mode) {
     placeReadoutsAfterLabels();
     drawCaptionLine();
     drawThirdSystemInactive();
-    if (mode != 0) drawReadouts();
+    if (!isSmallScreen(mode)) drawReadouts();
     restorePressedButtons(mode);
     sim.offscreen = gfx::createContext(info.width, info.animHeight);
     createDirectionWindow();
@@ -186,5 +183,5 @@ void setupScreen(int mode) {
     drawClockCaption();
     drawAccelModeCaption();
     drawDirectionWindow(mode);
-    showMediumText();
+    refreshMediumText();
 }

@@ -7,10 +7,10 @@
 void goToFirstShow() {
     sim.subshow = 0;
     sim.nodeRow = 0;
-    while (sim.show != 0) changeShow(sim.screenMode, +1);
+    while (sim.show != Show::String) changeShow(Redraw::Screen, +1);
 }
 
 void nextShowInPlainMedium() {
     switchMediumOff();   // the show change redraws the captions
-    changeShow(sim.screenMode, +1);
+    changeShow(Redraw::Screen, +1);
 }

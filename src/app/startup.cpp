@@ -20,13 +20,13 @@ void startProgram() {
     sim.spaceTimeStep = 0.03;
     sim.baseStep = 0.02;
     initLineSystems(true);
-    sim.screenMode = 4;
-    std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), false);
+    sim.screenMode = kScreenF5;
+    std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), 0);
     setupScreen(sim.screenMode);
     toggleButton(kButtonWave3);
     toggleButton(kButtonBothComponents);
     initSystems(sim.baseStep, sim.waveSpeed, 0.0);
-    applyWaveChoice(sim.currentWave, sim.componentMode, 0);
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Nothing);
     armDemo();
     sim.lastAdvanceMicros = static_cast<uint32_t>(elapsedMicros());
 }

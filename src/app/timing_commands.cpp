@@ -11,13 +11,13 @@ namespace {
 constexpr int kMaxDelaySteps = 250;
 constexpr double kTimeStepIncrement = 0.0001;   // time units
 
-void showDelay() {
-    if (sim.screenMode != 0) drawDelayReadout();
+void keepAndRedrawDelay() {
+    if (!isSmallScreen(sim.screenMode)) drawDelayReadout();
     sim.savedDly = sim.dly;
 }
 
-void showTimeStep() {
-    if (sim.screenMode != 0) drawTimeStepReadout();
+void redrawTimeStep() {
+    if (!isSmallScreen(sim.screenMode)) drawTimeStepReadout();
 }
 
 void togglePauseButtons() {
@@ -29,25 +29,25 @@ void togglePauseButtons() {
 
 void increaseDelay() {
     sim.dly = std::min(sim.dly + sim.dlyStep, kMaxDelaySteps * sim.dlyStep);
-    showDelay();
+    keepAndRedrawDelay();
 }
 
 void decreaseDelay() {
     sim.dly = std::max(sim.dly - sim.dlyStep, 0);
-    showDelay();
+    keepAndRedrawDelay();
 }
 
 void increaseTimeStep() {
     sim.timeStepSetting += kTimeStepIncrement;
     if (sim.timeStep != 0.0) sim.timeStep = sim.timeStepSetting;
-    showTimeStep();
+    redrawTimeStep();
 }
 
 void decreaseTimeStep() {
     sim.timeStepSetting -= kTimeStepIncrement;
     if (sim.timeStepSetting <= kMinTimeStep) sim.timeStepSetting = kMinTimeStep;
     if (sim.timeStep != 0.0) sim.timeStep = sim.timeStepSetting;
-    showTimeStep();
+    redrawTimeStep();
 }
 
 void freezeOrStep() {
@@ -62,5 +62,5 @@ void freezeOrStep() {
 void animate() {
     if (sim.timeStep == 0.0) togglePauseButtons();
     sim.timeStep = sim.timeStepSetting;
-    showTimeStep();
+    redrawTimeStep();
 }

@@ -45,7 +45,7 @@ void composeButton(int i) {
     gfx::Context* previous = gfx::currentContext();
     gfx::setContext(sim.buttonScratch);
     gfx::clearContext(style.background);
-    if (i > kButtonSystemS2 || sim.screenMode != 0) drawButtonLabel(i, style);
+    if (i > 70 || !isSmallScreen(sim.screenMode)) drawButtonLabel(i, style);
     gfx::setContext(previous);
 }
 
@@ -56,7 +56,7 @@ void putButtonImage(int i, gfx::Context* target, int x, int y) {
 }
 
 void drawButton(int i, int absX, int absY) {
-    if (i > kButtonExit && sim.screenMode == 0) return;   // the small screen has no room for them
+    if (i > 46 && isSmallScreen(sim.screenMode)) return;   // the small screen has no room for them
     composeButton(i);
     putButtonImage(i, gfx::screen(), absX, absY);
 }

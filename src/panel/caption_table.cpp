@@ -181,14 +181,15 @@ const CaptionCell kCaptionTable[2][kRows][kWordings] = {
     },
 };
 
-int captionRow(int show, int subshow, bool planeWaveOn) {
-    if (show <= 1) return show;
-    return 2 + (show - 2) * 5 + (planeWaveOn ? 4 : subshow);
+// One row for each line show, then five for each space show.
+int captionRow(Show show, int subshow, int planeWaveOn) {
+    if (isLineShow(show)) return showIndex(show);
+    return 2 + (showIndex(show) - showIndex(Show::Grid)) * 5 + (planeWaveOn ? 4 : subshow);
 }
 
 }  // namespace
 
-const char* const* captionLines(int show, int subshow, bool planeWaveOn, bool dispersiveOn, CaptionWording wording) {
+const char* const* captionLines(Show show, int subshow, int planeWaveOn, int dispersiveOn, CaptionWording wording) {
     const int medium = dispersiveOn ? 1 : 0;
     const int variant = wording == CaptionWording::Long ? 0 : 1;
     return kCaptionTable[medium][captionRow(show, subshow, planeWaveOn)][variant];

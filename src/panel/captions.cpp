@@ -33,7 +33,7 @@ gfx::TextStyle smallBrownSideText() {
 void drawCaptionLines(int mode, const BlockPlace& p, const gfx::TextStyle& style) {
     const int h = gfx::fontHeight(style.font);
     clearStrip(p.x, p.y, p.y + kCaptionLines * h + 3);
-    const CaptionWording wording = mode == 3 ? CaptionWording::Long : CaptionWording::Short;
+    const CaptionWording wording = mode == kScreenF4 ? CaptionWording::Long : CaptionWording::Short;
     const char* const* lines = captionLines(sim.show, sim.subshow, sim.planeWaveOn, sim.dispersiveOn, wording);
     for (int k = 0; k < kCaptionLines; ++k) drawText(lines[k], p.x, p.y + k * (h + 1), style);
 }
@@ -45,7 +45,7 @@ void drawKeyHints(const BlockPlace& p) {
     const gfx::TextStyle style = smallBrownSideText();
     const int step = gfx::fontHeight(style.font) + 1;
     clearStrip(p.x, p.y, p.y + 7 * step + 2);
-    const bool spaceShow = sim.show >= 2;
+    const bool spaceShow = isSpaceShow(sim);
     const bool multipoleWave = spaceShow && !sim.planeWaveOn && sim.subshow != 0;
     const bool rotatingWave = multipoleWave && sim.subshow != 2;
     int y = p.y;
@@ -68,12 +68,12 @@ void drawKeyHints(const BlockPlace& p) {
 }  // namespace
 
 void drawCaption(int mode) {
-    if (mode < 3) return;
+    if (!isWideScreen(mode)) return;
     const PanelPoint group = buttonPosition(kThirdSystemGroup);
     const int groupWidth = sim.ButtonPanel[kThirdSystemGroup].width;
     const int groupHeight = sim.ButtonPanel[kThirdSystemGroup].height;
     gfx::setContext(gfx::screen());
-    if (mode == 4) {
+    if (mode == kScreenF5) {
         drawCaptionLines(mode, {group.x + groupWidth + 2, group.y}, smallBrownSideText());
         return;
     }

@@ -14,18 +14,18 @@ namespace {
 // draw it.
 void flipClockSwitch(bool& state, int button) {
     state = !state;
-    if (sim.screenMode != 0) toggleButton(button);
+    if (!isSmallScreen(sim.screenMode)) toggleButton(button);
 }
 
 // Once every clock of a group is gone, its times and coordinates show again.
-void showClockTexts() {
+void restoreClockTexts() {
     if (!sim.clockTimesShown) flipClockSwitch(sim.clockTimesShown, kButtonClockTimes);
     if (!sim.clockCoordsShown) flipClockSwitch(sim.clockCoordsShown, kButtonClockCoords);
 }
 
-void placeFrame() {
-    sim.frameShown = true;
-    buildFrame();
+void placeAxes() {
+    sim.axesShown = true;
+    buildAxes();
     drawClockCaption();
 }
 
@@ -37,10 +37,10 @@ void placeOrTurnClock() {
         drawClockCaption();
         return;
     }
-    if (sim.frameShown)
+    if (sim.axesShown)
         toggleSpaceClock();
     else
-        placeFrame();
+        placeAxes();
     drawDirectionWindow(sim.screenMode);
 }
 
@@ -48,26 +48,26 @@ void stepClockSet() {
     if (isLineShow(sim)) {
         if (sim.clockCount > 0) {
             sim.clockCount = 0;
-            showClockTexts();
+            restoreClockTexts();
         } else {
             placeLineClockSet();
         }
         drawClockCaption();
         return;
     }
-    if (!sim.frameShown)
-        placeFrame();
-    else if (stepGreyFrame())
-        showClockTexts();
+    if (!sim.axesShown)
+        placeAxes();
+    else if (stepGreyAxes())
+        restoreClockTexts();
     drawDirectionWindow(sim.screenMode);
 }
 
-void frameOrUnitOrigin() {
+void axesOrUnitOrigin() {
     if (isLineShow(sim)) {
         sim.unitOrigin = sim.markOffset;
         return;
     }
-    reduceFrameOrSwitchCoords();
+    reduceAxesOrSwitchCoords();
     drawClockCaption();
     drawDirectionWindow(sim.screenMode);
 }

@@ -3,6 +3,6 @@
 
 void placeOrTurnClock();         // k
 void stepClockSet();             // K
-void frameOrUnitOrigin();        // z
+void axesOrUnitOrigin();        // z
 void toggleClockTimes();         // h
 void toggleClockCoords();        // u

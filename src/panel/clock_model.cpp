@@ -14,7 +14,7 @@ namespace {
 
 // A set of 4n + 1 frame points, or 8n + 1 grey clocks, keeps within the
 // tables only up to these n.
-constexpr int kMostFrameQuarters = (kMaxClocks - 1) / 4;
+constexpr int kMostAxesQuarters = (kMaxClocks - 1) / 4;
 constexpr int kMostGreyQuarters = (kMaxClocks - 1) / 8;
 // The line sets: 2n + 1 clocks in show 1, 4n + 1 in show 2.
 constexpr int kMostHalfPeriodsOneSide = (kMaxClocks - 1) / 2;
@@ -51,16 +51,16 @@ void sortSpaceClocks() {
     });
 }
 
-void addFramePoint(double x, double y, int kind) {
-    sim.framePoints[sim.framePointCount] = FramePoint{x, y};
-    sim.framePointKinds[sim.framePointCount] = kind;
-    ++sim.framePointCount;
+void addAxesPoint(double x, double y, int kind) {
+    sim.axesPoints[sim.axesPointCount] = AxesPoint{x, y};
+    sim.axesPointKinds[sim.axesPointCount] = kind;
+    ++sim.axesPointCount;
 }
 
 // Quarter wavelengths on each side of the origin that keep the frame
 // within the torus and its points within the table.
-int frameQuarters(double wavelength) {
-    int n = std::min(2 * sim.halfPeriods, kMostFrameQuarters);
+int axesQuarters(double wavelength) {
+    int n = std::min(2 * sim.halfPeriods, kMostAxesQuarters);
     const auto tooWide = [&](int n) {
         return sim.wrapWidth <= (n * sim.pxPerUnitX) * wavelength * 0.5 ||
                sim.wrapHeight <= (n * sim.pxPerUnitY) * wavelength * 0.5;
@@ -154,7 +154,7 @@ OwnPointImage imageOfOwnPoint(int system, double x, double y) {
     qx -= W * std::floor(qx / W);
     double qy = sim.gridPanY - sim.pxPerUnitY * Y - sim.systemShiftY[system];
     qy -= H * std::floor(qy / H);
-    if (sim.show >= 4) {   // the oblique and grey views project the plane
+    if (isPlaneView(sim.show)) {
         const double e = sim.viewCentreY - qy;
         qx = sim.viewCentreX + ((qx - sim.viewCentreX) + sim.viewCos * e) * sim.viewScale;
         qy = sim.viewCentreY - sim.viewScale * e * sim.viewSin;
@@ -166,8 +166,8 @@ OwnPointImage imageOfOwnPoint(int system, double x, double y) {
 bool clocksPlaced() { return sim.clockCount != 0 || sim.spaceClockCount != 0; }
 
 bool clockCaptionHasValues() {
-    if (sim.screenMode == 0) return false;
-    return isLineShow(sim) ? sim.clockCount > 0 : sim.frameShown;
+    if (isSmallScreen(sim.screenMode)) return false;
+    return isLineShow(sim) ? sim.clockCount > 0 : sim.axesShown;
 }
 
 void toggleLineClock() {
@@ -184,7 +184,7 @@ void toggleLineClock() {
 void placeLineClockSet() {
     const double q = 0.25 * sim.wavePeriod[sim.currentWave];
     sim.clockCount = 0;
-    if (sim.show == 0) {
+    if (sim.show == Show::String) {
         const int n = std::min(sim.halfPeriods, kMostHalfPeriodsOneSide);
         for (int j = 0; j <= 2 * n; ++j) appendLineClock(q * j);
     } else {
@@ -193,18 +193,18 @@ void placeLineClockSet() {
     }
 }
 
-void buildFrame() {
-    sim.framePointCount = 0;
-    if (sim.frameReduced) {
-        addFramePoint(0, 0, kMarkerDiagonal);
+void buildAxes() {
+    sim.axesPointCount = 0;
+    if (sim.axesReduced) {
+        addAxesPoint(0, 0, kMarkerDiagonal);
         return;
     }
     const double wavelength = sim.wavePeriod[sim.currentWave];
     const double q = wavelength / 4;
-    const int n = frameQuarters(wavelength);
-    for (int i = 0; i <= 2 * n; ++i) addFramePoint((i - n) * q, 0, i == 2 * n ? kMarkerDiagonal : kMarkerPlus);
+    const int n = axesQuarters(wavelength);
+    for (int i = 0; i <= 2 * n; ++i) addAxesPoint((i - n) * q, 0, i == 2 * n ? kMarkerDiagonal : kMarkerPlus);
     for (int j = 0; j <= 2 * n; ++j)
-        if (j != n) addFramePoint(0, (j - n) * q, j == 2 * n ? kMarkerFork : kMarkerPlus);
+        if (j != n) addAxesPoint(0, (j - n) * q, j == 2 * n ? kMarkerFork : kMarkerPlus);
 }
 
 void toggleSpaceClock() {
@@ -237,14 +237,14 @@ void toggleSpaceClock() {
 
 void buildGreyClocks() {
     sim.spaceClockCount = 0;
-    if (sim.show == 3 && !sim.planeWaveOn)
+    if (sim.show == Show::Compression && !sim.planeWaveOn)
         appendNodalGreySet();
     else
         appendQuarterWaveGreySet();
     labelSpaceClocks();
 }
 
-bool stepGreyFrame() {
+bool stepGreyAxes() {
     const bool foreignClock = std::any_of(sim.spaceClocks, sim.spaceClocks + sim.spaceClockCount,
                                           [](const ClockMarker& c) { return !(c.flags & kClockInGreySet); });
     if (foreignClock) {
@@ -289,30 +289,30 @@ void labelSpaceClocks() {
     }
 }
 
-void reduceFrameOrSwitchCoords() {
-    if (!sim.frameShown) return;
+void reduceAxesOrSwitchCoords() {
+    if (!sim.axesShown) return;
     if (sim.spaceClockCount == 0) {
-        if (!sim.frameReduced) {
-            sim.frameReduced = true;
-            buildFrame();
+        if (!sim.axesReduced) {
+            sim.axesReduced = true;
+            buildAxes();
         } else {
-            sim.frameShown = false;
-            sim.frameReduced = false;
+            sim.axesShown = false;
+            sim.axesReduced = false;
         }
     }
-    if (sim.frameShown && sim.greyStep != 0) {
+    if (sim.axesShown && sim.greyStep != 0) {
         sim.greyCoordsOn = !sim.greyCoordsOn;
         labelSpaceClocks();
     }
 }
 
-void removeAllClocksAndFrames() {
+void removeAllClocksAndAxes() {
     sim.clockCount = 0;
     sim.spaceClockCount = 0;
     sim.turnGreyAxes = false;
-    sim.frameReduced = false;
+    sim.axesReduced = false;
     sim.greyStep = 0;
-    sim.frameShown = false;
+    sim.axesShown = false;
     sim.greyCoordsOn = false;
     sim.unitOrigin = 0;
 }
@@ -336,6 +336,6 @@ void placeClockCaption() {
     const std::string lead = "coord. +/grid:     ";
     const int leadWidth = gfx::stringWidth(sim.styles.captionText.font, lead.data(), static_cast<int>(lead.size()));
     sim.captionY = sim.animHeight + 2;
-    sim.captionX0 = (sim.screenMode == 3 ? 3 * groupWidth : groupWidth) - 20;
+    sim.captionX0 = (sim.screenMode == kScreenF4 ? 3 * groupWidth : groupWidth) - 20;
     for (int j = 0; j < 3; ++j) sim.captionFieldX[j] = sim.captionX0 + leadWidth + 26 * j * captionCharWidth();
 }

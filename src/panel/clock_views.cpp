@@ -65,12 +65,12 @@ void drawSpaceClocks() {
 }
 
 // The coloured frame, in each visible system's colour.
-void drawReferenceFrame() {
+void drawReferenceAxes() {
     for (int i = 0; i < 3; ++i) {
         if (!sim.systems[i].visible) continue;
-        for (int p = 0; p < sim.framePointCount; ++p) {
-            const OwnPointImage image = imageOfOwnPoint(i, sim.framePoints[p].x, sim.framePoints[p].y);
-            drawMarker(image.sx, image.sy, sim.framePointKinds[p], sim.systems[i].colour);
+        for (int p = 0; p < sim.axesPointCount; ++p) {
+            const OwnPointImage image = imageOfOwnPoint(i, sim.axesPoints[p].x, sim.axesPoints[p].y);
+            drawMarker(image.sx, image.sy, sim.axesPointKinds[p], sim.systems[i].colour);
         }
     }
 }
@@ -158,20 +158,20 @@ void drawMarker(int x, int y, int kind, gfx::Colour colour) {
 }
 
 void drawSpaceMarkings() {
-    if (!sim.frameShown) return;
+    if (!sim.axesShown) return;
     if (sim.spaceClockCount > 0) drawSpaceClocks();
-    drawReferenceFrame();
+    drawReferenceAxes();
     drawRedCross();
 }
 
 void drawClockCaption() {
-    if (sim.screenMode == 0) return;
-    gfx::setClipBox(0, sim.captionY - 1, sim.screenWidth, buttonPosition(kButtonWave0).y - 1);
+    if (isSmallScreen(sim.screenMode)) return;
+    gfx::setClipBox(0, sim.captionY - 1, sim.screenWidth, buttonPosition(0).y - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
-    const bool crossLabels = sim.show >= 2 && sim.frameShown;
-    const bool unitLabels = sim.show <= 1 && sim.clockCount > 0;
-    if ((!crossLabels && !unitLabels) || sim.screenMode == 3) drawCreditCaption();
+    const bool crossLabels = isSpaceShow(sim) && sim.axesShown;
+    const bool unitLabels = isLineShow(sim) && sim.clockCount > 0;
+    if ((!crossLabels && !unitLabels) || sim.screenMode == kScreenF4) drawCreditCaption();
     if (crossLabels) drawCrossLabels();
     if (unitLabels) drawUnitLabels();
 }

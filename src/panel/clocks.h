@@ -39,7 +39,7 @@ void placeLineClockSet();
 
 // The coloured frame from the current wave: crosses every quarter
 // wavelength along both axes, or its centre alone once reduced.
-void buildFrame();
+void buildAxes();
 // k with the frame placed: a clock at the red cross with upward texts; the
 // next k there turns its texts horizontal, the third removes it.
 void toggleSpaceClock();
@@ -49,14 +49,14 @@ void buildGreyClocks();
 // texts horizontal, labels on the other axis, horizontal, removed); an
 // ordinary clock among them removes them all.  True when the step removed
 // every clock: the times and coordinates are then to be shown again.
-bool stepGreyFrame();
+bool stepGreyAxes();
 // The coordinate text of every space clock, in the coloured or grey frame.
 void labelSpaceClocks();
 // z with the frame placed: reduced, then removed, while no clock is placed;
 // with a grey set, the coordinates switch between the two frames.
-void reduceFrameOrSwitchCoords();
+void reduceAxesOrSwitchCoords();
 // Key i: no clock, no frame, the coordinates counted from the origin.
-void removeAllClocksAndFrames();
+void removeAllClocksAndAxes();
 
 // The value of system i on the caption line: its red unit "%.2f)", or its
 // red cross "%.2f;%.2f)" in shows 3-7.

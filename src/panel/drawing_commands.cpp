@@ -32,7 +32,7 @@ void workOnRightHalf() {
 void redraw() { drawDrawingGrid(sim.sampleCount, drawingRun().xDone, drawingRun().showXY); }
 
 // The button that shows how the first component was made.
-void showFirstMade() { toggleButton(drawingRun().yFromMouse ? kButtonFirstDrawn : kButtonFirstPicked); }
+void markFirstMade() { toggleButton(drawingRun().yFromMouse ? kButtonFirstDrawn : kButtonFirstPicked); }
 
 // Left after a drawing or a pick-up: the wave is marked as if right-clicked
 // in its drawn version, for the next use of the tool to pick up.
@@ -94,7 +94,7 @@ void finishFirstDrawing(const Pen& pen) {
 
 void prepareSecondDrawing() {
     resetDrawingPanel();
-    showFirstMade();
+    markFirstMade();
     toggleButton(kButtonSecondDrawn);
     drawDrawingGrid(sim.sampleCount, false, false);
     drawToolMessage("DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID");
@@ -110,7 +110,7 @@ void finishSecondDrawing(const Pen& pen) {
 
 void copySecondFromFirst() {
     resetDrawingPanel();
-    showFirstMade();
+    markFirstMade();
     toggleButton(kButtonSecondCopied);
     copyFirstToSecond(editedWave());
     drawingRun().xDone = drawingRun().workX = true;
@@ -118,7 +118,7 @@ void copySecondFromFirst() {
     workOnRightHalf();
     drawDrawingGrid(sim.sampleCount, true, drawingRun().showXY);
     sim.smoothCountX = sim.smoothCountY;
-    showSmoothCount(sim.smoothCountY);
+    drawSmoothCount(sim.smoothCountY);
 }
 
 void pickUp(bool both) {
@@ -131,19 +131,19 @@ void pickUp(bool both) {
     toggleButton(kButtonFirstWorked);
     workOnRightHalf();
     drawDrawingGrid(sim.sampleCount, both, drawingRun().showXY);
-    showSmoothCount(sim.smoothCountY);
+    drawSmoothCount(sim.smoothCountY);
 }
 
 void smoothWorked() {
     smoothComponent(editedWave(), drawingRun().workX);
     redraw();
-    showSmoothCount(workedSmoothCount(drawingRun().workX));
+    drawSmoothCount(workedSmoothCount(drawingRun().workX));
 }
 
 void cancelWorked() {
     cancelSmoothing(editedWave(), drawingRun().workX);
     redraw();
-    showSmoothCount(0);
+    drawSmoothCount(0);
 }
 
 void rotateWorked(int direction) {
@@ -155,14 +155,14 @@ void workOnFirst() {
     drawingRun().workX = false;
     toggleButton(kButtonSecondWorked);
     toggleButton(kButtonFirstWorked);
-    showSmoothCount(sim.smoothCountY);
+    drawSmoothCount(sim.smoothCountY);
 }
 
 void workOnSecond() {
     drawingRun().workX = true;
     toggleButton(kButtonSecondWorked);
     toggleButton(kButtonFirstWorked);
-    showSmoothCount(sim.smoothCountX);
+    drawSmoothCount(sim.smoothCountX);
 }
 
 void toggleXYPath() {
@@ -181,7 +181,7 @@ void finishDrawing() {
     const PanelPoint panel = buttonPosition(kDrawingGroup);
     const ScreenRect choice = leftHalfOfDrawingPanel(panel.y, bottomOf(kButtonExitDrawing) + 2);
     resetDrawingPanel();
-    showFirstMade();
+    markFirstMade();
     toggleButton(kButtonFirstWorked);
     confineToRect(choice);
     setActive(kButtonSecondDrawn, kButtonExitDrawing);

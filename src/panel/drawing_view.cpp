@@ -136,7 +136,7 @@ void closeDrawingPanel() {
     gfx::blockCopy(gfx::screen(), p.x, p.y, sim.drawingBackup, 0, 0, b.width, b.height);
 }
 
-void showSmoothCount(int count) {
+void drawSmoothCount(int count) {
     const PanelPoint p = buttonPosition(kDrawingGroup);
     const ButtonLine& line = sim.ButtonPanel[kDrawingGroup].lines[kSmoothLine];
     char text[24];

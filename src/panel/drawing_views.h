@@ -42,4 +42,4 @@ void drawComposedDrawingPanel();
 // The screen under the panel back.
 void closeDrawingPanel();
 // A smoothing count after "moothing:".
-void showSmoothCount(int count);
+void drawSmoothCount(int count);

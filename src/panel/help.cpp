@@ -17,7 +17,7 @@ const char* const kBannerWide =
 
 // The 1024 x 768 screen offers the smaller standard screen (F5), the
 // others the larger one (F4).
-const char* bannerFor(int mode) { return mode == 3 ? kBannerNarrow : kBannerWide; }
+const char* bannerFor(int mode) { return mode == kScreenF4 ? kBannerNarrow : kBannerWide; }
 
 // The help area ends at the right edge of the last panel frame.
 int helpRightEdge() {

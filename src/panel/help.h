@@ -8,9 +8,6 @@
 // The help lines (UTF-8), followed by a null end marker.
 extern const char* const kHelpText[kHelpLineCount + 1];
 
-// The screens 0 and 1 have no help area.
-inline bool hasHelpArea(int mode) { return mode >= 2; }
-
 // Redraws the whole help area of screen mode `mode` from helpTopLine on;
 // nothing on the two screens without a help area.
 void drawHelp(int mode);

@@ -47,20 +47,20 @@ void drawDelayReadout();
 // The same on every screen, the small one too: the scripts show their delay there.
 void drawDelayReadoutOnEveryScreen();
 // v and b of the displayed system (S0 when S0 alone is selected, else S1).
-void showVelocity();
+void drawVelocityReadout();
 // Its "c=" line: c and the displayed system's name in its colour.
-void showSpeed();
+void drawSpeedReadout();
 // v, b and the "c=" line of S2, in the S2 group (the last on the wide screens only).
-void showThirdVelocity();
-void showThirdSpeed();
+void drawThirdVelocityReadout();
+void drawThirdSpeedReadout();
 // The red unit or red cross position, after the "o" of group 13.
-void showPosition();
+void drawPositionReadout();
 // The extent, after the "np=" of group 15: "%d    " of the outer count, or
 // with inner counts "%d-%d   " of outer and inner; 5 characters.
 std::string extentReadoutText(int outer, int inner, bool withInner);
 // halfPeriods in shows 1-2 and with the plane wave; else the node counts of
 // the analytic central waves, or the half-periods of the spherical wave.
-void showExtent();
+void drawExtentReadout();
 
 // "S2 is inactivated" in the S2 group's place, on the wide screens.
 void drawThirdSystemInactive();

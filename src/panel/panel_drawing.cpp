@@ -24,20 +24,19 @@ void drawButtonLine(const ButtonLine& line, int length, PanelPoint origin) {
 
 void drawScreenButtons(int mode) {
     gfx::setContext(gfx::screen());
-    for (int i = kButtonWave0; i <= kLastColumnGroup; ++i)
-        drawButtonBorder(i, buttonPosition(i), sim.ButtonPanel[i].frameColour);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, mode != 0);
-    for (int i = kButtonAccelerate; i <= kButtonSystemS2; ++i) {
+    for (int i = 0; i <= 20; ++i) drawButtonBorder(i, buttonPosition(i), sim.ButtonPanel[i].frameColour);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, !isSmallScreen(mode));
+    for (int i = 21; i <= 70; ++i) {
         const PanelPoint p = buttonPosition(i);
         drawButton(i, p.x, p.y);
     }
-    const int lastFramed = mode == 0 ? kButtonExit : kButtonSystemS2;
-    for (int i = kButtonAccelerate; i <= lastFramed; ++i) drawButtonBorder(i, buttonPosition(i), sim.colours.teal);
+    const int lastFramed = isSmallScreen(mode) ? 46 : 70;
+    for (int i = 21; i <= lastFramed; ++i) drawButtonBorder(i, buttonPosition(i), sim.colours.teal);
 }
 
 void drawScreenTexts(int mode) {
-    if (mode != 0) {
-        for (int group = kVelocityGroup; group <= kResetGroup; ++group) {
+    if (!isSmallScreen(mode)) {
+        for (int group = 12; group <= 18; ++group) {
             const Button& b = sim.ButtonPanel[group];
             for (int k = 0; k < b.lineCount; ++k) drawButtonLine(b.lines[k], kGroupTextLength, buttonPosition(group));
         }

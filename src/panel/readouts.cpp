@@ -78,12 +78,12 @@ std::string positionReadoutText(int crossReadoutMode, double markOffset, double 
 }
 
 void drawTimeStepReadout() {
-    if (sim.screenMode == 0) return;
+    if (isSmallScreen(sim.screenMode)) return;
     drawReadout(timeStepReadoutText(sim.timeStepSetting), linePlace(kTimeStepGroup, 0), sim.styles.mainText);
 }
 
 void drawDelayReadout() {
-    if (sim.screenMode == 0) return;
+    if (isSmallScreen(sim.screenMode)) return;
     drawDelayReadoutOnEveryScreen();
 }
 
@@ -91,8 +91,8 @@ void drawDelayReadoutOnEveryScreen() {
     drawReadout(delayReadoutText(sim.dly, sim.dlyStep), linePlace(kDelayGroup, 0), sim.styles.mainText);
 }
 
-void showVelocity() {
-    if (sim.screenMode == 0) return;
+void drawVelocityReadout() {
+    if (isSmallScreen(sim.screenMode)) return;
     const int i = displayedSystem();
     drawReadout(velocityReadoutText(displayedVelocity(i)), linePlace(kVelocityGroup, 0), sim.styles.mainText);
     drawReadout(velocityReadoutText(displayedContraction(i)), linePlace(kVelocityGroup, kContractionLine),
@@ -101,8 +101,8 @@ void showVelocity() {
 
 // c, then " V:S0" or " V:S1" in the displayed system's colour, overlapping
 // the last column of c's cell.
-void showSpeed() {
-    if (sim.screenMode == 0) return;
+void drawSpeedReadout() {
+    if (isSmallScreen(sim.screenMode)) return;
     PanelPoint at = linePlace(kVelocityGroup, kSpeedLine);
     at.y += kSmallFontDrop;
     gfx::TextStyle style = mainTextIn(gfx::font8x8());
@@ -114,9 +114,9 @@ void showSpeed() {
 }
 
 // The eighth column is narrow on 800 x 600: there v and b use the 8x8 font.
-void showThirdVelocity() {
-    if (sim.screenMode == 0) return;
-    const bool narrow = sim.screenMode == 4;
+void drawThirdVelocityReadout() {
+    if (isSmallScreen(sim.screenMode)) return;
+    const bool narrow = sim.screenMode == kScreenF5;
     const gfx::TextStyle style = narrow ? mainTextIn(gfx::font8x8()) : sim.styles.mainText;
     const int drop = narrow ? kSmallFontDrop : 0;
     PanelPoint v = linePlace(kThirdSystemGroup, 0), b = linePlace(kThirdSystemGroup, kContractionLine);
@@ -126,29 +126,29 @@ void showThirdVelocity() {
     drawReadout(velocityReadoutText(displayedContraction(2)), b, style);
 }
 
-void showThirdSpeed() {
+void drawThirdSpeedReadout() {
     if (!isWideScreen(sim.screenMode)) return;
     PanelPoint at = linePlace(kThirdSystemGroup, kSpeedLine);
     at.y += kSmallFontDrop;
     gfx::TextStyle style = mainTextIn(gfx::font8x8());
     const std::string speed = printedNumberCut("%.0f", sim.waveSpeed, 1);
-    drawReadout(speed, {sim.screenMode == 3 ? at.x - 1 : at.x, at.y}, style);
+    drawReadout(speed, {sim.screenMode == kScreenF4 ? at.x - 1 : at.x, at.y}, style);
     const int nameX = at.x + gfx::stringWidth(style.font, speed.data(), static_cast<int>(speed.size())) + 1;
-    if (sim.screenMode == 4) style.font = gfx::font6x8();
+    if (sim.screenMode == kScreenF5) style.font = gfx::font6x8();
     style.foreground = sim.colours.green;
     drawReadout("S2", {nameX, at.y}, style);
 }
 
-void showPosition() {
-    if (sim.screenMode == 0) return;
+void drawPositionReadout() {
+    if (isSmallScreen(sim.screenMode)) return;
     drawReadout(positionReadoutText(sim.crossReadoutMode, sim.markOffset, sim.crossX, sim.crossY),
                 linePlace(kPositionGroup, 0), sim.styles.mainText);
 }
 
-void showExtent() {
-    if (sim.screenMode == 0) return;
+void drawExtentReadout() {
+    if (isSmallScreen(sim.screenMode)) return;
     const bool single = isLineShow(sim) || sim.planeWaveOn;
-    const bool nodes = sim.show == 3 || sim.subshow != 0;
+    const bool nodes = sim.show == Show::Compression || sim.subshow != 0;
     const std::string text = single  ? extentReadoutText(sim.halfPeriods, 0, false)
                              : nodes ? extentReadoutText(sim.outerNode, sim.innerNode, true)
                                      : extentReadoutText(sim.halfPeriods, sim.innerHalfPeriods, true);

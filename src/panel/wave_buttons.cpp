@@ -69,7 +69,7 @@ ThumbColours releasedColours() { return {sim.colours.darkGreen, sim.colours.grey
 
 void drawWaveButton(int wave, int i) {
     const ThumbColours highlighted{sim.colours.greyBrown, sim.colours.green};
-    drawThumbnail(wave, i, sim.buttonState[i] ? highlighted : releasedColours(), sim.screenMode != 0);
+    drawThumbnail(wave, i, sim.buttonState[i] ? highlighted : releasedColours(), !isSmallScreen(sim.screenMode));
 }
 
 void drawWaveButtons(int firstWave, int lastWave, int firstButton, bool withLabels) {

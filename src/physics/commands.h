@@ -19,7 +19,7 @@ void decelerateThird();      // v
 
 void updateSelection();          // selectedSystem, buttonCombo, crossReadoutMode from the buttons
 void toggleSystemButton(int i);  // E, q, Q
-void showVelocityLines();        // the velocity and speed readouts, on the screens that have them
+void drawVelocityLines();        // the velocity and speed readouts, on the screens that have them
 
 // ---- the third system (third_system_commands.cpp) --------------------------
 

@@ -21,7 +21,7 @@ void placeSystem(int i) {
     s.lastPx = s.endPx >= u * (s.originPos + s.extent) ? s.endPx - 1 : s.endPx;
     if (sim.followOn && i == sim.followedSystem) sim.scrollPx = sim.scrollPx - (markColumn - s.markPx);
     s.markPx = markColumn;
-    if (sim.show == 1) {   // the central wave extends equally on both sides
+    if (sim.show == Show::LineCentral) {   // the central wave extends equally on both sides
         s.startPx = 2 * s.startPx - s.endPx;
         s.firstPx = s.startPx;
     }
@@ -32,4 +32,10 @@ void placeSystem(int i) {
 void placeLineSystems() {
     for (int i = 0; i < 3; ++i)
         if (sim.systems[i].visible || sim.clockCount > 0) placeSystem(i);
+}
+
+void resetShowScrolls() {
+    for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
+    sim.showScroll[showIndex(Show::String)] = sim.screenWidth / 4;
+    sim.scrollPx = sim.showScroll[showIndex(sim.show)];
 }

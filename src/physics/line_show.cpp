@@ -72,7 +72,7 @@ LineDisplacement centralWaveAt(const WaveSystem& s, const LineCoefficients& k, d
 }
 
 LineDisplacement waveAt(const WaveSystem& s, const LineCoefficients& k, double x) {
-    return sim.show == 0 ? standingWaveAt(k, x) : centralWaveAt(s, k, x);
+    return sim.show == Show::String ? standingWaveAt(k, x) : centralWaveAt(s, k, x);
 }
 
 // The point's offsets in pixels: dx sideways, dy upward.

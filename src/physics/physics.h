@@ -88,6 +88,9 @@ void layoutSystemRows();
 void layoutSystemOffsets();
 // Both, and the observer stops following.
 void layoutSystems();
+// Every show's scroll back to its start, half the screen width (a quarter
+// in show 1, whose wave starts at its origin), pixels; the one in force too.
+void resetShowScrolls();
 // System i's offsets from or into the current show's table for T off or on.
 void loadSystemOffsets(int system, bool thirdOn);
 void storeSystemOffsets(int system, bool thirdOn);

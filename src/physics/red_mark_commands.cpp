@@ -36,7 +36,7 @@ void stepMarkAlongRadius(int s) {
     const double q = markStep(), limit = sim.profileOuterRadius;
     double m = (stepsIn(sim.markOffset) + s) * q;
     if (m > limit) m = limit;
-    if (sim.show == 0) {
+    if (sim.show == Show::String) {
         if (m < 0) m = 0;
     } else {
         if (m < -limit) m = -limit;
@@ -58,5 +58,5 @@ void moveMark(int s) {
         stepCrossCoordinate(sim.crossY, s);
     else
         stepMarkAlongRadius(s);
-    if (sim.screenMode != 0) showPosition();
+    if (!isSmallScreen(sim.screenMode)) drawPositionReadout();
 }

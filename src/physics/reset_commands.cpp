@@ -27,7 +27,7 @@ void resetTimeAndAlign() {
                             cross.y - (n[1][0] * cross.x + n[1][1] * cross.y + n[1][2] * cross.t),
                             cross.t - (n[2][0] * cross.x + n[2][1] * cross.y + n[2][2] * cross.t)};
     }
-    if (sim.screenMode != 0) showPosition();
+    if (!isSmallScreen(sim.screenMode)) drawPositionReadout();
 }
 
 void reinitialise() {
@@ -38,10 +38,8 @@ void reinitialise() {
     sim.markOffset = 0;
     sim.clockCount = 0;
     sim.unitOrigin = 0;
-    removeAllClocksAndFrames();
-    for (double& scroll : sim.showScroll) scroll = sim.screenWidth / 2;
-    sim.showScroll[0] = sim.screenWidth / 4;
-    sim.scrollPx = sim.showScroll[sim.show];
+    removeAllClocksAndAxes();
+    resetShowScrolls();
     stopFollowing();
     setToggledState(sim.clockTimesShown, true, kButtonClockTimes);
     setToggledState(sim.clockCoordsShown, true, kButtonClockCoords);
@@ -50,9 +48,9 @@ void reinitialise() {
     drawClockCaption();
     layoutSystems();
     initSystems(sim.baseStep, sim.waveSpeed, 0);
-    if (sim.screenMode != 0) {
-        showVelocity();
-        if (sim.thirdSystemOn) showThirdVelocity();
+    if (!isSmallScreen(sim.screenMode)) {
+        drawVelocityReadout();
+        if (sim.thirdSystemOn) drawThirdVelocityReadout();
     }
     updateSelection();
     drawDirectionWindow(sim.screenMode);

@@ -11,10 +11,10 @@ void updateSelection() {
     sim.selectedSystem = b[2] ? 2 : b[1] ? 1 : b[0] ? 0 : -1;
     sim.buttonCombo = (b[0] ? 1 : 0) + (b[1] ? 2 : 0) + (b[2] ? 4 : 0) + (sim.thirdSystemOn ? 8 : 0);
     const int alone = sim.buttonCombo & 7;
-    const bool greyFrameShown = sim.greyStep != 0;
-    if (greyFrameShown && alone == 3) sim.turnGreyAxes = !sim.turnGreyAxes;
+    const bool greyAxesShown = sim.greyStep != 0;
+    if (greyAxesShown && alone == 3) sim.turnGreyAxes = !sim.turnGreyAxes;
     sim.crossReadoutMode = isLineShow(sim) ? 0 : alone == 1 ? 1 : alone == 2 ? 2 : 0;
-    showPosition();
+    drawPositionReadout();
 }
 
 void toggleSystemButton(int i) {
@@ -22,12 +22,12 @@ void toggleSystemButton(int i) {
     toggleButton(kButtonSystemS0 + 2 * i);
     updateSelection();
     drawDirectionWindow(sim.screenMode);
-    showVelocityLines();
+    drawVelocityLines();
 }
 
 // The velocity and speed readouts name the selected system.
-void showVelocityLines() {
-    if (sim.screenMode == 0) return;
-    showSpeed();
-    showVelocity();
+void drawVelocityLines() {
+    if (isSmallScreen(sim.screenMode)) return;
+    drawSpeedReadout();
+    drawVelocityReadout();
 }

@@ -46,15 +46,15 @@ void layoutSystemRows() {
 }
 
 void loadSystemOffsets(int system, bool thirdOn) {
-    sim.systemOffsetX[system] = sim.systemOffsetTable[sim.show][thirdOn][system][0];
-    sim.systemOffsetY[system] = sim.systemOffsetTable[sim.show][thirdOn][system][1];
+    sim.systemOffsetX[system] = sim.systemOffsetTable[showIndex(sim.show)][thirdOn][system][0];
+    sim.systemOffsetY[system] = sim.systemOffsetTable[showIndex(sim.show)][thirdOn][system][1];
     sim.systemShiftX[system] = sim.systemOffsetX[system] * sim.pxPerUnitX;
     sim.systemShiftY[system] = sim.systemOffsetY[system] * sim.pxPerUnitY;
 }
 
 void storeSystemOffsets(int system, bool thirdOn) {
-    sim.systemOffsetTable[sim.show][thirdOn][system][0] = sim.systemOffsetX[system];
-    sim.systemOffsetTable[sim.show][thirdOn][system][1] = sim.systemOffsetY[system];
+    sim.systemOffsetTable[showIndex(sim.show)][thirdOn][system][0] = sim.systemOffsetX[system];
+    sim.systemOffsetTable[showIndex(sim.show)][thirdOn][system][1] = sim.systemOffsetY[system];
 }
 
 void layoutSystemOffsets() {
@@ -62,8 +62,8 @@ void layoutSystemOffsets() {
         pan[0] = sim.wrapCentreX;
         pan[1] = sim.wrapCentreY;
     }
-    sim.gridPanX = sim.showGridPan[sim.show][0];
-    sim.gridPanY = sim.showGridPan[sim.show][1];
+    sim.gridPanX = sim.showGridPan[showIndex(sim.show)][0];
+    sim.gridPanY = sim.showGridPan[showIndex(sim.show)][1];
     buildSystemOffsetTable();
     for (int i = 0; i < 3; ++i) loadSystemOffsets(i, sim.thirdSystemOn);
 }

@@ -20,7 +20,7 @@ void keepOneLineSystemVisible() {
 }
 
 // The S2 panel group on the wide screens: saved screen under it, its image.
-void showThirdSystemGroup() {
+void revealThirdSystemGroup() {
     if (!isWideScreen(sim.screenMode)) return;
     const PanelPoint at = buttonPosition(kThirdSystemGroup);
     const int w = gfx::contextWidth(sim.thirdSystemPanel), h = gfx::contextHeight(sim.thirdSystemPanel);
@@ -64,10 +64,10 @@ void switchThirdSystemOn() {
     }
     for (int i = 0; i < 2; ++i) storeSystemOffsets(i, false);
     for (int i = 0; i < 3; ++i) loadSystemOffsets(i, true);
-    showThirdSystemGroup();
+    revealThirdSystemGroup();
     sim.thirdSystemOn = true;
-    showThirdVelocity();
-    showThirdSpeed();
+    drawThirdVelocityReadout();
+    drawThirdSpeedReadout();
     setToggledState(sim.systems[2].visible, true, kButtonShowThird);
 }
 
@@ -79,7 +79,7 @@ void toggleThirdSystem() {
     else
         switchThirdSystemOn();
     updateSelection();
-    showVelocityLines();   // S2's button goes off with it: the readouts may be another system's now
+    drawVelocityLines();   // S2's button goes off with it: the readouts may be another system's now
     drawDirectionWindow(sim.screenMode);
     drawClockCaption();
 }
@@ -93,6 +93,6 @@ void toggleThirdVisible() {
 void copyS1ToS2() {
     sim.systems[2].line = sim.systems[1].line;
     sim.systems[2].plane = sim.systems[1].plane;
-    showThirdVelocity();
+    drawThirdVelocityReadout();
     drawDirectionWindow(sim.screenMode);
 }

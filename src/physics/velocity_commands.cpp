@@ -28,12 +28,12 @@ void stepVelocity(int i, int s) {
 
 void stepSelected(int s) {
     stepVelocity(steppedSystem(), s);
-    if (sim.screenMode != 0) showVelocity();
+    if (!isSmallScreen(sim.screenMode)) drawVelocityReadout();
 }
 
 void stepThird(int s) {
     stepVelocity(2, s);
-    if (sim.screenMode != 0) showThirdVelocity();
+    if (!isSmallScreen(sim.screenMode)) drawThirdVelocityReadout();
 }
 
 }  // namespace

@@ -6,15 +6,16 @@
 
 // Moves to the show delta away (+1 next, -1 previous, 0 the current one
 // again), wrapping over the seven shows, and reloads what depends on the
-// show; drawFlag is the caller's screenMode, or 0 to draw nothing.
-void changeShow(int drawFlag, int delta);
+// show; with Redraw::Screen, redraws what changed on the screen in force
+// (the small screen has none of those readouts, captions or windows).
+void changeShow(Redraw redraw, int delta);
 
 // ---- the choice of wave
 
 // Wave w in component mode `mode` (0 outgoing, 1 incoming, 2 both): its
-// profile slots, amplitudes, half-periods and configuration values;
-// drawFlag is the caller's screenMode, or 0 to draw nothing.
-void applyWaveChoice(int w, int mode, int drawFlag);
+// profile slots, amplitudes, half-periods and configuration values; with
+// Redraw::Screen, the extent readout and the direction window redrawn.
+void applyWaveChoice(int w, int mode, Redraw redraw);
 // The keys 0 to 9, a, b: wave 0..11 of the group on the wave buttons.
 void chooseWaveByKey(KeyCode key);
 // currentWave = setOffset + k, k = 0..11 from the keys 0 to 9, a, b.
@@ -55,8 +56,8 @@ void turnDirection(int degrees);
 
 // + and -: one half-period (profile waves) or one node (analytic waves)
 // more or fewer shown.
-void showMoreExtent();
-void showLessExtent();
+void lengthenExtent();
+void shortenExtent();
 // _ and !, shows 3-7: the inner limit one node or half-period further from
 // or nearer to the centre.
 void raiseInnerLimit();
@@ -83,4 +84,4 @@ void switchMediumOff();
 // The medium's texts redrawn for the medium in force (drawMediumText), and
 // mediumTextShown following them: the dispersive lines are then over the
 // help area exactly while the medium is dispersive.
-void showMediumText();
+void refreshMediumText();

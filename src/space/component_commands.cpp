@@ -18,8 +18,8 @@ namespace {
 void chooseComponents(int mode) {
     toggleButton(kButtonFirstComponent + sim.componentMode);
     toggleButton(kButtonFirstComponent + mode);
-    applyWaveChoice(sim.currentWave, mode, sim.screenMode);
-    showMediumText();
+    applyWaveChoice(sim.currentWave, mode, Redraw::Screen);
+    refreshMediumText();
     sim.componentMode = mode;
 }
 
@@ -29,14 +29,14 @@ void nextSubshow() {
     sim.subshow = (sim.subshow + 1) % 4;
     loadNodeLimits();
     drawCaption(sim.screenMode);
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    showMediumText();
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
+    refreshMediumText();
 }
 
 void togglePlaneWave() {
     switchMediumOff();
     sim.planeWaveOn = !sim.planeWaveOn;
-    changeShow(sim.screenMode, 0);
+    changeShow(Redraw::Screen, 0);
     toggleButton(kButtonPlaneWave);
     for (bool& central : sim.centralInPlane) central = false;
     drawCaption(sim.screenMode);
@@ -72,7 +72,7 @@ void bringSelectedToRest() {
         lineStop(i);
     }
     drawDirectionWindow(sim.screenMode);
-    if (sim.screenMode == 0) return;
-    showVelocity();
-    if (sim.thirdSystemOn) showThirdVelocity();
+    if (isSmallScreen(sim.screenMode)) return;
+    drawVelocityReadout();
+    if (sim.thirdSystemOn) drawThirdVelocityReadout();
 }

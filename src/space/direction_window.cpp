@@ -69,8 +69,8 @@ double degrees(double radians) { return radians * 180 / kPi; }
 
 const char* title() {
     if (sim.planeWaveOn) return "Plane wave";
-    if (sim.show == 0) return "Line wave";
-    if (sim.show == 1) return "Cental w. on line";
+    if (sim.show == Show::String) return "Line wave";
+    if (sim.show == Show::LineCentral) return "Cental w. on line";
     return kCentralTitles[sim.subshow];
 }
 
@@ -131,8 +131,8 @@ void plotProfileWave(const WindowScale& s) {
     double a2 = sim.planeWaveOn ? 3 * sim.planeAmplitudeX : sim.amplitudeX;
     if (sim.dispersiveOn) {
         first = kFirstDispersive;
-        second = sim.show == 2 ? kFirstDispersive + 1 : kZeroProfile;
-        if (sim.show == 1 || (isSpaceShow(sim) && !sim.planeWaveOn)) {
+        second = sim.show == Show::Grid ? kFirstDispersive + 1 : kZeroProfile;
+        if (sim.show == Show::LineCentral || (isSpaceShow(sim) && !sim.planeWaveOn)) {
             a1 *= sim.waveNumber;
             a2 *= sim.waveNumber;
         }
@@ -146,7 +146,7 @@ void plotProfileWave(const WindowScale& s) {
         const double y2 = a2 * evaluateProfile(second, sim.profileWave, -u);
         gfx::plot(x, rowOf(s, y1), twoComponents ? c.darkBlue : c.grey);
         if (twoComponents) gfx::plot(x, rowOf(s, y2), c.brown);
-        if (sim.show >= 3)
+        if (sim.show >= Show::Compression)
             gfx::plot(x, rowOf(s, y1 + y2), c.grey);
         else if (twoComponents)
             gfx::plot(3 + toPixel(s.pxPerUnit * (u + y2)), rowOf(s, y1), c.grey);
@@ -226,7 +226,7 @@ void drawWaveAngle(int x, int y) {
         gfx::drawText(formattedInt("%d°", static_cast<int>(std::trunc(sim.dipoleAngleDeg))), x, y, style);
 }
 
-void drawFrameAngle(int x, int y) {
+void drawAxesAngle(int x, int y) {
     const gfx::TextStyle& style = sim.styles.smallText;
     if (sim.turnGreyAxes)
         gfx::drawText(printedNumber("%.1f° agl grey ox/Si", degrees(sim.greyAxesAngle)), x, y, style);
@@ -254,13 +254,13 @@ void drawAngleReadouts(const WindowPlace& p) {
         drawRightAligned(printedNumber("%.1f°", degrees(w.plane.velocityAngle)), right, y0 + 2 * lh,
                          styleIn(style, sim.colours.red));
     }
-    if (sim.frameShown) drawFrameAngle(x0, y0 + 3 * lh);
+    if (sim.axesShown) drawAxesAngle(x0, y0 + 3 * lh);
 }
 
 }  // namespace
 
-void drawDirectionWindow(int drawFlag) {
-    if (!isWideScreen(drawFlag) || sim.setupRunning) return;
+void drawDirectionWindow(int mode) {
+    if (!isWideScreen(mode) || sim.setupRunning) return;
     const WindowPlace p = directionWindowPlace();
     composeWindow(scaleOf(p));
     gfx::blockCopy(gfx::screen(), p.x, p.y, sim.directionWindow, 0, 0, p.width - 1, p.height - 1);

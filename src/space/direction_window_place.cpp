@@ -14,7 +14,7 @@ WindowPlace directionWindowPlace() {
     const PanelPoint beside = buttonPosition(kScreenGroup);
     const int besideWidth = sim.ButtonPanel[kScreenGroup].width;
     const int x = beside.x + besideWidth + 2;
-    const int width = sim.screenMode == 4 ? sim.screenWidth - x : static_cast<int>(1.8 * besideWidth);
+    const int width = sim.screenMode == kScreenF5 ? sim.screenWidth - x : static_cast<int>(1.8 * besideWidth);
     return {x, beside.y, width, 2 * sim.ButtonPanel[kLastColumnGroup].height + 3};
 }
 

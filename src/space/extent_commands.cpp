@@ -24,7 +24,7 @@ constexpr double kLargestScale = 4.0;
 
 // Show 4 and the subshows .1 to .3 count nodes from the centre; the
 // spherical profile wave counts half-periods.
-bool countsNodes() { return sim.show == 3 || sim.subshow != 0; }
+bool countsNodes() { return sim.show == Show::Compression || sim.subshow != 0; }
 
 
 // The outer count sets halfPeriods in slot 0 and for the plane wave.
@@ -42,7 +42,7 @@ bool halfPeriodsFit(int np) {
 // The dispersive waves sized in half-periods: the line shows, the
 // spherical wave and the plane wave of shows 3-7.
 bool dispersiveHalfPeriodWave() {
-    return sim.dispersiveOn && (isLineShow(sim) || sim.planeWaveOn || (sim.show != 3 && sim.subshow == 0));
+    return sim.dispersiveOn && (isLineShow(sim) || sim.planeWaveOn || (sim.show != Show::Compression && sim.subshow == 0));
 }
 
 void applyDispersiveWaveNumber() {
@@ -84,7 +84,7 @@ void moveScale(bool horizontal, double step) {
                                    : (kind ? sim.planeAmplitudeY : sim.amplitudeY);
     const double base = horizontal ? sim.baseAmplitudeX : sim.baseAmplitudeY;
     const double scale = std::clamp(amplitude / base + step, 0.0, kLargestScale);
-    scales[kind][sim.show][w] = scale;
+    scales[kind][showIndex(sim.show)][w] = scale;
     amplitude = scale * base;
 }
 
@@ -94,17 +94,17 @@ void fitDispersiveHalfPeriods() {
     while (np > 1 && !halfPeriodsFit(np)) --np;
     sim.halfPeriods = sim.outerNode = np;
     sim.configOuterNode[currentConfig()] = np;
-    showExtent();
+    drawExtentReadout();
 }
 
 }  // namespace
 
-void showMoreExtent() {
+void lengthenExtent() {
     if (!isScaledByWaveNumber(sim)) {
         const int w = sim.currentWave;
         if ((sim.halfPeriods + 1) * sim.extentFactor <= sim.halfPeriodsLimit[w])
             sim.defaultHalfPeriods[w] = ++sim.halfPeriods;
-        showExtent();
+        drawExtentReadout();
         return;
     }
     ++sim.outerNode;
@@ -116,10 +116,10 @@ void showMoreExtent() {
         sim.outerNode = sim.halfPeriods;
     }
     storeOuterNode();
-    showExtent();
+    drawExtentReadout();
 }
 
-void showLessExtent() {
+void shortenExtent() {
     if (!isScaledByWaveNumber(sim)) {
         const int w = sim.currentWave;
         if (sim.innerHalfPeriods + 1 < sim.halfPeriods) sim.defaultHalfPeriods[w] = --sim.halfPeriods;
@@ -127,7 +127,7 @@ void showLessExtent() {
         if (sim.innerNode + 1 < sim.outerNode) --sim.outerNode;
         storeOuterNode();
     }
-    showExtent();
+    drawExtentReadout();
 }
 
 void raiseInnerLimit() {
@@ -135,7 +135,7 @@ void raiseInnerLimit() {
         int& inner = countsNodes() ? sim.innerNode : sim.innerHalfPeriods;
         if (inner + 1 < (countsNodes() ? sim.outerNode : sim.halfPeriods)) ++inner;
     }
-    showExtent();
+    drawExtentReadout();
 }
 
 void lowerInnerLimit() {
@@ -143,7 +143,7 @@ void lowerInnerLimit() {
         int& inner = countsNodes() ? sim.innerNode : sim.innerHalfPeriods;
         inner = std::max(inner - 1, 0);
     }
-    showExtent();
+    drawExtentReadout();
 }
 
 void lowerWaveNumber() {
@@ -153,14 +153,14 @@ void lowerWaveNumber() {
             fitDispersiveHalfPeriods();
         } else if (!outerNodeFits()) {
             while (!outerNodeFits()) --sim.outerNode;
-            showExtent();
+            drawExtentReadout();
         }
         if (sim.dispersiveOn) applyDispersiveWaveNumber();
     } else {
         moveScale(true, -kScaleStep);
     }
     drawDirectionWindow(sim.screenMode);
-    showMediumText();
+    refreshMediumText();
 }
 
 void raiseWaveNumber() {
@@ -171,7 +171,7 @@ void raiseWaveNumber() {
         moveScale(true, kScaleStep);
     }
     drawDirectionWindow(sim.screenMode);
-    showMediumText();
+    refreshMediumText();
 }
 
 void lowerAmplitude() {

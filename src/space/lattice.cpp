@@ -179,3 +179,8 @@ void sampleColumns(LineDrawer draw) {
         }
     }
 }
+
+void loadLatticeSpacings() {
+    sim.columnSpacing = sim.rowSpacing = isTopView(sim.show) ? 5 : 25;
+    sim.columnStep = sim.rowStep = 5;
+}

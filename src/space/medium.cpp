@@ -22,8 +22,8 @@ constexpr double kDispersionSnap = 0.03125;            // half a step of ) and (
 // waves sized in nodes keep a wavelength of 10 units.
 double dispersiveFloor() {
     const double u = sim.pxPerUnitX, w = sim.screenWidth;
-    if (sim.show == 0) return u * kPi / (w - 2);
-    const bool acrossWidth = sim.show == 1 || sim.planeWaveOn || (sim.subshow == 0 && sim.show != 3);
+    if (sim.show == Show::String) return u * kPi / (w - 2);
+    const bool acrossWidth = sim.show == Show::LineCentral || sim.planeWaveOn || (sim.subshow == 0 && sim.show != Show::Compression);
     return acrossWidth ? u * 2 * kPi / (w - 2) : kSmallestWaveNumber;
 }
 
@@ -68,16 +68,16 @@ void stepDispersion(double step) {
 double restFrequency() {
     const double k = sim.waveNumber;
     if (sim.dispersiveOn) return k * mediumPhaseSpeed() / (turnsPerPeriod() * 2 * kPi);
-    if (isLineShow(sim) || (sim.subshow == 0 && sim.show != 3)) return sim.waveSpeed / sim.wavePeriod[sim.currentWave];
+    if (isLineShow(sim) || (sim.subshow == 0 && sim.show != Show::Compression)) return sim.waveSpeed / sim.wavePeriod[sim.currentWave];
     return k * sim.waveSpeed / (turnsPerPeriod() * 2 * kPi);
 }
 
 void resetDispersiveConfigurations() {
     sim.profilePhase = 0;
     const double smallest = smallestDispersiveWaveNumber();
-    for (int show = 0; show < 7; ++show) {
+    for (int i = 0; i < kShowCount; ++i) {
         for (int slot = 0; slot <= kPlaneConfigSlot; ++slot) {
-            const int cfg = configIndex(show, slot, 1);
+            const int cfg = configIndex(showAtIndex(i), slot, 1);
             const double ratio = sim.configWaveNumber[cfg] / smallest;
             sim.configAmplitude[cfg] *= ratio * ratio;
             sim.configWaveNumber[cfg] = smallest;

@@ -19,14 +19,14 @@ void enterMedium(int dispersive) {
     toggleButton(kButtonMedium);
     sim.innerHalfPeriods = 0;
     sim.innerNode = 0;
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    showMediumText();
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
+    refreshMediumText();
 }
 
 void changeDispersion(double step) {
     stepDispersion(step);
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    showMediumText();
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
+    refreshMediumText();
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void switchMediumOff() {
     if (sim.dispersiveOn) enterMedium(0);
 }
 
-void showMediumText() {
+void refreshMediumText() {
     drawMediumText();
     sim.mediumTextShown = sim.dispersiveOn;
 }

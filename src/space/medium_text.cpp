@@ -78,11 +78,11 @@ void drawDispersiveLines() {
 }  // namespace
 
 void drawMediumText() {
-    if (sim.screenMode == 3) clearSideStrip();
+    if (sim.screenMode == kScreenF4) clearSideStrip();
     if (sim.dispersiveOn) {
         drawDispersiveLines();
         return;
     }
     if (sim.mediumTextShown) drawHelp(sim.screenMode);
-    if (sim.screenMode == 3) drawSideLines();
+    if (sim.screenMode == kScreenF4) drawSideLines();
 }

@@ -13,8 +13,6 @@ namespace {
 
 const SimState& sim = viewedState();
 
-constexpr int kObliqueShow = 4;   // show 5
-constexpr int kGreyShow = 6;      // show 7
 constexpr double kFarPx = 1e9;    // pixels: surely off the frame, still an int
 
 // z: each system's rounded horizontal offset plus its rounded upward one
@@ -116,9 +114,9 @@ int greyLevel(double z) {
 }
 
 void drawPlaneView() {
-    const LineDrawer draw = sim.show == kObliqueShow ? drawObliqueDots
-                            : sim.show == kGreyShow  ? drawGreyDots
+    const LineDrawer draw = sim.show == Show::Oblique ? drawObliqueDots
+                            : sim.show == Show::Grey    ? drawGreyDots
                                                      : drawTopLiftedDots;
-    if (sim.show == kObliqueShow) sampleRows(draw);
+    if (sim.show == Show::Oblique) sampleRows(draw);
     sampleColumns(draw);
 }

@@ -20,21 +20,20 @@
 namespace {
 
 void leaveShow() {
-    sim.showScroll[sim.show] = sim.scrollPx;
+    sim.showScroll[showIndex(sim.show)] = sim.scrollPx;
     (isLineShow(sim) ? sim.lineTimeStep : sim.spaceTimeStep) = sim.timeStepSetting;
 }
 
-void enterShow(int show) {
-    sim.scrollPx = sim.showScroll[show];
+void enterShow(Show show) {
+    sim.scrollPx = sim.showScroll[showIndex(show)];
     sim.show = show;
-    sim.extentFactor = show == 0 ? 1 : 2;
+    sim.extentFactor = show == Show::String ? 1 : 2;
     sim.halfPeriods = std::min(sim.halfPeriods, sim.halfPeriodsLimit[sim.currentWave] / sim.extentFactor);
 }
 
-void loadTimeStep(int drawFlag) {
+void loadTimeStep() {
     sim.timeStepSetting = isLineShow(sim) ? sim.lineTimeStep : sim.spaceTimeStep;
     if (sim.timeStep != 0.0) sim.timeStep = sim.timeStepSetting;
-    if (drawFlag) drawTimeStepReadout();
 }
 
 // Crossing to the other group of shows, the clocks of the group left give
@@ -52,7 +51,7 @@ void resetClockDisplay(bool fromLineShow) {
 }  // namespace
 
 void loadNodeLimits() {
-    sim.nodeRow = sim.show == 3 ? sim.subshow : sim.subshow == 3 ? 2 : 0;
+    sim.nodeRow = sim.show == Show::Compression ? sim.subshow : sim.subshow == 3 ? 2 : 0;
     sim.innerNode = 0;
     sim.innerHalfPeriods = 0;
 }
@@ -61,9 +60,8 @@ namespace {
 
 // Shows 6 and 7 look from straight above at a fine lattice.
 void loadView() {
-    const bool topView = sim.show >= 5;
-    sim.columnSpacing = sim.rowSpacing = topView ? 5 : 25;
-    sim.columnStep = sim.rowStep = 5;
+    const bool topView = isTopView(sim.show);
+    loadLatticeSpacings();
     sim.viewAngle = topView ? sim.topViewAngle : kPi / 3;
     sim.viewScale = topView ? 0.4 : 0.8;
     const bool vertical = sim.viewAngle == kPi / 2;
@@ -88,31 +86,33 @@ void drawAngleRowLabels() {
 
 }  // namespace
 
-void changeShow(int drawFlag, int delta) {
+void changeShow(Redraw redraw, int delta) {
+    const bool draws = redraw == Redraw::Screen && !isSmallScreen(sim.screenMode);
     const bool fromLineShow = isLineShow(sim);
     leaveShow();
-    enterShow(((sim.show + delta) % kShowCount + kShowCount) % kShowCount);
-    loadTimeStep(drawFlag);
+    enterShow(showAtIndex(((showIndex(sim.show) + delta) % kShowCount + kShowCount) % kShowCount));
+    loadTimeStep();
+    if (draws) drawTimeStepReadout();
     if (isLineShow(sim) && sim.planeWaveOn) {
         sim.planeWaveOn = false;
         toggleButton(kButtonPlaneWave);
     }
     loadNodeLimits();
     resetClockDisplay(fromLineShow);
-    if (drawFlag) drawClockCaption();   // the caption line of the group entered
+    if (draws) drawClockCaption();   // the caption line of the group entered
     loadWaveAmplitudes();
     loadWaveConfiguration(false);
     applyWaveNumberFloor();
     loadView();
     // The selection first, so that the window shows what j and J now turn.
     updateSelection();
-    drawDirectionWindow(drawFlag);
-    drawCaption(drawFlag);
-    if (drawFlag) {
-        showExtent();
-        showVelocity();
-        if (sim.thirdSystemOn) showThirdVelocity();
+    if (draws) {
+        drawDirectionWindow(sim.screenMode);
+        drawCaption(sim.screenMode);
+        drawExtentReadout();
+        drawVelocityReadout();
+        if (sim.thirdSystemOn) drawThirdVelocityReadout();
     }
-    if (sim.screenMode == 3) drawAngleRowLabels();
-    if (drawFlag) showMediumText();
+    if (sim.screenMode == kScreenF4) drawAngleRowLabels();
+    if (draws) refreshMediumText();
 }

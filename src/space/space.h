@@ -144,6 +144,10 @@ using LineDrawer = void (*)(std::span<const LatticeDot> dots);
 // bottom.
 void sampleRows(LineDrawer draw);
 void sampleColumns(LineDrawer draw);
+// The spacings and steps of the lattice for the show in force: 5 pixels
+// throughout for the top views of shows 6-7, else 25 between lines and 5
+// along them.
+void loadLatticeSpacings();
 
 // ---- the configuration of the wave
 
@@ -168,7 +172,7 @@ void setWaveNumber();
 // The analytic central waves, sized in nodes: show 4 and the subshows .1
 // to .3 of shows 3-7, outside the plane wave.
 inline bool isAnalyticCentralWave(const SimState& s) {
-    return isSpaceShow(s) && !s.planeWaveOn && (s.show == 3 || s.subshow != 0);
+    return isSpaceShow(s) && !s.planeWaveOn && (s.show == Show::Compression || s.subshow != 0);
 }
 // The waves scaled by k and A: the analytic central waves and every wave
 // of the dispersive medium; the others are profile waves, scaled per
@@ -177,7 +181,7 @@ inline bool isScaledByWaveNumber(const SimState& s) { return isAnalyticCentralWa
 
 // S0 and S1 alone are active with a frame shown: j and J turn the red
 // cross's angle or the grey axes, not an acceleration.
-inline bool turnsCrossOrGreyAxes(const SimState& s) { return (s.buttonCombo & 7) == 3 && s.frameShown; }
+inline bool turnsCrossOrGreyAxes(const SimState& s) { return (s.buttonCombo & 7) == 3 && s.axesShown; }
 
 // ---- the direction window's place and image (screen modes 3 and 4)
 

@@ -56,7 +56,7 @@ void chooseRadiusWindow() {
     sim.nodeOuterRadius = row[sim.outerNode] / k;
     sim.nodeInnerRadiusPx = sim.pxPerUnitX * sim.nodeInnerRadius;
     sim.nodeOuterRadiusPx = sim.pxPerUnitX * sim.nodeOuterRadius;
-    const bool analytic = sim.show == 3 || sim.subshow != 0;
+    const bool analytic = sim.show == Show::Compression || sim.subshow != 0;
     sim.windowInnerRadius = analytic ? sim.nodeInnerRadius : sim.profileInnerRadius;
     sim.windowOuterRadius = analytic ? sim.nodeOuterRadius : sim.profileOuterRadius;
 }
@@ -64,7 +64,7 @@ void chooseRadiusWindow() {
 // The compression show turns its rotating waves from the x axis; the
 // pulsating dipole, and every other show, from the dipole's angle α.
 void choosePoleDirection() {
-    const bool fromXAxis = sim.show == 3 && sim.subshow != 2;
+    const bool fromXAxis = sim.show == Show::Compression && sim.subshow != 2;
     sim.poleCos = fromXAxis ? 1 : sim.dipoleCos;
     sim.poleSin = fromXAxis ? 0 : sim.dipoleSin;
 }
@@ -78,7 +78,7 @@ void prepareSpaceFrame() {
     followRedCross();
     reducePans();
     for (int i = 0; i < 3; ++i) placeCentre(i);
-    if (sim.frameShown) buildFrame();   // the frame follows the wave and the extent chosen
+    if (sim.axesShown) buildAxes();   // the frame follows the wave and the extent chosen
     chooseRadiusWindow();
     choosePoleDirection();
 }

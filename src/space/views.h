@@ -17,14 +17,14 @@ int greyLevel(double z);
 // ---- the direction window (screen modes 3 and 4)
 
 // Redraws the direction window and its readouts (screen modes 3 and 4).
-void drawDirectionWindow(int drawFlag);
+void drawDirectionWindow(int mode);
 
 // ---- the medium's texts
 
 // Under the animation, while the medium is dispersive, three yellow lines
 // over the help area: D, the rest frequency and the phase speed; leaving
 // the medium gives the help area back once (while mediumTextShown says the
-// lines are still there; showMediumText keeps it).  On the 1024 x 768
+// lines are still there; refreshMediumText keeps it).  On the 1024 x 768
 // screen the non-dispersive medium shows two lines under the direction
 // window.
 void drawMediumText();

@@ -26,7 +26,7 @@ ProfileSlots slotsFor(int first, int second, int mode) {
 // In the dispersive medium the wave plays no part: a cosine, with a sine
 // as second component in show 3 only.
 ProfileSlots dispersiveSlots(int mode) {
-    return slotsFor(kDispersiveCosine, sim.show == 2 ? kDispersiveSine : kZeroProfile, mode);
+    return slotsFor(kDispersiveCosine, sim.show == Show::Grid ? kDispersiveSine : kZeroProfile, mode);
 }
 
 // The same wave key pressed again, whatever keys came between: a wave with
@@ -35,12 +35,12 @@ void switchToOtherVersion(int w) {
     if (!sim.hasDrawnProfile[w]) return;
     switchWaveVersion(w);
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, !isSmallScreen(sim.screenMode));
 }
 
 }  // namespace
 
-void applyWaveChoice(int w, int mode, int drawFlag) {
+void applyWaveChoice(int w, int mode, Redraw redraw) {
     sim.profileWave = w;
     loadWaveAmplitudes();
     sim.halfPeriods = std::min(sim.defaultHalfPeriods[w], sim.halfPeriodsLimit[w] / sim.extentFactor);
@@ -48,8 +48,9 @@ void applyWaveChoice(int w, int mode, int drawFlag) {
     loadWaveConfiguration(true);
     applyWaveNumberFloor();
     sim.phaseSpeed = mediumPhaseSpeed();
-    if (drawFlag) showExtent();
-    drawDirectionWindow(drawFlag);
+    if (redraw == Redraw::Nothing || isSmallScreen(sim.screenMode)) return;
+    drawExtentReadout();
+    drawDirectionWindow(sim.screenMode);
 }
 
 void chooseWaveByKey(KeyCode key) {
@@ -58,8 +59,8 @@ void chooseWaveByKey(KeyCode key) {
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     chooseWave(n);
     if (key == sim.lastWaveKey) switchToOtherVersion(sim.currentWave);
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    showMediumText();
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
+    refreshMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
     sim.lastWaveKey = key;
@@ -72,11 +73,11 @@ void toggleWaveGroup() {
     sim.setOffset = sim.setOffset == 0 ? 12 : 0;
     std::fill(sim.buttonState, sim.buttonState + 12, false);
     fitWaveButtonScale(sim.setOffset, sim.setOffset + 11);
-    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, sim.screenMode != 0);
+    drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, !isSmallScreen(sim.screenMode));
     sim.currentWave += sim.setOffset;
-    applyWaveChoice(sim.currentWave, sim.componentMode, sim.screenMode);
-    showMediumText();
+    applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Screen);
+    refreshMediumText();
     toggleButton(sim.currentWave - sim.setOffset);
     if (!sim.dispersiveOn) sim.innerHalfPeriods = 0;
-    showExtent();   // the inner count just reset
+    drawExtentReadout();   // the inner count just reset
 }

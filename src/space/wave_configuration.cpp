@@ -4,7 +4,7 @@
 #include "state/state.h"
 
 void loadWaveAmplitudes() {
-    const int w = sim.currentWave, show = sim.show;
+    const int w = sim.currentWave, show = showIndex(sim.show);
     const bool drawn = sim.ProfileTable[w] != sim.builtinProfiles[w];
     const AmplitudeScales& x = drawn ? sim.drawnAmplitudeScaleX : sim.amplitudeScaleX;
     const AmplitudeScales& y = drawn ? sim.drawnAmplitudeScaleY : sim.amplitudeScaleY;
@@ -22,7 +22,7 @@ void loadDispersiveConfigAmplitudes() {
     const double k = sim.waveNumber;
     sim.halfPeriods = sim.outerNode;
     const double a0 = sim.configAmplitude[configIndex(sim.show, 0, 1)];
-    sim.amplitudeY = (sim.show == 0 ? k * k : k) * a0;
+    sim.amplitudeY = (sim.show == Show::String ? k * k : k) * a0;
     sim.amplitudeX = sim.amplitudeY;
     if (!sim.planeWaveOn) return;
     const double ap = sim.configAmplitude[configIndex(sim.show, kPlaneConfigSlot, 1)];
@@ -55,7 +55,7 @@ int currentConfig() { return configIndex(sim.show, currentConfigSlot(), isLineSh
 
 void applyDispersiveAmplitudes() {
     const double k = sim.waveNumber, a = sim.waveAmplitude;
-    sim.amplitudeY = (sim.show == 0 ? k * k : k) * a;
+    sim.amplitudeY = (sim.show == Show::String ? k * k : k) * a;
     sim.amplitudeX = sim.amplitudeY;
     sim.planeAmplitudeY = k * k * a * sim.baseAmplitudeY;
     sim.planeAmplitudeX = k * k * a * sim.baseAmplitudeX;

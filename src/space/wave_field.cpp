@@ -12,8 +12,6 @@
 namespace {
 
 constexpr double kOriginRadius = 0.05;   // units: the origin itself is evaluated this far out
-constexpr int kCompressionShow = 3;      // show 4
-constexpr int kGridShow = 2;             // show 3
 // r² beyond the outer radius squared by this factor is surely beyond it,
 // whatever the rounding of r² and of the square root.
 constexpr double kOutsideSquareFactor = 1 + 1e-12;
@@ -176,15 +174,15 @@ Displacement centralWave(double x, double y, double tau) {
         r2 = kOriginRadius * kOriginRadius;
     }
     const double a = tau - r, b = tau + r;
-    if (sim.show != kCompressionShow && sim.subshow == 0) return sphericalProfileWave(a, b, r);
+    if (sim.show != Show::Compression && sim.subshow == 0) return sphericalProfileWave(a, b, r);
     const Phases w = phasesOf(a, b);
     const double c = sim.poleCos, s = sim.poleSin;
     const Place p{x, y, r, r2, x * c + y * s, y * c - x * s};
-    if (sim.show == kCompressionShow) return compressionWave(w, p);
+    if (sim.show == Show::Compression) return compressionWave(w, p);
     const double value = sim.waveAmplitude * centralScalar(w, p);
     // The grid show moves the point equally right and up; the plane views
     // take the value as a height.
-    return Displacement{value, sim.show == kGridShow ? value : 0};
+    return Displacement{value, sim.show == Show::Grid ? value : 0};
 }
 
 // A band of half-width profileOuterRadius across the direction β, inside
@@ -197,7 +195,7 @@ Displacement planeWave(int i, double X, double Y, double x, double y, double tau
     const ProfileSlots& f = sim.profileSlots;
     const double dx = sim.planeAmplitudeX * (profileAt(f.xOut, tau - sigma) - profileAt(f.xIn, tau + sigma));
     const double dy = sim.planeAmplitudeY * (profileAt(f.yOut, tau - sigma) - profileAt(f.yIn, tau + sigma));
-    if (sim.show != kCompressionShow) return Displacement{dx, dy};
+    if (sim.show != Show::Compression) return Displacement{dx, dy};
     const double e = dx + dy;   // longitudinal: along the direction of propagation
     return Displacement{e * sim.planeCos, e * sim.planeSin};
 }
@@ -273,7 +271,7 @@ void sphericalShares(const SphericalSweep& s, int share, LatticeDot* dots) {
 }
 
 bool isSphericalProfileWave(int i) {
-    return !showsPlaneWave(i) && sim.show != kCompressionShow && sim.subshow == 0;
+    return !showsPlaneWave(i) && sim.show != Show::Compression && sim.subshow == 0;
 }
 
 // The dots [first, end) of a line, the column and row halves of dot m

@@ -17,7 +17,7 @@ constexpr int kMarkerDiagonal = 1;
 constexpr int kMarkerFork = 2;
 
 // One point of the coloured frame, in the systems' own coordinates, units.
-struct FramePoint {
+struct AxesPoint {
     double x = 0;
     double y = 0;
 };
@@ -45,13 +45,13 @@ struct ClockState {
 
     int spaceClockCount = 0;         // clocks placed in shows 3-7
     ClockMarker spaceClocks[kMaxClocks] = {};  // those clocks
-    bool frameShown = false;         // the coloured frame is placed (k or K in shows 3-7)
+    bool axesShown = false;          // the coloured axes are placed (k or K in shows 3-7)
     int greyStep = 0;                // step 0..4 of the K cycle; the grey frame is shown while it is not 0
-    bool frameReduced = false;       // the coloured frame is reduced to its centre (z)
-    FramePoint framePoints[kMaxClocks] = {};  // the coloured frame's crosses
-    int framePointKinds[kMaxClocks] = {};     // marker kind of each point
-    int framePointCount = 0;         // points of the frame in use
-    bool greyCoordsOn = false;       // clock coordinates are given in the grey frame's axes (z)
+    bool axesReduced = false;        // the coloured axes are reduced to their centre (z)
+    AxesPoint axesPoints[kMaxClocks] = {};  // the coloured axes' crosses
+    int axesPointKinds[kMaxClocks] = {};     // marker kind of each point
+    int axesPointCount = 0;         // points of the frame in use
+    bool greyCoordsOn = false;            // clock coordinates are given in the grey frame's axes (z)
 
     // ---- the clock caption line under the animation area, placed by every screen set-up
     // written by: the model's clock caption placement, run by the screen set-up

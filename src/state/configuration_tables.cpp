@@ -11,7 +11,6 @@ namespace {
 constexpr double kStartWaveNumber = 1.5 * kPi / 4;   // k of every non-dispersive configuration, 1/units
 constexpr double kStartWaveSpeed = 5;                // c at start, units/time
 constexpr double kStartDispersion = -1;              // D at start, 1/units²
-constexpr int kShows = 7;
 constexpr int kSlots = 5;                            // the four subshows and the dispersive plane wave
 
 // The smallest k of the dispersive medium whose frequency is real, taken
@@ -22,22 +21,22 @@ double dispersiveWaveNumber() {
     return std::sqrt(std::pow(2 * kPi * s / kStartWaveSpeed, 2) - kStartDispersion);
 }
 
-double nonDispersiveAmplitude(int show, int slot) {
+double nonDispersiveAmplitude(Show show, int slot) {
     switch (show) {
-        case 2: return slot <= 2 ? 0.625 : slot == 3 ? 1.625 : 2.0;
-        case 3: return 0.8;
-        case 4: return slot == 1 ? 1.0 : slot == 3 ? 2.5 : 2.0;
-        case 5: return slot == 3 ? 5.0 : 2.0;
-        case 6: return 5.0;
+        case Show::Grid: return slot <= 2 ? 0.625 : slot == 3 ? 1.625 : 2.0;
+        case Show::Compression: return 0.8;
+        case Show::Oblique: return slot == 1 ? 1.0 : slot == 3 ? 2.5 : 2.0;
+        case Show::TopView: return slot == 3 ? 5.0 : 2.0;
+        case Show::Grey: return 5.0;
         default: return 2.0;
     }
 }
 
 // The dispersive amplitudes keep k·k·A of their non-dispersive twins.
-double dispersiveAmplitude(int show, int slot) {
+double dispersiveAmplitude(Show show, int slot) {
     double a = nonDispersiveAmplitude(show, slot);
-    if (show == 6 && slot == 0) a /= 2;
-    if (slot == kPlaneConfigSlot || show <= 1) a = 1.0;
+    if (show == Show::Grey && slot == 0) a /= 2;
+    if (slot == kPlaneConfigSlot || isLineShow(show)) a = 1.0;
     const double ratio = kStartWaveNumber / dispersiveWaveNumber();
     return a * ratio * ratio;
 }
@@ -47,7 +46,8 @@ double dispersiveAmplitude(int show, int slot) {
 ConfigValues startConfigWaveNumbers() {
     ConfigValues k{};
     const double kd = dispersiveWaveNumber();
-    for (int show = 0; show < kShows; ++show) {
+    for (int i = 0; i < kShowCount; ++i) {
+        const Show show = showAtIndex(i);
         for (int slot = 0; slot < kSlots; ++slot) {
             k[configIndex(show, slot, 0)] = kStartWaveNumber;
             k[configIndex(show, slot, 1)] = kd;
@@ -58,7 +58,8 @@ ConfigValues startConfigWaveNumbers() {
 
 ConfigValues startConfigAmplitudes() {
     ConfigValues a{};
-    for (int show = 0; show < kShows; ++show) {
+    for (int i = 0; i < kShowCount; ++i) {
+        const Show show = showAtIndex(i);
         for (int slot = 0; slot < kSlots; ++slot) {
             a[configIndex(show, slot, 0)] = nonDispersiveAmplitude(show, slot);
             a[configIndex(show, slot, 1)] = dispersiveAmplitude(show, slot);
@@ -69,9 +70,10 @@ ConfigValues startConfigAmplitudes() {
 
 ConfigCounts startConfigOuterNodes() {
     ConfigCounts n{};
-    for (int show = 0; show < kShows; ++show) {
+    for (int i = 0; i < kShowCount; ++i) {
+        const Show show = showAtIndex(i);
         for (int slot = 0; slot < kSlots; ++slot) {
-            n[configIndex(show, slot, 0)] = n[configIndex(show, slot, 1)] = show == 2 ? 1 : 2;
+            n[configIndex(show, slot, 0)] = n[configIndex(show, slot, 1)] = show == Show::Grid ? 1 : 2;
         }
     }
     return n;
@@ -79,7 +81,7 @@ ConfigCounts startConfigOuterNodes() {
 
 AmplitudeScales startAmplitudeScales(double firstWaveScale) {
     AmplitudeScales scales{};
-    for (int show = 0; show < kShows; ++show) {
+    for (int show = 0; show < kShowCount; ++show) {
         for (int w = 0; w < kWaveCount; ++w) {
             scales[0][show][w] = w == 0 ? firstWaveScale : 1.0;
             scales[1][show][w] = 0.2;

@@ -7,6 +7,7 @@
 #include "gfx/gfx.h"
 #include "state/button_table.h"
 #include "state/key_code.h"
+#include "state/shows.h"
 
 // The named colours of the palette, allocated in this order at every
 // screen set-up; black and white are the graphics layer's own.
@@ -78,8 +79,7 @@ struct FrameState {
     int repeatFirstDelay = 500000;   // µs before the first repeat
     int repeatInterval = 25000;      // µs between repeats
 
-    // written by: the show change of the commands
-    int show = 0;                    // the show 0..6 (shows 1 to 7 in texts); 0 and 1 are the line shows
+    Show show = Show::String;        // the show in force
 
     // ---- the screen
     // written by: the screen set-up of the app; screenMode by the start-up and the screen

@@ -18,6 +18,7 @@
 #include "state/panel_state.h"
 #include "state/physics_state.h"
 #include "state/screen_modes.h"
+#include "state/shows.h"
 #include "state/space_state.h"
 
 struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState, DrawingState, DemoState,
@@ -27,6 +28,6 @@ struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState, 
 // `const SimState& sim = viewedState();`, so that a write does not compile.
 const SimState& viewedState();
 
-// Shows 1-2 animate the wave along a line, shows 3-7 on the plane.
-inline bool isLineShow(const SimState& s) { return s.show <= 1; }
-inline bool isSpaceShow(const SimState& s) { return s.show >= 2; }
+// The groups of state/shows.h, for the show in force.
+inline bool isLineShow(const SimState& s) { return isLineShow(s.show); }
+inline bool isSpaceShow(const SimState& s) { return isSpaceShow(s.show); }

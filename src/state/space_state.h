@@ -9,12 +9,13 @@
 #include "gfx/gfx.h"
 #include "state/counts.h"
 #include "state/math_constants.h"
+#include "state/shows.h"
 
 // The per-configuration tables: 7 shows, 5 slots (the subshow, or the
 // dispersive plane wave), 2 halves (the medium; the line shows always 1).
 constexpr int kConfigCount = 70;
 constexpr int kPlaneConfigSlot = 4;
-constexpr int configIndex(int show, int slot, int half) { return show + 7 * slot + 35 * half; }
+constexpr int configIndex(Show show, int slot, int half) { return showIndex(show) + 7 * slot + 35 * half; }
 using ConfigValues = std::array<double, kConfigCount>;
 using ConfigCounts = std::array<int, kConfigCount>;
 // Amplitude scales by [kind][show][wave], kind 0 central waves, 1 the plane wave.

@@ -57,7 +57,7 @@ protected:
     // the clocks, the timing, and every highlight of the panel.
     static std::map<std::string, double> standardState() {
         std::map<std::string, double> s = {
-            {"show", sim.show},
+            {"show", static_cast<int>(sim.show)},
             {"subshow", sim.subshow},
             {"planeWaveOn", sim.planeWaveOn},
             {"dispersiveOn", sim.dispersiveOn},
@@ -72,7 +72,7 @@ protected:
             {"innerHalfPeriods", sim.innerHalfPeriods},
             {"clockCount", sim.clockCount},
             {"spaceClockCount", sim.spaceClockCount},
-            {"frameShown", sim.frameShown},
+            {"axesShown", sim.axesShown},
             {"followOn", sim.followOn},
             {"markOffset", sim.markOffset},
             {"crossX", sim.crossX},
@@ -361,18 +361,18 @@ TEST_F(AutomaticShow, TheScriptCommandsIAndLReachTheirShows) {
     pressSpaceAndFinishSetup();
     gfx::memory::injectKey('L');
     ASSERT_TRUE(runPass());
-    EXPECT_EQ(sim.show, 3) << "the standard show 3, then L: show 4";
+    EXPECT_EQ(sim.show, Show::Compression) << "the standard show 3, then L: show 4";
     sim.dispersiveOn = true;   // as the medium key leaves it
-    toggleButton(kButtonMedium);
+    toggleButton(64);
     gfx::memory::injectKey('L');
     ASSERT_TRUE(runPass());
-    EXPECT_EQ(sim.show, 4);
+    EXPECT_EQ(sim.show, Show::Oblique);
     EXPECT_FALSE(sim.dispersiveOn) << "L leaves the dispersive medium";
-    EXPECT_FALSE(sim.buttonState[kButtonMedium]);
+    EXPECT_FALSE(sim.buttonState[64]);
     sim.subshow = 2;
     gfx::memory::injectKey('I');
     ASSERT_TRUE(runPass());
-    EXPECT_EQ(sim.show, 0);
+    EXPECT_EQ(sim.show, Show::String);
     EXPECT_EQ(sim.subshow, 0);
     EXPECT_EQ(sim.nodeRow, 0);
 }

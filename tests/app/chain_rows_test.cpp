@@ -10,7 +10,7 @@
 namespace {
 
 void none() {}
-void toShow3() { changeShow(sim.screenMode, 2 - sim.show); }
+void toShow3() { changeShow(Redraw::Screen, showsTo(Show::Grid)); }
 void toShow3WithPlaneWave() {
     toShow3();
     togglePlaneWave();
@@ -85,7 +85,7 @@ const Row kRows[] = {
     {"<", {'<'}, none, [](const SimState&) { return sim.componentMode == 1; }, true},
     {"&", {'&'}, [] { chooseComponents(0); }, [](const SimState&) { return sim.componentMode == 2; }, true},
     {"+", {'+'}, none, [](const SimState& b) { return sim.halfPeriods == b.halfPeriods + 1; }, true},
-    {"-", {'-'}, [] { showMoreExtent(); }, [](const SimState& b) { return sim.halfPeriods == b.halfPeriods - 1; }, true},
+    {"-", {'-'}, [] { lengthenExtent(); }, [](const SimState& b) { return sim.halfPeriods == b.halfPeriods - 1; }, true},
     {"_", {'_'}, toShow3, [](const SimState&) { return sim.innerHalfPeriods == 1; }, true},
     {"!", {'!'}, [] { toShow3(); raiseInnerLimit(); }, [](const SimState&) { return sim.innerHalfPeriods == 0; }, true},
     {"r", {'r'}, none, [](const SimState& b) { return sim.scrollPx == b.scrollPx - 2; }, true},
@@ -98,7 +98,7 @@ const Row kRows[] = {
     {"F2", {key::kF2}, none, [](const SimState&) { return sim.screenMode == 1; }, true},
     {"F3", {key::kF3}, none, [](const SimState&) { return sim.screenMode == 2; }, true},
     {"F4", {key::kF4}, none, [](const SimState&) { return sim.screenMode == 3; }, true},
-    {"F5 on F5: next show", {key::kF5}, none, [](const SimState&) { return sim.screenMode == 4 && sim.show == 1; }, true},
+    {"F5 on F5: next show", {key::kF5}, none, [](const SimState&) { return sim.screenMode == 4 && sim.show == Show::LineCentral; }, true},
     {"F4 with T on: T again", {key::kF4}, thirdSystemOn,
      [](const SimState&) { return sim.screenMode == 3 && sim.thirdSystemOn; }, true},
     {"N second group", {'N'}, secondGroup, [](const SimState&) { return sim.setOffset == 0; }, true},

@@ -111,9 +111,9 @@ TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
     for (const auto& k : codes) EXPECT_EQ(codeOf(rightClick(k.button)), codeOf(k.code)) << k.button;
     // On the active F button the previous show; on another F button nothing.
     runRightClick(kButtonScreenF1 + 3);
-    EXPECT_EQ(sim.show, 0);
+    EXPECT_EQ(sim.show, Show::String);
     runRightClick(kButtonScreenF1 + 4);
-    EXPECT_EQ(sim.show, 6);
+    EXPECT_EQ(sim.show, Show::Grey);
     EXPECT_EQ(sim.screenMode, 4);
 }
 

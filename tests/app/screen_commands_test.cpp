@@ -14,7 +14,7 @@ using ScreenCommands = AppTest;
 TEST_F(ScreenCommands, TheCurrentModesKeyGoesToTheNextShow) {
     ASSERT_TRUE(typeKeys({key::kF5}));
     EXPECT_EQ(sim.screenMode, 4);
-    EXPECT_EQ(sim.show, 1);
+    EXPECT_EQ(sim.show, Show::LineCentral);
     EXPECT_EQ(gfx::memory::windowTitle(), "KALVOREN 11.7.2b ZEB 800x600");
 }
 

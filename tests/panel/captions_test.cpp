@@ -41,7 +41,7 @@ protected:
     void TearDown() override { restartProgram(); }
 
     static void setCaptionState(int show, int slot, int dispersive) {
-        sim.show = show;
+        sim.show = showAtIndex(show);
         sim.subshow = slot == 4 ? 0 : slot;
         sim.planeWaveOn = slot == 4;
         sim.dispersiveOn = dispersive;
@@ -140,7 +140,7 @@ std::string rowName(int show, int slot) {
 TEST_F(CaptionTest, KnownCellsReadAsWritten) {
     for (const KnownCell& k : kKnownCells) {
         const int subshow = k.slot == 4 ? 0 : k.slot;
-        EXPECT_EQ(cellOf(captionLines(k.show, subshow, k.slot == 4, k.dispersive, k.wording)), k.lines)
+        EXPECT_EQ(cellOf(captionLines(showAtIndex(k.show), subshow, k.slot == 4, k.dispersive, k.wording)), k.lines)
             << rowName(k.show, k.slot) << " medium " << k.dispersive;
     }
 }
@@ -150,7 +150,7 @@ TEST_F(CaptionTest, EachRowNamesItsShowAndSubshow) {
         for (CaptionWording wording : {CaptionWording::Long, CaptionWording::Short})
             for (int show = 0; show < 7; ++show)
                 for (int slot = 0; slot < 5; ++slot) {
-                    const std::string first = captionLines(show, slot % 4, slot == 4, dispersive, wording)[0];
+                    const std::string first = captionLines(showAtIndex(show), slot % 4, slot == 4, dispersive, wording)[0];
                     const std::string name = rowName(show, show <= 1 ? 0 : slot);
                     const std::string named = show == 0 ? "Show " + name : name;
                     EXPECT_EQ(first.rfind(named, 0), 0u) << first << " for " << name;
@@ -161,7 +161,7 @@ TEST_F(CaptionTest, TheDispersiveRowsOfTheSpaceShowsEndWithAVisibleLine) {
     for (CaptionWording wording : {CaptionWording::Long, CaptionWording::Short})
         for (int show = 2; show < 7; ++show)
             for (int slot = 0; slot < 5; ++slot) {
-                const std::string last = captionLines(show, slot % 4, slot == 4, true, wording)[4];
+                const std::string last = captionLines(showAtIndex(show), slot % 4, slot == 4, 1, wording)[4];
                 const bool singleSpaceRow = wording == CaptionWording::Long && show == 4 && slot == 4;
                 EXPECT_EQ(last == " ", singleSpaceRow) << rowName(show, slot);
             }
@@ -180,7 +180,7 @@ TEST_F(CaptionTest, DrawsEveryRowOnBothWideScreens) {
                     setCaptionState(show, slot, dispersive);
                     drawSoiledCaption(mode);
                     const int row = show <= 1 ? 0 : slot;
-                    const auto cell = cellOf(captionLines(show, row % 4, row == 4, dispersive, wording));
+                    const auto cell = cellOf(captionLines(showAtIndex(show), row % 4, row == 4, dispersive, wording));
                     EXPECT_TRUE(captionShows(mode, cell))
                         << "mode " << mode << " medium " << dispersive << " " << rowName(show, slot) << " slot " << slot;
                 }

@@ -34,7 +34,7 @@ TEST_F(ClockCaption, TheLineShowsGiveTheRedUnitOfEachSystem) {
 }
 
 TEST_F(ClockCaption, TheSpaceShowsGiveTheRedCrossOfEachSystemOnItsPicture) {
-    changeShow(sim.screenMode, 2);
+    changeShow(Redraw::Screen, 2);
     setPlaneVelocity(1, 3);
     sim.crossX = 2;
     sim.crossY = 1;
@@ -82,10 +82,10 @@ TEST_F(ClockCaption, HAndUHideTheTimesAndCoordinatesOnlyWhileClocksArePlaced) {
         EXPECT_FALSE(sim.buttonState[k.button]);
         press('k');
         press(k.key);
-        EXPECT_FALSE(sim.*k.shown);
+        EXPECT_EQ(sim.*k.shown, 0);
         EXPECT_TRUE(sim.buttonState[k.button]);   // highlighted while hidden
-        changeShow(sim.screenMode, 2);             // clocks only in the group left: shown again
-        EXPECT_TRUE(sim.*k.shown);
+        changeShow(Redraw::Screen, 2);             // clocks only in the group left: shown again
+        EXPECT_EQ(sim.*k.shown, 1);
         EXPECT_FALSE(sim.buttonState[k.button]);
         press(k.key);                              // the line clock still counts
         EXPECT_FALSE(sim.*k.shown);

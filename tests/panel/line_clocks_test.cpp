@@ -32,7 +32,7 @@ TEST_F(LineClocks, KPlacesAClockEveryQuarterWavelengthAndRemovesThemAll) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.show);
         restartProgram();
-        changeShow(sim.screenMode, k.show);
+        changeShow(Redraw::Screen, k.show);
         press('K');
         EXPECT_EQ(positions(), k.expected);
         press('h');   // times hidden, then K removes the clocks and shows them again
@@ -107,7 +107,7 @@ TEST_F(LineClocks, ZCountsTheCoordinatesFromTheRedUnit) {
 
 // A full table takes no clock more, and nothing is written past its end.
 TEST_F(LineClocks, AFullTableTakesNoMoreClocks) {
-    changeShow(sim.screenMode, 1);   // show 2: room on both sides of the origin
+    changeShow(Redraw::Screen, 1);   // show 2: room on both sides of the origin
     for (int j = 0; j < kMaxClocks; ++j) {
         sim.markOffset = -20 + 0.1 * j;
         press('k');
@@ -127,7 +127,7 @@ TEST_F(LineClocks, AFullTableTakesNoMoreClocks) {
 }
 
 TEST_F(LineClocks, ASetLongerThanTheTableIsShortenedOnBothSides) {
-    changeShow(sim.screenMode, 1);
+    changeShow(Redraw::Screen, 1);
     sim.halfPeriods = 100;   // 401 clocks would not fit
     sim.unitOrigin = 0.75;
     press('K');

@@ -34,11 +34,11 @@ public:
     // The pixels of a rectangle of the screen, row by row.
     // Every readout of the panel, over its previous value.
     static void drawAllReadouts() {
-        showVelocity();
-        showSpeed();
-        showThirdVelocity();
-        showThirdSpeed();
-        showPosition();
+        drawVelocityReadout();
+        drawSpeedReadout();
+        drawThirdVelocityReadout();
+        drawThirdSpeedReadout();
+        drawPositionReadout();
         drawTimeStepReadout();
         drawDelayReadout();
     }

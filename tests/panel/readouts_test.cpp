@@ -81,14 +81,14 @@ TEST_F(Readouts, TheDisplayedSystemIsS0OnlyWhenS0AloneIsSelected) {
     const gfx::TextStyle grey = textStyle(gfx::font8x16(), c.grey, c.veryDarkBlue);
     setValues();
     sim.selectedSystem = 0;
-    showSpeed();
-    showVelocity();
+    drawSpeedReadout();
+    drawVelocityReadout();
     EXPECT_TRUE(showsText(gfx::screen(), " V:S0", 412, 421, textStyle(gfx::font8x8(), c.teal, c.veryDarkBlue)));
     EXPECT_TRUE(showsText(gfx::screen(), "0.0100", 405, 405, grey));
     // In shows 3-7, the plane speed and contraction of S1.
     sim.selectedSystem = 2;
-    sim.show = 2;
-    showVelocity();
+    sim.show = Show::Grid;
+    drawVelocityReadout();
     EXPECT_TRUE(showsText(gfx::screen(), "0.2500", 405, 405, grey));
     EXPECT_TRUE(showsText(gfx::screen(), "0.9987", 405, 429, grey));
 }

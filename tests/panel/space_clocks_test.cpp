@@ -9,7 +9,7 @@ class SpaceClocks : public ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        changeShow(sim.screenMode, 2);   // show 3; wave 3: period 10, two half-periods
+        changeShow(Redraw::Screen, 2);   // show 3; wave 3: period 10, two half-periods
     }
 
     static constexpr double kQuarter = 2.5;   // a quarter wavelength of wave 3, units
@@ -58,11 +58,11 @@ TEST_F(SpaceClocks, TheFramesCrossesFallEveryQuarterWavelengthInEachSystem) {
     setPlaneVelocity(1, 3);   // S1 contracted along x: b = 0.8
     sim.halfPeriods = 3;      // 6 quarters would leave the torus's height: the frame keeps 4
     press('k');
-    ASSERT_TRUE(sim.frameShown);
+    ASSERT_TRUE(sim.axesShown);
     const double t = 0.4;
     sim.gridTime = t;
     runPass();
-    EXPECT_EQ(sim.framePointCount, 17);
+    EXPECT_EQ(sim.axesPointCount, 17);
     int seen = 0;
     for (int i : {0, 1}) {
         const double v = i == 1 ? 3 : 0, b = contractionOf(v);
@@ -131,7 +131,7 @@ TEST_F(SpaceClocks, KOnTheRedCrossPlacesTurnsAndRemovesAClockKeptInOrder) {
 
 TEST_F(SpaceClocks, SixKPressesRunTheGreyCycleAndStartItAgain) {
     press('K');   // the coloured frame first
-    ASSERT_TRUE(sim.frameShown);
+    ASSERT_TRUE(sim.axesShown);
     ASSERT_EQ(sim.spaceClockCount, 0);
     // First clock of -x, origin, end of +y, end of +x.
     const std::vector<int> probes[] = {
@@ -201,18 +201,18 @@ TEST_F(SpaceClocks, KAfterSingleClocksRemovesThemAllAndTheCycleStartsAgain) {
 TEST_F(SpaceClocks, ZReducesThenRemovesTheFrameOrSwitchesTheCoordinates) {
     press('k');
     press('z');
-    EXPECT_TRUE(sim.frameReduced);
-    ASSERT_EQ(sim.framePointCount, 1);
-    EXPECT_EQ(sim.framePointKinds[0], kMarkerDiagonal);
+    EXPECT_TRUE(sim.axesReduced);
+    ASSERT_EQ(sim.axesPointCount, 1);
+    EXPECT_EQ(sim.axesPointKinds[0], kMarkerDiagonal);
     press('z');
-    EXPECT_FALSE(sim.frameShown);
-    EXPECT_FALSE(sim.frameReduced);
+    EXPECT_FALSE(sim.axesShown);
+    EXPECT_FALSE(sim.axesReduced);
 
     press('k');
     placeClockAt(3, 0);
     press('z');   // a clock placed, no grey set: nothing changes
-    EXPECT_TRUE(sim.frameShown);
-    EXPECT_FALSE(sim.frameReduced);
+    EXPECT_TRUE(sim.axesShown);
+    EXPECT_FALSE(sim.axesReduced);
     EXPECT_FALSE(sim.greyCoordsOn);
 
     press('K');   // removes it
@@ -236,9 +236,9 @@ TEST_F(SpaceClocks, AFullTableTakesNoMoreClocks) {
     EXPECT_EQ(sim.spaceClockCount, kMaxClocks);
     EXPECT_EQ(sim.spaceClocks[kMaxClocks - 1].x, last.x);
     EXPECT_EQ(sim.spaceClocks[kMaxClocks - 1].y, last.y);
-    EXPECT_TRUE(sim.frameShown);   // the fields after the table
+    EXPECT_TRUE(sim.axesShown);   // the fields after the table
     EXPECT_EQ(sim.greyStep, 0);
-    EXPECT_FALSE(sim.frameReduced);
+    EXPECT_FALSE(sim.axesReduced);
     runPass();   // every clock drawn in both systems
 }
 
@@ -248,12 +248,12 @@ TEST_F(SpaceClocks, FramesAndGreySetsOfAShortWaveKeepWithinTheirTables) {
     sim.greyCoordsOn = false;
     press('k');
     runPass();
-    EXPECT_LE(sim.framePointCount, kMaxClocks);
-    EXPECT_EQ(sim.framePointCount % 4, 1);
+    EXPECT_LE(sim.axesPointCount, kMaxClocks);
+    EXPECT_EQ(sim.axesPointCount % 4, 1);
     press('K');
     EXPECT_LE(sim.spaceClockCount, kMaxClocks);
     EXPECT_EQ(sim.spaceClockCount % 8, 1);
-    EXPECT_TRUE(sim.frameShown);
+    EXPECT_TRUE(sim.axesShown);
     EXPECT_FALSE(sim.greyCoordsOn);
     runPass();
 }
@@ -261,7 +261,7 @@ TEST_F(SpaceClocks, FramesAndGreySetsOfAShortWaveKeepWithinTheirTables) {
 TEST_F(SpaceClocks, KeyIRemovesEveryClockAndFrame) {
     press('k');
     press('K');
-    changeShow(sim.screenMode, -2);
+    changeShow(Redraw::Screen, -2);
     press('K');
     sim.markOffset = 1;
     press('z');
@@ -269,7 +269,7 @@ TEST_F(SpaceClocks, KeyIRemovesEveryClockAndFrame) {
     press('i');
     EXPECT_EQ(sim.clockCount, 0);
     EXPECT_EQ(sim.spaceClockCount, 0);
-    EXPECT_FALSE(sim.frameShown);
+    EXPECT_FALSE(sim.axesShown);
     EXPECT_EQ(sim.greyStep, 0);
     EXPECT_FALSE(sim.turnGreyAxes);
     EXPECT_EQ(sim.unitOrigin, 0);

@@ -75,7 +75,7 @@ TEST_F(LineShow, AtStartBothWavesBeginJustAfterTheOriginWithTheRestLineOutside) 
 }
 
 TEST_F(LineShow, TheCentralWaveIsSymmetricAboutTheOrigin) {
-    sim.show = 1;
+    sim.show = Show::LineCentral;
     sim.scrollPx = 400;
     drawAlone(0, 1.3);
     const WaveSystem& s = sim.systems[0];

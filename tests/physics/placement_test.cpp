@@ -74,7 +74,7 @@ TEST_F(PlaneMoves, RRmMMoveTheGridOrTheSystemsByTheButtonCombination) {
         for (const auto& row : rows)
             for (int combo : row.combos) {
                 restartProgram();
-                while (sim.show != show) changeShow(sim.screenMode, +1);
+                while (showIndex(sim.show) != show) changeShow(Redraw::Screen, +1);
                 ASSERT_TRUE(typeKeyList(keysFor(combo)));
                 ASSERT_EQ(sim.buttonCombo, combo);
                 const std::pair<KeyCode, Move> keys[] = {{'r', row.r}, {'R', row.R}, {'m', row.m}, {'M', row.M}};

@@ -81,7 +81,7 @@ TEST_F(Selection, TheRedUnitStepsByAnEightiethOfThePeriodWithinTheWave) {
     EXPECT_EQ(sim.markOffset, 10);
     // Show 2: the red unit goes below 0 and comes back to exactly 0; a
     // position between steps is first rounded to the nearest step.
-    sim.show = 1;
+    sim.show = Show::LineCentral;
     sim.markOffset = 0;
     ASSERT_TRUE(typeKeys({key::kLeft}));
     EXPECT_EQ(sim.markOffset, -0.125);

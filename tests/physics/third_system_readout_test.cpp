@@ -11,7 +11,7 @@ TEST_F(ThirdSystemReadout, TSwitchingS2OffShowsTheSystemNowSelected) {
     ASSERT_TRUE(typeKeys({'T'}));
     ASSERT_EQ(sim.selectedSystem, 0);
     const std::vector<gfx::Colour> shown = panelPixels();
-    showSpeed();
-    showVelocity();
+    drawSpeedReadout();
+    drawVelocityReadout();
     EXPECT_EQ(shown == panelPixels(), true) << "the readouts are still those of S1";
 }

@@ -71,7 +71,7 @@ TEST_F(VelocityCommands, VAndvStepTheThirdSystemOnlyWhileTIsOn) {
 // In shows 3-7 the keys step the plane kinematics along accelAngle and
 // refresh the two angles of the motion; the line ones stay at rest.
 TEST_F(VelocityCommands, InShowsThreeToSevenTheKeysStepThePlane) {
-    for (int show : {2, 4, 6}) {
+    for (Show show : {Show::Grid, Show::Oblique, Show::Grey}) {
         SetUp();
         sim.show = show;
         sim.thirdSystemOn = true;

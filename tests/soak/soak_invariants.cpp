@@ -114,7 +114,7 @@ void checkPositionsAndAmplitudes(Checker& c) {
 }
 
 void checkIndices(Checker& c) {
-    c.inRange("show", sim.show, 0, kShowCount - 1);
+    c.inRange("show", showIndex(sim.show), 0, kShowCount - 1);
     c.inRange("screenMode", sim.screenMode, 0, kScreenModeCount - 1);
     c.inRange("currentWave", sim.currentWave, 0, kWaveCount - 1);
     c.inRange("profileWave", sim.profileWave, 0, kWaveCount - 1);
@@ -127,7 +127,7 @@ void checkIndices(Checker& c) {
     c.inRange("followedSystem", sim.followedSystem, -1, 2);
     c.inRange("clockCount", sim.clockCount, 0, kMaxClocks);
     c.inRange("spaceClockCount", sim.spaceClockCount, 0, kMaxClocks);
-    c.inRange("framePointCount", sim.framePointCount, 0, kMaxClocks);
+    c.inRange("axesPointCount", sim.axesPointCount, 0, kMaxClocks);
     c.inRange("greyStep", sim.greyStep, 0, 4);
     c.inRange("nodeRow", sim.nodeRow, 0, 3);
     c.inRange("outerNode", sim.outerNode, 0, 99);
@@ -196,11 +196,11 @@ void checkReadoutsAreCurrent(Checker& c) {
     } readouts[] = {
         {"dt", drawTimeStepReadout, true},
         {"dly", drawDelayReadout, true},
-        {"v and b", showVelocity, true},
-        {"c", showSpeed, true},
-        {"position", showPosition, true},
-        {"np", showExtent, true},
-        {"S2's v and b", showThirdVelocity, sim.thirdSystemOn},
+        {"v and b", drawVelocityReadout, true},
+        {"c", drawSpeedReadout, true},
+        {"position", drawPositionReadout, true},
+        {"np", drawExtentReadout, true},
+        {"S2's v and b", drawThirdVelocityReadout, sim.thirdSystemOn},
     };
     for (const auto& r : readouts) {
         if (!r.shown) continue;

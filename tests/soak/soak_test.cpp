@@ -61,7 +61,7 @@ TEST_F(SoakInvariants, CatchWhatAFaultLeavesBehind) {
         {"a position too long for its readout", [] { sim.markOffset = 123456.0; }, "position readout \"12345\""},
         {"a velocity that is not a number", [] { sim.systems[1].plane.velX = std::nan(""); }, "a plane kinematic value"},
         {"a grid matrix that lost its inverse", [] { sim.systems[0].plane.toGrid[0][0] = 1.5; }, "not the inverse"},
-        {"a show past the table", [] { sim.show = 7; }, "show = 7"},
+        {"a show past the table", [] { sim.show = static_cast<Show>(8); }, "show = 7"},
     };
     for (const auto& c : cases) {
         restartProgram();

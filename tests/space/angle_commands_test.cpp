@@ -15,7 +15,7 @@ class AngleCommands : public SpaceTest {
 protected:
     void SetUp() override {
         SpaceTest::SetUp();
-        goToShow(2);
+        goToShow(Show::Grid);
     }
 };
 
@@ -146,7 +146,7 @@ TEST_F(AngleCommands, WithNothingToTurnNothingIsRedrawn) {
 
 TEST_F(AngleCommands, WithS0AndS1AndAFrameTheRedCrossTurns) {
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = true;
+    sim.axesShown = true;
     sim.crossRadius = 2;
     sim.crossAngleDeg = 180;
     ASSERT_TRUE(typeKeys({'J'}));
@@ -159,7 +159,7 @@ TEST_F(AngleCommands, WithS0AndS1AndAFrameTheRedCrossTurns) {
 
 TEST_F(AngleCommands, TheGreyAxesTurnWithTheirClocks) {
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = true;
+    sim.axesShown = true;
     sim.turnGreyAxes = true;
     sim.greyOriginX = 1;
     sim.greyOriginY = -1;

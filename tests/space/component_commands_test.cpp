@@ -20,7 +20,7 @@ int highlightedComponent() {
 }
 
 void planeWaveShow() {
-    changeShow(sim.screenMode, 2 - sim.show);
+    changeShow(Redraw::Screen, showsTo(Show::Grid));
     togglePlaneWave();
 }
 
@@ -59,7 +59,7 @@ TEST_F(ComponentCommands, TheSubshowCyclesWithItsNodeRowAndConfiguration) {
         int show, rows[4];
     } cases[] = {{2, {0, 0, 0, 2}}, {3, {0, 1, 2, 3}}, {4, {0, 0, 0, 2}}, {6, {0, 0, 0, 2}}};
     for (const auto& c : cases) {
-        changeShow(0, c.show - sim.show);
+        changeShow(Redraw::Nothing, showsTo(showAtIndex(c.show)));
         ASSERT_EQ(sim.subshow, 0);
         for (int n = 1; n <= 4; ++n) {
             sim.innerNode = 3;
@@ -68,7 +68,7 @@ TEST_F(ComponentCommands, TheSubshowCyclesWithItsNodeRowAndConfiguration) {
             const int sub = n % 4;
             EXPECT_EQ(sim.subshow, sub) << c.show;
             EXPECT_EQ(sim.nodeRow, c.rows[sub]) << c.show << "." << sub;
-            const int cfg = configIndex(c.show, sub, 0);
+            const int cfg = configIndex(showAtIndex(c.show), sub, 0);
             EXPECT_EQ(sim.waveNumber, sim.configWaveNumber[cfg]) << c.show << "." << sub;
             EXPECT_EQ(sim.waveAmplitude, sim.configAmplitude[cfg]) << c.show << "." << sub;
             EXPECT_EQ(sim.outerNode, sim.configOuterNode[cfg]) << c.show << "." << sub;
@@ -79,8 +79,8 @@ TEST_F(ComponentCommands, TheSubshowCyclesWithItsNodeRowAndConfiguration) {
 }
 
 TEST_F(ComponentCommands, TheSubshowStaysInTheLineShowsAndThePlaneWaveMode) {
-    for (int show : {0, 1}) {
-        changeShow(0, show - sim.show);
+    for (Show show : {Show::String, Show::LineCentral}) {
+        changeShow(Redraw::Nothing, showsTo(show));
         nextSubshow();
         EXPECT_EQ(sim.subshow, 0) << show;
     }
@@ -90,17 +90,17 @@ TEST_F(ComponentCommands, TheSubshowStaysInTheLineShowsAndThePlaneWaveMode) {
 }
 
 TEST_F(ComponentCommands, ThePlaneWaveSwitchesInTheSpaceShowsOnly) {
-    for (int show : {0, 1}) {
-        changeShow(sim.screenMode, show - sim.show);
+    for (Show show : {Show::String, Show::LineCentral}) {
+        changeShow(Redraw::Screen, showsTo(show));
         ASSERT_TRUE(typeKeys({'n'}));
         EXPECT_FALSE(sim.planeWaveOn) << show;
         EXPECT_FALSE(sim.buttonState[kButtonPlaneWave]) << show;
     }
-    changeShow(sim.screenMode, 5 - sim.show);
+    changeShow(Redraw::Screen, showsTo(Show::TopView));
     for (int on : {1, 0, 1}) {
         sim.centralInPlane[0] = sim.centralInPlane[2] = true;
         togglePlaneWave();
-        EXPECT_EQ(sim.show, 5);
+        EXPECT_EQ(sim.show, Show::TopView);
         EXPECT_EQ(sim.planeWaveOn, on);
         EXPECT_EQ(sim.buttonState[kButtonPlaneWave], on);
         for (int i = 0; i < 3; ++i) EXPECT_FALSE(sim.centralInPlane[i]) << i;
@@ -141,7 +141,7 @@ TEST_F(ComponentCommands, WithThreeSystemsShownTwoMayShowTheirCentralWave) {
 }
 
 TEST_F(ComponentCommands, TheCentralWaveKeysNeedThePlaneWave) {
-    changeShow(sim.screenMode, 2 - sim.show);
+    changeShow(Redraw::Screen, showsTo(Show::Grid));
     ASSERT_TRUE(typeKeys({','}));
     EXPECT_FALSE(sim.centralInPlane[0]);
 }
@@ -204,7 +204,7 @@ TEST_F(ComponentCommands, RestOnTheLineKeepsTheRedUnitAndItsPhases) {
 }
 
 TEST_F(ComponentCommands, RestInThePlaneAndNothingWithoutASelection) {
-    changeShow(sim.screenMode, 2 - sim.show);
+    changeShow(Redraw::Screen, showsTo(Show::Grid));
     ASSERT_TRUE(typeKeys({key::kUp, key::kUp, key::kUp}));   // S1 moves, nothing selected
     const WaveSystem& s = sim.systems[1];
     ASSERT_EQ(sim.selectedSystem, -1);

@@ -57,11 +57,11 @@ TEST_F(DirectionWindow, IsNeitherMadeNorDrawnOnTheOtherScreens) {
     for (int mode : {0, 1, 2}) {
         useScreenMode(mode);
         EXPECT_EQ(sim.directionWindow, nullptr);
-        sim.show = 3;
-        changeShow(mode, 0);   // the readouts of show 4 on this screen
+        sim.show = Show::Compression;
+        changeShow(Redraw::Screen, 0);   // the readouts of show 4 on this screen
         const std::vector<gfx::Colour> before = wholeScreen();
         drawDirectionWindow(mode);
-        changeShow(mode, 0);
+        changeShow(Redraw::Screen, 0);
         turnDirection(+1);
         EXPECT_EQ(wholeScreen(), before) << mode;
     }
@@ -70,7 +70,7 @@ TEST_F(DirectionWindow, IsNeitherMadeNorDrawnOnTheOtherScreens) {
 TEST_F(DirectionWindow, NothingIsDrawnWhileTheSetUpScriptRuns) {
     const std::vector<gfx::Colour> before = wholeScreen();
     sim.setupRunning = true;
-    sim.show = 4;
+    sim.show = Show::Oblique;
     drawDirectionWindow(4);
     EXPECT_EQ(wholeScreen(), before);
 }
@@ -85,7 +85,7 @@ TEST_F(DirectionWindow, TheTitleNamesTheWave) {
         {5, 2, 1, "Plane wave"},
     };
     for (const auto& c : cases) {
-        sim.show = c.show;
+        sim.show = showAtIndex(c.show);
         sim.subshow = c.subshow;
         sim.planeWaveOn = c.plane;
         drawDirectionWindow(4);
@@ -94,7 +94,7 @@ TEST_F(DirectionWindow, TheTitleNamesTheWave) {
 }
 
 TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
-    goToShow(2);
+    goToShow(Show::Grid);
     const gfx::TextStyle& style = sim.styles.captionPanelText;
     const int hintEnd = 5 + 16 * 8;   // after "j,J,angle dv/dt "
     sim.planeWaveOn = true;
@@ -107,7 +107,7 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
     EXPECT_TRUE(windowShows("S1", hintEnd, 10, styleIn(style, sim.colours.yellow, sim.colours.darkGreen)));
 
     ASSERT_TRUE(typeKeys({'E'}));
-    sim.frameShown = true;
+    sim.axesShown = true;
     sim.turnGreyAxes = true;
     drawDirectionWindow(4);
     EXPECT_TRUE(windowShows("j,J,angle grey ox", 5, 10, style));
@@ -118,17 +118,17 @@ TEST_F(DirectionWindow, TheHintSaysWhatJTurns) {
 }
 
 TEST_F(DirectionWindow, AfterAShowChangeTheHintShowsTheAngleNowTurned) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'E', 'q'}));
-    sim.frameShown = true;
+    sim.axesShown = true;
     sim.greyStep = 1;
-    changeShow(4, 0);   // S0 and S1 with the grey frame: the grey axes now
+    changeShow(Redraw::Screen, 0);   // S0 and S1 with the grey frame: the grey axes now
     ASSERT_TRUE(sim.turnGreyAxes);
     EXPECT_TRUE(windowShows("j,J,angle grey ox", 5, 10, sim.styles.captionPanelText));
 }
 
 TEST_F(DirectionWindow, EachSystemShowsItsThreeDirections) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'E'}));
     for (int i = 0; i < 100; ++i) planeAccelerate(0);   // S0 moves along x, at 2 units/time
     refreshMotionAngles(0);
@@ -153,7 +153,7 @@ TEST_F(DirectionWindow, EachSystemShowsItsThreeDirections) {
 }
 
 TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'E'}));
     for (int i = 0; i < 10; ++i) planeAccelerate(0);
     sim.systems[0].plane.accelAngleDeg = 89;
@@ -180,7 +180,7 @@ TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
                                      y0 + 2 * lh, styleIn(small, sim.colours.red, sim.colours.veryDarkBlue)));
 
     // The frame's row, and the dipole's direction in the corner.
-    sim.frameShown = true;
+    sim.axesShown = true;
     sim.subshow = 2;
     sim.dipoleAngleDeg = -45.7;
     drawDirectionWindow(4);
@@ -191,7 +191,7 @@ TEST_F(DirectionWindow, TheAnglesArePrintedUnderTheWindow) {
 }
 
 TEST_F(DirectionWindow, ThePlaneWaveAngleIsRoundedToAWholeDegree) {
-    goToShow(2);
+    goToShow(Show::Grid);
     sim.planeWaveOn = true;
     const WindowPlace p = directionWindowPlace();
     const gfx::TextStyle style = styleIn(sim.styles.smallText, sim.greyPalette[200], sim.colours.veryDarkBlue);
@@ -219,16 +219,16 @@ TEST_F(DirectionWindow, OnTheWidestScreenTheRowsAreNamedBesideTheAngles) {
     useScreenMode(3);
     const WindowPlace p = directionWindowPlace();
     const int x = p.x + p.width + 1, y = p.y + p.height;
-    goToShow(2);
+    goToShow(Show::Grid);
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl acc./Si", x, y, sim.styles.sideText));
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl vit./grille", x, y + 18, sim.styles.sideText));
-    goToShow(0);
+    goToShow(Show::String);
     EXPECT_EQ(PanelTest::screenArea(x, y, sim.screenWidth - x, 27),
               std::vector<gfx::Colour>((sim.screenWidth - x) * 27, sim.colours.veryDarkBlue));
 }
 
 TEST_F(DirectionWindow, TheCentralWavesRadialProfileIsPlottedEveryFortiethOfAUnit) {
-    goToShow(3);   // show 4: the analytic spherical wave
+    goToShow(Show::Compression);   // show 4: the analytic spherical wave
     drawDirectionWindow(4);
     const WindowPlace p = directionWindowPlace();
     const Scale s = windowScale();
@@ -256,7 +256,7 @@ TEST_F(DirectionWindow, TheCentralWavesRadialProfileIsPlottedEveryFortiethOfAUni
 // S0 boosted along +x: its acceleration, the grid's velocity reversed and
 // its own velocity all point along +x and read 0.0°, never -0.0°.
 TEST_F(DirectionWindow, ABoostAlongXReadsZeroDegreesOnEveryRow) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'E', key::kUp, key::kUp}));
     ASSERT_GT(sim.systems[0].plane.speed, 0);
     const WindowPlace p = directionWindowPlace();

@@ -7,7 +7,7 @@ namespace {
 constexpr double kStartK = 1.5 * kPi / 4;
 
 int configInForce() {
-    const bool line = sim.show <= 1;
+    const bool line = isLineShow(sim);
     const int slot = line ? 0 : sim.dispersiveOn && sim.planeWaveOn ? kPlaneConfigSlot : sim.subshow;
     return configIndex(sim.show, slot, line || sim.dispersiveOn ? 1 : 0);
 }
@@ -23,13 +23,13 @@ void press(void (*command)(), int times) {
 class ExtentCommands : public SpaceTest {
 protected:
     // Show index 3 is the compression show, whose every wave is analytic.
-    static void enterShow(int show, int subshow = 0, int plane = 0, int dispersive = 0) {
+    static void enterShow(Show show, int subshow = 0, int plane = 0, int dispersive = 0) {
         sim.subshow = subshow;
         sim.planeWaveOn = plane;
         sim.dispersiveOn = dispersive;
         goToShow(show);
-        changeShow(sim.screenMode, 0);
-        applyWaveChoice(sim.currentWave, sim.componentMode, 0);
+        changeShow(Redraw::Screen, 0);
+        applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Nothing);
     }
 
     static bool extentShows(const std::string& text) {
@@ -57,20 +57,20 @@ TEST_F(ExtentCommands, ReadoutShowsTheCountsOfTheWaveInForce) {
         {0, 0, 0, "4    "},   // a line show
     };
     for (const auto& c : cases) {
-        enterShow(c.show, c.subshow, c.plane);
+        enterShow(showAtIndex(c.show), c.subshow, c.plane);
         sim.outerNode = 3, sim.innerNode = 1, sim.halfPeriods = 4, sim.innerHalfPeriods = 2;
-        showExtent();
+        drawExtentReadout();
         EXPECT_TRUE(extentShows(c.text)) << c.show << "." << c.subshow << " plane " << c.plane;
     }
 }
 
 TEST_F(ExtentCommands, SetUpAndShowChangeDrawTheReadout) {
-    enterShow(3);
+    enterShow(Show::Compression);
     sim.outerNode = 4, sim.innerNode = 2;
     useScreenMode(3);
     EXPECT_TRUE(extentShows("4-0  "));   // the set-up starts the inner count again
     sim.outerNode = 1;
-    changeShow(sim.screenMode, 0);
+    changeShow(Redraw::Screen, 0);
     EXPECT_TRUE(extentShows(std::to_string(sim.outerNode) + "-0  "));
 }
 
@@ -79,11 +79,11 @@ TEST_F(ExtentCommands, MoreHalfPeriodsStopAtTheLimitOfTheWidth) {
         int show, limit, expected;
     } cases[] = {{0, 7, 7}, {1, 7, 3}, {2, 7, 3}, {2, 8, 4}};
     for (const auto& c : cases) {
-        enterShow(c.show);
+        enterShow(showAtIndex(c.show));
         const int w = sim.currentWave;
         sim.halfPeriodsLimit[w] = c.limit;
         sim.halfPeriods = 1;
-        press(showMoreExtent, 10);
+        press(lengthenExtent, 10);
         EXPECT_EQ(sim.halfPeriods, c.expected) << c.show;
         EXPECT_EQ(sim.defaultHalfPeriods[w], c.expected) << c.show;
         EXPECT_TRUE(extentShows(std::to_string(c.expected) + (c.show <= 1 ? "    " : "-0  ")));
@@ -91,9 +91,9 @@ TEST_F(ExtentCommands, MoreHalfPeriodsStopAtTheLimitOfTheWidth) {
 }
 
 TEST_F(ExtentCommands, FewerHalfPeriodsStopAboveTheInnerLimit) {
-    enterShow(2);
+    enterShow(Show::Grid);
     sim.halfPeriods = 6, sim.innerHalfPeriods = 2;
-    press(showLessExtent, 5);
+    press(shortenExtent, 5);
     EXPECT_EQ(sim.halfPeriods, 3);
     EXPECT_EQ(sim.defaultHalfPeriods[sim.currentWave], 3);
 }
@@ -106,27 +106,27 @@ TEST_F(ExtentCommands, MoreNodesStopWhereTheOuterCircleFillsTheWidth) {
         int subshow, lastNode;
     } cases[] = {{0, 5}, {3, 4}};
     for (const auto& [subshow, lastNode] : cases) {
-        enterShow(3, subshow);
-        press(showMoreExtent, 100);
+        enterShow(Show::Compression, subshow);
+        press(lengthenExtent, 100);
         EXPECT_EQ(sim.outerNode, lastNode) << subshow;
         EXPECT_EQ(sim.configOuterNode[configInForce()], sim.outerNode);
-        press(showLessExtent, 100);
+        press(shortenExtent, 100);
         EXPECT_EQ(sim.outerNode, 1);
         EXPECT_EQ(sim.configOuterNode[configInForce()], 1);
         sim.innerNode = 2, sim.outerNode = 5;
-        showLessExtent();
-        showLessExtent();
+        shortenExtent();
+        shortenExtent();
         EXPECT_EQ(sim.outerNode, 3);   // stops above the inner node
     }
 }
 
 TEST_F(ExtentCommands, TheOuterCountSetsTheHalfPeriodsOfSlotZeroOnly) {
-    enterShow(3, 0);
-    showMoreExtent();
+    enterShow(Show::Compression, 0);
+    lengthenExtent();
     EXPECT_EQ(sim.halfPeriods, sim.outerNode);
-    enterShow(3, 2);
+    enterShow(Show::Compression, 2);
     sim.halfPeriods = 1;
-    showMoreExtent();
+    lengthenExtent();
     EXPECT_EQ(sim.halfPeriods, 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(ExtentCommands, TheInnerLimitStaysBetweenZeroAndTheOuterLimit) {
         {2, 0, lowerInnerLimit, 0, 4, 0},  {0, 0, raiseInnerLimit, 0, 4, 0},
     };
     for (const auto& c : cases) {
-        enterShow(c.show, c.subshow);
+        enterShow(showAtIndex(c.show), c.subshow);
         const bool nodes = c.show == 3 || c.subshow != 0;
         int& inner = nodes ? sim.innerNode : sim.innerHalfPeriods;
         (nodes ? sim.outerNode : sim.halfPeriods) = c.outer;
@@ -152,7 +152,7 @@ TEST_F(ExtentCommands, TheInnerLimitStaysBetweenZeroAndTheOuterLimit) {
 }
 
 TEST_F(ExtentCommands, TheWaveNumberKeepsTheStrengthWithinItsLimits) {
-    enterShow(3);
+    enterShow(Show::Compression);
     const struct {
         double from;
         void (*command)();
@@ -179,8 +179,8 @@ TEST_F(ExtentCommands, TheWaveNumberKeepsTheStrengthWithinItsLimits) {
 // Forty x from node 5 at 800 pixels: k = 1.178 - 40·π/360 = 0.829, node 3
 // then needs 658 px and node 4 848.
 TEST_F(ExtentCommands, LoweringTheWaveNumberPullsTheOuterNodeInside) {
-    enterShow(3);
-    press(showMoreExtent, 100);
+    enterShow(Show::Compression);
+    press(lengthenExtent, 100);
     ASSERT_EQ(sim.outerNode, 5);
     press(lowerWaveNumber, 40);
     EXPECT_EQ(sim.outerNode, 3);
@@ -188,7 +188,7 @@ TEST_F(ExtentCommands, LoweringTheWaveNumberPullsTheOuterNodeInside) {
 }
 
 TEST_F(ExtentCommands, TheStrengthStaysWithinZeroAndFortyTwo) {
-    enterShow(3);
+    enterShow(Show::Compression);
     const struct {
         double amplitude;
         void (*command)();
@@ -214,7 +214,7 @@ TEST_F(ExtentCommands, ProfileWavesStepTheScaleOfTheirVersionInUse) {
         {1, false, raiseWaveNumber, 0.2, 0.2125}, {1, true, lowerAmplitude, 0.2, 0.1875},
     };
     for (const auto& c : cases) {
-        enterShow(2, 0, c.plane);
+        enterShow(Show::Grid, 0, c.plane);
         const int w = sim.currentWave;
         if (c.drawn) sim.ProfileTable[w] = sim.ProfileTable[w + 1];
         const bool horizontal = c.command == lowerWaveNumber || c.command == raiseWaveNumber;
@@ -238,7 +238,7 @@ TEST_F(ExtentCommands, ProfileWavesStepTheScaleOfTheirVersionInUse) {
 }
 
 TEST_F(ExtentCommands, SettingTheWaveNumberKeepsTheConfigurationsStrength) {
-    enterShow(4, 1);
+    enterShow(Show::Oblique, 1);
     const int cfg = configInForce();
     sim.configAmplitude[cfg] = 2.0;
     const double k0 = sim.waveNumber;
@@ -255,11 +255,11 @@ TEST_F(ExtentCommands, DispersiveHalfPeriodsFitTheWidth) {
         int show, plane, factor;
     } cases[] = {{0, 0, 1}, {1, 0, 2}, {2, 0, 2}, {5, 1, 2}};
     for (const auto& c : cases) {
-        enterShow(c.show, 0, c.plane, 1);
+        enterShow(showAtIndex(c.show), 0, c.plane, 1);
         const auto fits = [&](int np) {
             return c.factor * np * sim.pxPerUnitX * kPi / sim.waveNumber <= sim.screenWidth - 2;
         };
-        press(showMoreExtent, 100);
+        press(lengthenExtent, 100);
         EXPECT_TRUE(fits(sim.halfPeriods)) << c.show;
         EXPECT_FALSE(fits(sim.halfPeriods + 1)) << c.show;
         EXPECT_EQ(sim.outerNode, sim.halfPeriods);
@@ -284,7 +284,7 @@ TEST_F(ExtentCommands, DispersiveWaveNumberSetsAmplitudesPhaseAndSpeed) {
     } cases[] = {{0, 1.175, lowerWaveNumber, kPi / 4}, {2, 1.0, lowerWaveNumber, 0}, {3, 1.0, raiseWaveNumber, 0},
                  {2, 1.0, lowerAmplitude, 0}};
     for (const auto& c : cases) {
-        enterShow(c.show, 0, 0, 1);
+        enterShow(showAtIndex(c.show), 0, 0, 1);
         sim.targetWaveNumber = c.target;
         sim.profilePhase = -1;
         c.command();
@@ -300,7 +300,7 @@ TEST_F(ExtentCommands, DispersiveWaveNumberSetsAmplitudesPhaseAndSpeed) {
 }
 
 TEST_F(ExtentCommands, FittingToTheScreenLowersTheOuterNode) {
-    enterShow(3);
+    enterShow(Show::Compression);
     sim.outerNode = 60;
     fitToScreen();
     EXPECT_EQ(sim.outerNode, 5);   // 731 px of the 800
@@ -309,7 +309,7 @@ TEST_F(ExtentCommands, FittingToTheScreenLowersTheOuterNode) {
 // F reloads the wave of the other group and starts the inner count again:
 // the readout says so (show 3: 2-1 before, 2-0 after).
 TEST_F(ExtentCommands, AfterFTheReadoutShowsTheInnerCountStartedAgain) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'_'}));
     ASSERT_TRUE(extentShows("2-1  "));
     ASSERT_TRUE(typeKeys({'F'}));
@@ -322,7 +322,7 @@ TEST_F(ExtentCommands, AfterFTheReadoutShowsTheInnerCountStartedAgain) {
 // the show never brings back a node the screen cannot hold.
 TEST_F(ExtentCommands, AReloadedOuterNodeFitsTheScreen) {
     ASSERT_TRUE(typeKeys({key::kF4}));
-    goToShow(3);
+    goToShow(Show::Compression);
     ASSERT_TRUE(typeKeys({'+', '+', '+', '+', '+', '+', '+'}));
     ASSERT_EQ(sim.outerNode, 7);
     ASSERT_TRUE(typeKeys({key::kF5}));
@@ -337,8 +337,8 @@ TEST_F(ExtentCommands, AReloadedOuterNodeFitsTheScreen) {
     ASSERT_TRUE(typeKeys({'3'}));
     EXPECT_EQ(sim.outerNode, 4);
     EXPECT_TRUE(extentShows("4-0  "));
-    changeShow(sim.screenMode, +1);
-    changeShow(sim.screenMode, -1);
+    changeShow(Redraw::Screen, +1);
+    changeShow(Redraw::Screen, -1);
     EXPECT_EQ(sim.outerNode, 4);
     EXPECT_TRUE(extentShows("4-0  "));
 }

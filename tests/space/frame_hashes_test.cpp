@@ -178,7 +178,7 @@ protected:
     // so that following has seen a previous frame.
     static void drawCase(const FrameCase& c) {
         useScreenMode(c.mode);
-        goToShow(c.show);
+        goToShow(showAtIndex(c.show));
         ASSERT_TRUE(runPasses(1));
         for (KeyCode k : c.keys) ASSERT_TRUE(typeKeys({k}));
         sim.gridTime = c.time - sim.timeStep;

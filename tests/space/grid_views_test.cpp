@@ -19,7 +19,7 @@ std::vector<gfx::Colour> animationArea() {
 class GridView : public SpaceTest {};
 
 TEST_F(GridView, WithoutWavesTheGridIsDottedEvery5PixelsWithLinesEvery25) {
-    for (int show : {2, 3}) {
+    for (Show show : {Show::Grid, Show::Compression}) {
         goToShow(show);
         for (WaveSystem& s : sim.systems) s.visible = false;
         ASSERT_TRUE(runPasses(1));
@@ -59,7 +59,7 @@ TEST_F(GridView, TheWavesMoveTheDotsAndTheSameFramesGiveTheSamePixels) {
 // The pan moved by a fraction of a pixel moves every dot by it before the
 // final truncation: at +0.5 nothing moves, at +1 the whole grid does.
 TEST_F(GridView, AFractionalPanIsKeptUntilTheDotIsPlotted) {
-    goToShow(2);
+    goToShow(Show::Grid);
     for (WaveSystem& s : sim.systems) s.visible = false;
     ASSERT_TRUE(runPasses(1));
     gfx::setContext(gfx::screen());

@@ -29,11 +29,11 @@ void lowerWaveNumberToTheFloor() {
 
 class Medium : public SpaceTest {
 protected:
-    static void enterShow(int show, int subshow = 0, int plane = 0) {
+    static void enterShow(Show show, int subshow = 0, int plane = 0) {
         goToShow(show);
         sim.subshow = subshow;
         sim.planeWaveOn = plane;
-        changeShow(sim.screenMode, 0);
+        changeShow(Redraw::Screen, 0);
     }
 
     // Line `line` (0..2) of the dispersive texts: the main style in yellow.
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(Medium, StarInShow3AtStartKeepsTheConfigurationsWaveNumber) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'*'}));
     EXPECT_TRUE(sim.dispersiveOn);
     EXPECT_TRUE(sim.buttonState[kButtonMedium]);
@@ -128,7 +128,7 @@ TEST_F(Medium, TheMostNegativeCoefficientRaisesKToTheCutoff) {
         int show, subshow, plane;
     } cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {2, 3, 0}, {5, 0, 1}};
     for (const auto& c : cases) {
-        enterShow(c.show, c.subshow, c.plane);
+        enterShow(showAtIndex(c.show), c.subshow, c.plane);
         sim.dispersionCoef = -1;
         toggleMedium();
         for (int i = 0; i < 150; ++i) lowerDispersion();   // 144 steps from -1, then at the limit
@@ -173,12 +173,12 @@ TEST_F(Medium, RestFrequencyOfEachWave) {
         {2, 3, 1, 1, 0.5},
     };
     for (const auto& c : cases) {
-        enterShow(c.show, c.subshow, c.plane);
+        enterShow(showAtIndex(c.show), c.subshow, c.plane);
         sim.dispersiveOn = c.dispersive;
-        applyWaveChoice(sim.currentWave, sim.componentMode, 0);
+        applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Nothing);
         EXPECT_NEAR(restFrequency(), c.frequency, 1e-12) << c.show << "." << c.subshow << " " << c.dispersive;
     }
-    enterShow(2, 3);
+    enterShow(Show::Grid, 3);
     sim.dispersiveOn = false;
     toggleMedium();
     EXPECT_TRUE(mediumLineShows("Milieu dispersif. Coef.dipersion=-1.000. Fréquence du sytème au repos=0.250", 0));
@@ -199,7 +199,7 @@ TEST_F(Medium, LeavingTheMediumGivesTheHelpAreaBackOnce) {
     chooseComponents(2);
     lowerWaveNumber();
     switchMediumOff();
-    changeShow(sim.screenMode, +1);
+    changeShow(Redraw::Screen, +1);
     EXPECT_EQ(screenPixel(10, kHelpTop + 2), sim.colours.yellow);
 }
 
@@ -217,7 +217,7 @@ TEST_F(Medium, TheWideScreenNamesTheNonDispersiveMediumUnderTheWindow) {
     ASSERT_TRUE(typeKeys({'4'}));   // a period of 2 pi
     EXPECT_TRUE(sideLineShows("Milieu non dispersif", 0));
     EXPECT_TRUE(sideLineShows("Fréquence du système au repos= 0.796", 1));
-    goToShow(3);
+    goToShow(Show::Compression);
     lowerWaveNumber();   // show 4: k·c / (2 pi), k = 1.5 pi/4 - pi/360
     EXPECT_TRUE(sideLineShows("Fréquence du système au repos= 0.931", 1));
 }
@@ -236,16 +236,16 @@ TEST_F(Medium, CommandsThatNeedTheNonDispersiveMediumSwitchItOffFirst) {
         std::function<bool()> acted;
     } cases[] = {
         {"O", [] { typeKeys({'O'}); }, [] { return sim.subshow == 1; }},
-        {"n", [] { typeKeys({'n'}); }, [] { return sim.planeWaveOn; }},
-        {"F5 on its own screen", [] { typeKeys({key::kF5}); }, [] { return sim.show == 3; }},
+        {"n", [] { typeKeys({'n'}); }, [] { return sim.planeWaveOn == true; }},
+        {"F5 on its own screen", [] { typeKeys({key::kF5}); }, [] { return sim.show == Show::Compression; }},
         {"F4", [] { typeKeys({key::kF4}); }, [] { return sim.screenMode == 3; }},
-        {"right click on F5", rightClickOnActiveScreenButton, [] { return sim.show == 1; }},
+        {"right click on F5", rightClickOnActiveScreenButton, [] { return sim.show == Show::LineCentral; }},
         {"i", [] { typeKeys({'i'}); }, [] { return sim.gridTime < 0.05; }},
         {"L", switchMediumOff, [] { return true; }},
     };
     for (const auto& c : cases) {
         restartProgram();
-        goToShow(2);
+        goToShow(Show::Grid);
         sim.dispersionCoef = -2;
         toggleMedium();
         ASSERT_TRUE(sim.dispersiveOn);
@@ -259,9 +259,9 @@ TEST_F(Medium, CommandsThatNeedTheNonDispersiveMediumSwitchItOffFirst) {
 }
 
 TEST_F(Medium, TheDispersivePlaneWaveHasAConfigurationOfItsOwn) {
-    goToShow(2);
+    goToShow(Show::Grid);
     ASSERT_TRUE(typeKeys({'n'}));
-    const int cfg = configIndex(2, kPlaneConfigSlot, 1);
+    const int cfg = configIndex(Show::Grid, kPlaneConfigSlot, 1);
     sim.configWaveNumber[cfg] = 1.5;
     sim.configAmplitude[cfg] = 0.8;
     sim.configOuterNode[cfg] = 3;
@@ -287,7 +287,7 @@ TEST_F(Medium, LoweringKNeverLeavesOmegaSquaredNegative) {
     } waves[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {2, 3, 0}, {4, 2, 0}, {5, 0, 1}};
     for (double d : coefficients) {
         for (const auto& w : waves) {
-            enterShow(w.show, w.subshow, w.plane);
+            enterShow(showAtIndex(w.show), w.subshow, w.plane);
             sim.dispersionCoef = d;
             toggleMedium();
             lowerWaveNumberToTheFloor();
@@ -302,14 +302,14 @@ TEST_F(Medium, LoweringKNeverLeavesOmegaSquaredNegative) {
 
 TEST_F(Medium, EveryCoefficientKeepsTheRootRealAtTheFloor) {
     // Configurations remembered with a k far below the cutoff of the D now in force.
-    const int shows[] = {0, 2, 3};
-    for (int show : shows) {
+    const Show shows[] = {Show::String, Show::Grid, Show::Compression};
+    for (Show show : shows) {
         enterShow(show, 0, 0);
         sim.dispersiveOn = true;
         for (int step = -160; step <= 160; ++step) {
             sim.dispersionCoef = step * 0.0625;
             sim.configWaveNumber[configIndex(show, 0, 1)] = 0.01;
-            applyWaveChoice(sim.currentWave, sim.componentMode, 0);
+            applyWaveChoice(sim.currentWave, sim.componentMode, Redraw::Nothing);
             lowerWaveNumber();
             EXPECT_GE(sim.waveNumber, sim.targetWaveNumber) << sim.dispersionCoef;
             EXPECT_GE(radicand(), 0) << sim.dispersionCoef << " in " << show;
@@ -319,7 +319,7 @@ TEST_F(Medium, EveryCoefficientKeepsTheRootRealAtTheFloor) {
 }
 
 TEST_F(Medium, ReinitialisingGivesTheDispersiveConfigurationsTheSmallestRealK) {
-    const int cfg = configIndex(4, 1, 1);
+    const int cfg = configIndex(Show::Oblique, 1, 1);
     const double strength = kStartK * kStartK * sim.configAmplitude[cfg];
     sim.dispersionCoef = -10;
     ASSERT_TRUE(typeKeys({'i'}));
@@ -327,8 +327,8 @@ TEST_F(Medium, ReinitialisingGivesTheDispersiveConfigurationsTheSmallestRealK) {
     const double k = std::sqrt(kPi * kPi / 25 + 10);
     EXPECT_DOUBLE_EQ(sim.configWaveNumber[cfg], k);
     EXPECT_DOUBLE_EQ(k * k * sim.configAmplitude[cfg], strength);
-    EXPECT_DOUBLE_EQ(sim.configWaveNumber[configIndex(0, 0, 1)], k);
-    EXPECT_DOUBLE_EQ(sim.configWaveNumber[configIndex(4, 1, 0)], 1.5 * kPi / 4);   // the other half keeps its k
+    EXPECT_DOUBLE_EQ(sim.configWaveNumber[configIndex(Show::String, 0, 1)], k);
+    EXPECT_DOUBLE_EQ(sim.configWaveNumber[configIndex(Show::Oblique, 1, 0)], 1.5 * kPi / 4);   // the other half keeps its k
 
     sim.dispersionCoef = 9;   // a D that needs a rest frequency of 2.5: (pi)² >= 9
     ASSERT_TRUE(typeKeys({'i'}));

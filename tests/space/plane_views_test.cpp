@@ -51,7 +51,7 @@ TEST(GreyLevel, HeightsAreLevelsAbout128CutToTheRamp) {
 // 128 in show 7 and in the dots' colour in show 6.
 TEST_F(PlaneView, AFlatFieldFromAboveIsARectangleOfDotsTwoPixelsApart) {
     for (int mode = 0; mode < 5; ++mode)
-        for (int show : {5, 6}) {
+        for (Show show : {Show::TopView, Show::Grey}) {
             useScreenMode(mode);
             goToShow(show);
             hideAllSystems();
@@ -59,7 +59,7 @@ TEST_F(PlaneView, AFlatFieldFromAboveIsARectangleOfDotsTwoPixelsApart) {
             const std::set<Pixel> lit = litPixels();
             ASSERT_FALSE(lit.empty());
             std::set<int> xs, ys;
-            const gfx::Colour expected = show == 6 ? sim.greyPalette[128] : sim.drawColourA;
+            const gfx::Colour expected = show == Show::Grey ? sim.greyPalette[128] : sim.drawColourA;
             int wrongColour = 0;
             for (const auto& [x, y] : lit) {
                 xs.insert(x);
@@ -83,7 +83,7 @@ TEST_F(PlaneView, AFlatFieldFromAboveIsARectangleOfDotsTwoPixelsApart) {
 // just smaller, projects onto the pixel (399, 195).
 TEST_F(PlaneView, AtEightHundredTheFlatGreyImageSpansItsRectangle) {
     useScreenMode(4);
-    goToShow(6);
+    goToShow(Show::Grey);
     hideAllSystems();
     ASSERT_TRUE(runPasses(1));
     const std::set<Pixel> lit = litPixels();
@@ -99,7 +99,7 @@ TEST_F(PlaneView, AtEightHundredTheFlatGreyImageSpansItsRectangle) {
 // on y = 195, 0.8 of its width: a dot every 4 pixels about x = 399.
 TEST_F(PlaneView, TheObliqueCentreRowIsADotEveryFourPixels) {
     useScreenMode(4);
-    goToShow(4);
+    goToShow(Show::Oblique);
     hideAllSystems();
     ASSERT_TRUE(runPasses(1));
     ASSERT_EQ(std::fmod(sim.reducedPanY - sim.wrapCentreY, sim.rowSpacing), 0);
@@ -120,7 +120,7 @@ TEST_F(PlaneView, TheObliqueCentreRowIsADotEveryFourPixels) {
 // Show 6 draws the dots of show 7 lifted by their heights: each grey dot
 // of level g, not cut to the ramp, has a dot g - 128 pixels above it.
 TEST_F(PlaneView, TheTopViewLiftsEachDotByTheHeightTheGreyImageShows) {
-    goToShow(6);
+    goToShow(Show::Grey);
     ASSERT_TRUE(runPasses(20));
     const double t = sim.gridTime;
     ASSERT_TRUE(drawAt(t));
@@ -135,7 +135,7 @@ TEST_F(PlaneView, TheTopViewLiftsEachDotByTheHeightTheGreyImageShows) {
     int lifted = 0;
     for (const auto& entry : greys) lifted += entry.second != 128;
     ASSERT_GT(lifted, 500);   // the wave is there
-    sim.show = 5;             // the same frame, seen as show 6
+    sim.show = Show::TopView;             // the same frame, seen as show 6
     ASSERT_TRUE(drawAt(t));
     const std::set<Pixel> lit = litPixels();
     int missing = 0;
@@ -150,7 +150,7 @@ TEST_F(PlaneView, TheTopViewLiftsEachDotByTheHeightTheGreyImageShows) {
 // flat field puts them.  Heights far beyond the frame in show 6 leave their
 // dots out instead of wrapping them back onto it.
 TEST_F(PlaneView, TheGreyImageIsFlatAndHugeHeightsAreClipped) {
-    for (int show : {6, 5}) {
+    for (Show show : {Show::Grey, Show::TopView}) {
         goToShow(show);
         const double t = sim.gridTime;
         ASSERT_TRUE(drawAt(t));
@@ -165,7 +165,7 @@ TEST_F(PlaneView, TheGreyImageIsFlatAndHugeHeightsAreClipped) {
         int outside = 0;
         for (const Pixel& p : waved) outside += !flat.count(p);
         EXPECT_EQ(outside, 0) << show;
-        if (show == 6) EXPECT_EQ(waved, flat);
+        if (show == Show::Grey) EXPECT_EQ(waved, flat);
         else EXPECT_LT(waved.size(), flat.size());
     }
 }
@@ -178,7 +178,7 @@ TEST_F(PlaneView, TheGreyImageIsFlatAndHugeHeightsAreClipped) {
 // fifth of a unit, apart on the grid.
 TEST_F(PlaneView, TheGreyOfADotIsItsHeightInPixels) {
     useScreenMode(4);
-    goToShow(6);
+    goToShow(Show::Grey);
     ASSERT_TRUE(typeKeys({'1', 'n', '&'}));
     sim.systems[0].visible = true;
     sim.systems[1].visible = sim.systems[2].visible = false;

@@ -13,36 +13,36 @@ TEST_F(ShowChange, WrapsOverTheSevenShows) {
         int from, delta, to, extentFactor;
     } cases[] = {{6, +1, 0, 1}, {0, -1, 6, 2}, {0, +1, 1, 2}, {1, -1, 0, 1}, {3, 0, 3, 2}};
     for (const auto& c : cases) {
-        sim.show = c.from;
-        changeShow(0, c.delta);
-        EXPECT_EQ(sim.show, c.to) << c.from << " " << c.delta;
+        sim.show = showAtIndex(c.from);
+        changeShow(Redraw::Nothing, c.delta);
+        EXPECT_EQ(sim.show, showAtIndex(c.to)) << c.from << " " << c.delta;
         EXPECT_EQ(sim.extentFactor, c.extentFactor) << c.from << " " << c.delta;
     }
 }
 
 TEST_F(ShowChange, EnteringALineShowSwitchesThePlaneWaveOff) {
-    sim.show = 5;
+    sim.show = Show::TopView;
     sim.planeWaveOn = true;
     toggleButton(kButtonPlaneWave);
-    changeShow(4, +1);
+    changeShow(Redraw::Screen, +1);
     EXPECT_TRUE(sim.planeWaveOn);
-    changeShow(4, +1);
-    EXPECT_EQ(sim.show, 0);
+    changeShow(Redraw::Screen, +1);
+    EXPECT_EQ(sim.show, Show::String);
     EXPECT_FALSE(sim.planeWaveOn);
     EXPECT_FALSE(sim.buttonState[kButtonPlaneWave]);
 }
 
 TEST_F(ShowChange, EachGroupOfShowsKeepsItsTimeStep) {
     sim.timeStepSetting = sim.timeStep = 0.02;   // as D would in show 1
-    changeShow(4, +1);                           // show 2: still a line show
+    changeShow(Redraw::Screen, +1);                           // show 2: still a line show
     EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.02);
-    changeShow(4, +1);                           // show 3
+    changeShow(Redraw::Screen, +1);                           // show 3
     EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.03);
     EXPECT_DOUBLE_EQ(sim.timeStep, 0.03);
     EXPECT_DOUBLE_EQ(sim.lineTimeStep, 0.02);
 
     sim.timeStep = 0;                            // frozen: the setting changes, the picture stays still
-    changeShow(4, -1);
+    changeShow(Redraw::Screen, -1);
     EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.02);
     EXPECT_EQ(sim.timeStep, 0);
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), timeStepReadoutText(0.02),
@@ -61,12 +61,12 @@ TEST_F(ShowChange, ARoundOfTheShowsKeepsEverySetting) {
     ASSERT_EQ(s1.plane.accelAngleDeg, 2);
     const double shift = sim.systemShiftX[1] + sim.gridPanX;
     for (int i = 0; i < 7; ++i) ASSERT_TRUE(typeKeys({key::kF5}));
-    EXPECT_EQ(sim.show, 3);
+    EXPECT_EQ(sim.show, Show::Compression);
     EXPECT_EQ(sim.systems[1].plane.velX, s1.plane.velX);
     EXPECT_EQ(sim.systems[1].plane.accelAngleDeg, s1.plane.accelAngleDeg);
     EXPECT_EQ(sim.systemShiftX[1] + sim.gridPanX, shift);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(typeKeys({key::kF5}));
-    EXPECT_EQ(sim.show, 0);
+    EXPECT_EQ(sim.show, Show::String);
     EXPECT_EQ(sim.systems[1].line.velocity, velocity);
     EXPECT_EQ(sim.markOffset, mark);
     EXPECT_EQ(sim.scrollPx, scroll);
@@ -89,11 +89,11 @@ TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
         {4, 2, 1, 1, 53},   // the dispersive plane wave keeps its subshow's slot here
     };
     for (const auto& c : cases) {
-        sim.show = (c.show + 6) % 7;
+        sim.show = showAtIndex((c.show + 6) % 7);
         sim.subshow = c.subshow;
         sim.dispersiveOn = c.dispersive;
         sim.planeWaveOn = c.plane;
-        changeShow(0, +1);
+        changeShow(Redraw::Nothing, +1);
         EXPECT_EQ(sim.waveAmplitude, 100 + c.config) << c.show;
         EXPECT_EQ(sim.waveNumber, 1 + c.config / 100.0) << c.show;
         EXPECT_EQ(sim.outerNode, 1 + c.config % 2) << c.show;
@@ -103,16 +103,16 @@ TEST_F(ShowChange, LoadsTheConfigurationOfTheShowSubshowAndMedium) {
 TEST_F(ShowChange, TheDispersiveMediumTakesItsAmplitudesFromTheSphericalAndPlaneSlots) {
     sim.dispersiveOn = true;
     sim.planeWaveOn = true;
-    sim.show = 3;
-    changeShow(0, +1);   // show 5
+    sim.show = Show::Compression;
+    changeShow(Redraw::Nothing, +1);   // show 5
     const double k = sim.configWaveNumber[4 + 35];
     EXPECT_EQ(sim.halfPeriods, sim.configOuterNode[4 + 35]);
     EXPECT_DOUBLE_EQ(sim.amplitudeY, k * sim.configAmplitude[4 + 35]);
     EXPECT_DOUBLE_EQ(sim.amplitudeX, sim.amplitudeY);
     EXPECT_DOUBLE_EQ(sim.planeAmplitudeY, k * k * 0.5 * sim.configAmplitude[4 + 28 + 35]);
 
-    sim.show = 6;
-    changeShow(0, +1);   // show 1 squares k
+    sim.show = Show::Grey;
+    changeShow(Redraw::Nothing, +1);   // show 1 squares k
     EXPECT_DOUBLE_EQ(sim.amplitudeY, k * k * sim.configAmplitude[35]);
 }
 
@@ -142,12 +142,12 @@ TEST_F(ShowChange, TakesTheAmplitudesOfTheWavesVersionInUse) {
     sim.amplitudeScaleX[0][2][3] = 2.0;
     sim.amplitudeScaleY[1][2][3] = 3.0;
     sim.drawnAmplitudeScaleY[0][2][3] = 1.5;
-    sim.show = 1;
-    changeShow(0, +1);
+    sim.show = Show::LineCentral;
+    changeShow(Redraw::Nothing, +1);
     EXPECT_DOUBLE_EQ(sim.amplitudeX, 0.5 * 2.0);
     EXPECT_DOUBLE_EQ(sim.planeAmplitudeY, 0.5 * 3.0);
     sim.ProfileTable[3] = drawnProfileY;
-    changeShow(0, 0);
+    changeShow(Redraw::Nothing, 0);
     EXPECT_DOUBLE_EQ(sim.amplitudeY, 0.5 * 1.5);
     EXPECT_DOUBLE_EQ(sim.amplitudeX, 0.5);
 }
@@ -156,9 +156,9 @@ TEST_F(ShowChange, LowersTheHalfPeriodsToWhatTheShowCanHold) {
     ASSERT_EQ(sim.halfPeriodsLimit[3], 6);   // wave 3: a period of 10 units, 125 pixels a half
     EXPECT_EQ(sim.halfPeriodsLimit[0], 31);
     sim.halfPeriods = 6;
-    changeShow(0, +1);   // show 2 spans 2·np
+    changeShow(Redraw::Nothing, +1);   // show 2 spans 2·np
     EXPECT_EQ(sim.halfPeriods, 3);
-    changeShow(0, -1);
+    changeShow(Redraw::Nothing, -1);
     EXPECT_EQ(sim.halfPeriods, 3);
 }
 
@@ -167,10 +167,10 @@ TEST_F(ShowChange, TheNodeRowFollowsTheSubshow) {
         int show, subshow, row;
     } cases[] = {{3, 1, 1}, {3, 3, 3}, {2, 3, 2}, {4, 1, 0}, {6, 2, 0}, {0, 3, 2}};
     for (const auto& c : cases) {
-        sim.show = c.show;
+        sim.show = showAtIndex(c.show);
         sim.subshow = c.subshow;
         sim.innerNode = sim.innerHalfPeriods = 1;
-        changeShow(0, 0);
+        changeShow(Redraw::Nothing, 0);
         EXPECT_EQ(sim.nodeRow, c.row) << c.show << "." << c.subshow;
         EXPECT_EQ(sim.innerNode, 0);
         EXPECT_EQ(sim.innerHalfPeriods, 0);
@@ -186,8 +186,8 @@ TEST_F(ShowChange, ShowsSixAndSevenLookFromAboveAtAFineLattice) {
         {0, 25, 0.8, std::cos(kPi / 3), std::sin(kPi / 3)},
     };
     for (const auto& c : cases) {
-        sim.show = c.show;
-        changeShow(0, 0);
+        sim.show = showAtIndex(c.show);
+        changeShow(Redraw::Nothing, 0);
         EXPECT_EQ(sim.columnSpacing, c.spacing) << c.show;
         EXPECT_EQ(sim.rowSpacing, c.spacing) << c.show;
         EXPECT_EQ(sim.columnStep, 5);
@@ -206,12 +206,12 @@ TEST_F(ShowChange, ClockTextsComeBackWhenTheGroupEnteredHasNoClocks) {
         {1, +1, 2, 0, true}, {2, -1, 0, 3, true}, {1, +1, 2, 1, false}, {0, +1, 2, 0, false}, {1, +1, 0, 0, false},
     };
     for (const auto& c : cases) {
-        sim.show = c.from;
+        sim.show = showAtIndex(c.from);
         sim.clockCount = c.lineClocks;
         sim.spaceClockCount = c.spaceClocks;
         sim.clockTimesShown = sim.clockCoordsShown = false;
         sim.buttonState[kButtonClockTimes] = sim.buttonState[kButtonClockCoords] = true;
-        changeShow(4, c.delta);
+        changeShow(Redraw::Screen, c.delta);
         EXPECT_EQ(sim.clockTimesShown, c.shownAgain) << c.from << " " << c.delta;
         EXPECT_EQ(sim.clockCoordsShown, c.shownAgain) << c.from << " " << c.delta;
         EXPECT_EQ(sim.buttonState[kButtonClockTimes], !c.shownAgain);
@@ -222,14 +222,14 @@ TEST_F(ShowChange, ClockTextsComeBackWhenTheGroupEnteredHasNoClocks) {
 TEST_F(ShowChange, RecomputesTheSelectionForTheNewShow) {
     ASSERT_TRUE(typeKeys({'E'}));   // S0 alone
     EXPECT_EQ(sim.crossReadoutMode, 0);
-    changeShow(4, +2);
+    changeShow(Redraw::Screen, +2);
     EXPECT_EQ(sim.selectedSystem, 0);
     EXPECT_EQ(sim.crossReadoutMode, 1);
 
     // With the grey frame shown and S0, S1 alone, j and J go over to the other angle.
     ASSERT_TRUE(typeKeys({'q'}));
     sim.greyStep = 1;
-    changeShow(4, 0);
+    changeShow(Redraw::Screen, 0);
     EXPECT_TRUE(sim.turnGreyAxes);
     EXPECT_EQ(sim.crossReadoutMode, 0);
 }
@@ -240,12 +240,12 @@ TEST_F(ShowChange, OnTheWidestScreenTheAngleRowsAreNamedWhateverTheCaller) {
     useScreenMode(3);
     const WindowPlace p = directionWindowPlace();
     const int x = p.x + p.width + 1, y = p.y + p.height, pitch = gfx::fontHeight(sim.styles.sideText.font) + 1;
-    goToShow(1);
-    changeShow(0, +1);
+    goToShow(Show::LineCentral);
+    changeShow(Redraw::Nothing, +1);
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl acc./Si", x, y, sim.styles.sideText));
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl vit./Si", x, y + pitch, sim.styles.sideText));
     EXPECT_TRUE(PanelTest::showsText(gfx::screen(), " agl vit./grille", x, y + 2 * pitch, sim.styles.sideText));
-    changeShow(0, -1);
+    changeShow(Redraw::Nothing, -1);
     EXPECT_EQ(PanelTest::screenArea(x, y, sim.screenWidth - x, 3 * pitch),
               std::vector<gfx::Colour>((sim.screenWidth - x) * 3 * pitch, sim.colours.veryDarkBlue));
 }

@@ -16,8 +16,8 @@ protected:
     static void useScreenMode(int mode) { PanelTest::useScreenMode(mode); }
 
     // Moves show by show, as the current F key does.
-    static void goToShow(int show) {
-        while (sim.show != show) changeShow(sim.screenMode, +1);
+    static void goToShow(Show show) {
+        while (sim.show != show) changeShow(Redraw::Screen, +1);
     }
 
     static gfx::Colour screenPixel(int x, int y) { return PanelTest::pixelOf(gfx::screen(), x, y); }

@@ -15,12 +15,12 @@ protected:
         sim.gridTime = 0.37;
     }
 
-    // Show index `show` with subshow `subshow` and the configuration values
+    // Show `show` with subshow `subshow` and the configuration values
     // they load, then this frame's values.
-    static void useShow(int show, int subshow) {
+    static void useShow(Show show, int subshow) {
         sim.subshow = subshow;
         goToShow(show);
-        changeShow(0, 0);
+        changeShow(Redraw::Nothing, 0);
         computeFrameWaveQuantities();
         prepareSpaceFrame();
     }
@@ -47,7 +47,7 @@ TEST_F(WaveField, TheNodalRadiiAreTheZerosOfTheSphericalBesselFunctions) {
 }
 
 TEST_F(WaveField, HalfATorusAwayFromACentreStaysOnItsRightAndBelowIt) {
-    useShow(2, 0);
+    useShow(Show::Grid, 0);
     sim.wrapWidth = 800;
     sim.wrapCentreX = 400;
     sim.wrapHeight = 550;
@@ -72,7 +72,7 @@ TEST_F(WaveField, TheWaveIsAbsentOutsideItsRadiusWindow) {
         int show, subshow, innerNode;
     } cases[] = {{2, 0, 0}, {2, 1, 0}, {3, 0, 0}, {3, 3, 0}, {3, 2, 1}, {2, 2, 1}};
     for (const auto& c : cases) {
-        useShow(c.show, c.subshow);
+        useShow(showAtIndex(c.show), c.subshow);
         sim.innerNode = c.innerNode;
         if (c.innerNode) sim.outerNode = 3;
         prepareSpaceFrame();
@@ -89,7 +89,7 @@ TEST_F(WaveField, TheWaveIsAbsentOutsideItsRadiusWindow) {
 }
 
 TEST_F(WaveField, TheOriginIsEvaluatedAtTheSubstituteRadius) {
-    useShow(2, 0);
+    useShow(Show::Grid, 0);
     ASSERT_EQ(sim.windowInnerRadius, 0);
     const double tau = sim.phaseSpeed * sim.gridTime;
     const ProfileSlots& f = sim.profileSlots;
@@ -98,17 +98,17 @@ TEST_F(WaveField, TheOriginIsEvaluatedAtTheSubstituteRadius) {
     EXPECT_DOUBLE_EQ(d.dx, sim.amplitudeX * (evaluateProfile(f.xOut, sim.profileWave, a) - evaluateProfile(f.xIn, sim.profileWave, b)) / 0.05);
     EXPECT_DOUBLE_EQ(d.dy, sim.amplitudeY * (evaluateProfile(f.yOut, sim.profileWave, a) - evaluateProfile(f.yIn, sim.profileWave, b)) / 0.05);
     EXPECT_TRUE(std::isfinite(d.dx) && std::isfinite(d.dy));
-    useShow(3, 0);   // the compression wave is radial: nothing at the origin
+    useShow(Show::Compression, 0);   // the compression wave is radial: nothing at the origin
     EXPECT_EQ(waveDisplacement(0, 0, 0).dx, 0);
 }
 
 TEST_F(WaveField, TheAnalyticWavesMoveAlongTheDiagonalInShow3AndUpInThePlaneViews) {
-    for (int show : {2, 4, 5, 6})
+    for (Show show : {Show::Grid, Show::Oblique, Show::TopView, Show::Grey})
         for (int subshow : {1, 2, 3}) {
             useShow(show, subshow);
             const Displacement d = waveDisplacement(0, 1.1, -0.7);
             ASSERT_NE(d.dx, 0) << show << "." << subshow;
-            EXPECT_EQ(d.dy, show == 2 ? d.dx : 0) << show << "." << subshow;
+            EXPECT_EQ(d.dy, show == Show::Grid ? d.dx : 0) << show << "." << subshow;
         }
 }
 
@@ -125,12 +125,12 @@ TEST_F(WaveField, TheCompressionShowMovesAlongTheGradient) {
     sim.dipoleSin = 0;
     for (const auto& c : cases)
         for (const auto& p : points) {
-            useShow(2, c.subshow);
+            useShow(Show::Grid, c.subshow);
             const double h = 1e-6;
             const double gx = (gridShowScalar(p[0] + h, p[1]) - gridShowScalar(p[0] - h, p[1])) / (2 * h);
             const double gy = (gridShowScalar(p[0], p[1] + h) - gridShowScalar(p[0], p[1] - h)) / (2 * h);
             const double A3 = sim.waveAmplitude, k3 = sim.waveNumber;
-            useShow(3, c.subshow);
+            useShow(Show::Compression, c.subshow);
             sim.waveAmplitude = A3;
             sim.waveNumber = k3;
             sim.outerNode = 5;
@@ -145,13 +145,13 @@ TEST_F(WaveField, TheCompressionShowMovesAlongTheGradient) {
 // ψ2 is minus the derivative along α of (Ca - Cb)/r, whose -A grad is
 // the compression show's spherical wave.
 TEST_F(WaveField, ThePulsatingDipoleIsTheSphericalWaveDifferentiatedAlongAlpha) {
-    useShow(3, 0);
+    useShow(Show::Compression, 0);
     const double A = sim.waveAmplitude, k = sim.waveNumber;
     sim.outerNode = 5;
     prepareSpaceFrame();
     const Displacement radial = waveDisplacement(0, 1.3, 0.8);
     EXPECT_NEAR(radial.dx * 0.8, radial.dy * 1.3, 1e-12);   // along (x, y)
-    useShow(2, 2);
+    useShow(Show::Grid, 2);
     sim.waveAmplitude = A;
     sim.waveNumber = k;
     sim.outerNode = 5;
@@ -162,7 +162,7 @@ TEST_F(WaveField, ThePulsatingDipoleIsTheSphericalWaveDifferentiatedAlongAlpha) 
 TEST_F(WaveField, InShow4OnlyThePulsatingDipoleFollowsTheDipoleAngle) {
     for (int subshow : {1, 2, 3}) {
         sim.dipoleCos = sim.dipoleSin = std::sqrt(0.5);
-        useShow(3, subshow);
+        useShow(Show::Compression, subshow);
         const Displacement before = waveDisplacement(0, 1.1, -0.7);
         sim.dipoleAngleDeg = 100;
         sim.dipoleCos = std::cos(100 * kPi / 180);
@@ -174,7 +174,7 @@ TEST_F(WaveField, InShow4OnlyThePulsatingDipoleFollowsTheDipoleAngle) {
 }
 
 TEST_F(WaveField, AnOutgoingOnlyWaveDropsTheIncomingPart) {
-    useShow(3, 0);
+    useShow(Show::Compression, 0);
     const double x = 1.3, y = 0.8, r = std::hypot(x, y), k = sim.waveNumber, A = sim.waveAmplitude;
     const double a = sim.phaseSpeed * sim.gridTime - r;
     sim.componentMode = 0;
@@ -183,7 +183,7 @@ TEST_F(WaveField, AnOutgoingOnlyWaveDropsTheIncomingPart) {
 }
 
 TEST_F(WaveField, WithThePlaneWaveS0CanKeepItsCentralWave) {
-    useShow(2, 0);
+    useShow(Show::Grid, 0);
     const Displacement central = waveDisplacement(0, 0.6, 0.2);
     sim.planeWaveOn = true;
     sim.centralInPlane[0] = true;
@@ -203,7 +203,7 @@ TEST_F(WaveField, WithThePlaneWaveS0CanKeepItsCentralWave) {
 }
 
 TEST_F(WaveField, ThePlaneWaveOfShow4IsLongitudinal) {
-    useShow(3, 0);
+    useShow(Show::Compression, 0);
     sim.planeWaveOn = true;
     prepareSpaceFrame();
     const Displacement d = waveDisplacement(0, 0.6, 0.2);
@@ -227,7 +227,7 @@ TEST_F(WaveField, TheFollowedRedCrossStaysOnItsPixelWhicheverWayItMoves) {
     // draw the cross's grid point must not move while the observer follows.
     for (double angle : {0.0, kPi / 2, -kPi / 2}) {
         restartProgram();
-        goToShow(2);
+        goToShow(Show::Grid);
         sim.systems[1].plane.accelAngle = angle;
         rebuildBoosts(1);
         for (int n = 0; n < 30; ++n) planeAccelerate(1);
@@ -259,7 +259,7 @@ TEST_F(WaveField, TheFollowedRedCrossStaysOnItsPixelWhicheverWayItMoves) {
 // wave at (x, y) is the wave of α = 0 at (y, -x).
 TEST_F(WaveField, OutsideShow4TheRotatingWavesTurnFromTheDipoleAngle) {
     const double points[][2] = {{1.1, -0.7}, {-2.3, 1.9}, {0.4, 3.1}};
-    for (int show : {2, 4, 5, 6})
+    for (Show show : {Show::Grid, Show::Oblique, Show::TopView, Show::Grey})
         for (int subshow : {1, 3})
             for (const auto& p : points) {
                 sim.dipoleAngleDeg = 0, sim.dipoleCos = 1, sim.dipoleSin = 0;

@@ -7,11 +7,11 @@ using WaveGroupExtent = AppTest;
 TEST_F(WaveGroupExtent, TheOtherWaveGroupShowsTheInnerLimitItLeaves) {
     // Show 3, the spherical wave, with an inner limit of one half-period.
     ASSERT_TRUE(typeKeys({key::kF5, key::kF5, '+', '+', '_'}));
-    ASSERT_EQ(sim.show, 2);
+    ASSERT_EQ(sim.show, Show::Grid);
     ASSERT_EQ(sim.innerHalfPeriods, 1);
     ASSERT_TRUE(typeKeys({'F'}));
     EXPECT_EQ(sim.innerHalfPeriods, 0);
     const std::vector<gfx::Colour> shown = panelPixels();
-    showExtent();   // what the readout says of the values now
+    drawExtentReadout();   // what the readout says of the values now
     EXPECT_EQ(panelPixels(), shown) << "np readout left at the inner limit before F";
 }

@@ -9,6 +9,12 @@
 #include "state/state.h"
 #include "gfx/gfx_memory.h"
 
+// The steps from the show in force to `show`, as changeShow counts them.
+inline int showsTo(Show show) { return showIndex(show) - showIndex(sim.show); }
+
+// A show printed as the texts number it.
+inline std::ostream& operator<<(std::ostream& os, Show s) { return os << "show " << static_cast<int>(s); }
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
