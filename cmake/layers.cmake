@@ -12,7 +12,7 @@ set(KALVOREN_HEADERS_gfx
   gfx/browser_keys.h gfx/cp437.h gfx/driver.h gfx/event_queue.h gfx/font_data.h gfx/frame_handover.h
   gfx/gfx.h gfx/gfx_memory.h gfx/keys.h gfx/layer.h gfx/window_failure.h gfx/window_scale.h)
 set(KALVOREN_HEADERS_state
-  state/clock_state.h state/counts.h state/demo_state.h state/drawing_state.h state/frame_state.h
+  state/clock_state.h state/counts.h state/demo_state.h state/drawing_state.h state/loop_state.h
   state/help_state.h state/key_code.h state/math_constants.h state/number_text.h state/panel_state.h
   state/physics_state.h state/pixel_math.h state/screen_modes.h state/shows.h state/space_state.h state/sim_state.h
   state/state.h state/button_table.h)

@@ -64,7 +64,7 @@ void drawSpaceClocks() {
     }
 }
 
-// The coloured frame, in each visible system's colour.
+// The coloured axes, in each visible system's colour.
 void drawReferenceAxes() {
     for (int i = 0; i < 3; ++i) {
         if (!sim.systems[i].visible) continue;

@@ -8,7 +8,7 @@
 // on (x, y) of the current context.
 void drawMarker(int x, int y, int kind, gfx::Colour colour);
 // Shows 3-7, into the frame after the wave field while the frame is placed:
-// the clocks, the coloured frame, the red cross on top.
+// the clocks, the coloured axes, the red cross on top.
 void drawSpaceMarkings();
 // The caption line's labels (and the credit caption), on the screen.
 void drawClockCaption();

@@ -1,8 +1,8 @@
-// The clocks and reference frames.  A clock is a point fixed in the systems'
+// The clocks and reference axes.  A clock is a point fixed in the systems'
 // own coordinates that shows a system's own time there, so that the clocks
 // of a moving system disagree with each other and with the grid.  Shows 1-2
-// carry line clocks on the systems' lines; shows 3-7 a coloured frame, single
-// clocks at the red cross and a grey frame with a row of clocks (key K).
+// carry line clocks on the systems' lines; shows 3-7 coloured axes, single
+// clocks at the red cross and grey axes with a row of clocks (key K).
 #pragma once
 
 #include <string>
@@ -37,7 +37,7 @@ void toggleLineClock();
 // origin in show 1, on both sides of it in show 2.
 void placeLineClockSet();
 
-// The coloured frame from the current wave: crosses every quarter
+// The coloured axes from the current wave: crosses every quarter
 // wavelength along both axes, or its centre alone once reduced.
 void buildAxes();
 // k with the frame placed: a clock at the red cross with upward texts; the
@@ -45,12 +45,12 @@ void buildAxes();
 void toggleSpaceClock();
 // The grey set: clocks along the grey axes from the grey origin.
 void buildGreyClocks();
-// K with the frame placed: the next step of the grey frame's cycle (placed,
+// K with the axes placed: the next step of the grey axes' cycle (placed,
 // texts horizontal, labels on the other axis, horizontal, removed); an
 // ordinary clock among them removes them all.  True when the step removed
 // every clock: the times and coordinates are then to be shown again.
 bool stepGreyAxes();
-// The coordinate text of every space clock, in the coloured or grey frame.
+// The coordinate text of every space clock, in the coloured or grey axes.
 void labelSpaceClocks();
 // z with the frame placed: reduced, then removed, while no clock is placed;
 // with a grey set, the coordinates switch between the two frames.

@@ -24,14 +24,14 @@ void drawButtonLine(const ButtonLine& line, int length, PanelPoint origin) {
 
 void drawScreenButtons(int mode) {
     gfx::setContext(gfx::screen());
-    for (int i = 0; i <= 20; ++i) drawButtonBorder(i, buttonPosition(i), sim.ButtonPanel[i].frameColour);
+    for (int i = 0; i <= 20; ++i) drawButtonBorder(i, buttonPosition(i), sim.ButtonPanel[i].borderColour);
     drawWaveButtons(sim.setOffset, sim.setOffset + 11, kButtonWave0, !isSmallScreen(mode));
     for (int i = 21; i <= 70; ++i) {
         const PanelPoint p = buttonPosition(i);
         drawButton(i, p.x, p.y);
     }
-    const int lastFramed = isSmallScreen(mode) ? 46 : 70;
-    for (int i = 21; i <= lastFramed; ++i) drawButtonBorder(i, buttonPosition(i), sim.colours.teal);
+    const int lastBordered = isSmallScreen(mode) ? 46 : 70;
+    for (int i = 21; i <= lastBordered; ++i) drawButtonBorder(i, buttonPosition(i), sim.colours.teal);
 }
 
 void drawScreenTexts(int mode) {

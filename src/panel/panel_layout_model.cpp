@@ -38,7 +38,7 @@ void placeGroups(const PanelMetrics& m) {
     const int w = m.groupWidth, h = m.groupHeight;
     for (int i = kButtonWave0; i <= kLastColumnGroup; ++i) {
         placeButton(i, (i / 3) * (w + 2), m.panelTop + 12 + (i % 3) * (h + 2), w, h, {0, 0});
-        sim.ButtonPanel[i].frameColour = i <= kButtonWave11 ? sim.colours.greyBrown : sim.colours.teal;
+        sim.ButtonPanel[i].borderColour = i <= kButtonWave11 ? sim.colours.greyBrown : sim.colours.teal;
     }
 }
 
@@ -87,7 +87,7 @@ void placeTinyButtons(const PanelMetrics& m) {
 void placeThirdSystemGroup(const PanelMetrics& m) {
     const int w = m.groupWidth;
     placeButton(kThirdSystemGroup, 7 * (w + 2), m.panelTop + 12, w, m.groupHeight, {0, 0});
-    sim.ButtonPanel[kThirdSystemGroup].frameColour = sim.colours.teal;
+    sim.ButtonPanel[kThirdSystemGroup].borderColour = sim.colours.teal;
     placeSmallButton(m, kButtonAccelerateThird, 2, m.smallRow1);
     placeSmallButton(m, kButtonDecelerateThird, 2, m.smallRow2);
     const int width = (m.smallWidth - 3) / 2 + 2;
@@ -104,7 +104,7 @@ int drawingRightColumn(const PanelMetrics& m) { return drawingLeftColumn(m) + m.
 void placeDrawingGroup(const PanelMetrics& m) {
     const int h = m.groupHeight, y1 = m.smallRow1, y2 = m.smallRow2;
     placeButton(kDrawingGroup, 4 * (m.groupWidth + 2), m.panelTop + 12, 3 * m.groupWidth + 5, 3 * h + 5, {0, 0});
-    sim.ButtonPanel[kDrawingGroup].frameColour = sim.colours.teal;
+    sim.ButtonPanel[kDrawingGroup].borderColour = sim.colours.teal;
     const int rows[6] = {y1, y2, y1 + h, y2 + h, y1 + 2 * h, y2 + 2 * h};
     for (int k = 0; k < 6; ++k) placeSmallButton(m, kButtonSecondDrawn + k, 2, rows[k]);
     const int xa = drawingLeftColumn(m), xb = drawingRightColumn(m);

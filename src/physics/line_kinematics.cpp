@@ -8,13 +8,7 @@
 void initLineSystems(bool resetStoppedAtZero) {
     const double dv = sim.baseStep;
     for (WaveSystem& s : sim.systems) {
-        s.line.velocity = 0;
-        s.line.originOffset = 0;
-        s.line.contraction = 1;
-        s.line.kPlus = 1;
-        s.line.kMinus = 1;
-        s.line.phaseMinus = 0;
-        s.line.phasePlus = 0;
+        s.line = LineMotion{};   // at rest, its origin on the grid's
         setLineStep(s, dv);
         if (resetStoppedAtZero) s.stoppedAtZero = true;
     }

@@ -25,22 +25,22 @@ double heightOf(const DotShares& shares) {
 
 // The view's constants, read once per line piece: the plot's stores may
 // alias anything, so the compiler would read them again at every dot.
-struct ViewFrame {
+struct ViewProjection {
     double centreX, centreY, scale, cos, sin, marginX, marginY;
 };
 
-ViewFrame viewFrame() {
-    return ViewFrame{sim.viewCentreX, sim.viewCentreY, sim.viewScale, sim.viewCos, sim.viewSin,
+ViewProjection viewProjection() {
+    return ViewProjection{sim.viewCentreX, sim.viewCentreY, sim.viewScale, sim.viewCos, sim.viewSin,
                      static_cast<double>(sim.wrapMarginX), static_cast<double>(sim.wrapMarginY)};
 }
 
 // The projection of the plane's column px on the row h above the centre;
 // the row of height h, flat and lifted by z.
-double projectedColumn(const ViewFrame& f, double px, double h) {
+double projectedColumn(const ViewProjection& f, double px, double h) {
     return f.centreX + f.scale * ((px - f.centreX) + h * f.cos) - f.marginX;
 }
-double flatRow(const ViewFrame& f, double h) { return f.centreY - h * f.sin * f.scale - f.marginY; }
-double liftedRow(const ViewFrame& f, double h, double z) { return f.centreY - (h * f.sin * f.scale + z) - f.marginY; }
+double flatRow(const ViewProjection& f, double h) { return f.centreY - h * f.sin * f.scale - f.marginY; }
+double liftedRow(const ViewProjection& f, double h, double z) { return f.centreY - (h * f.sin * f.scale + z) - f.marginY; }
 
 // Nothing is wrapped: the heights are unbounded near a centre, so what
 // falls outside the frame is left out; a point far beyond it is left out
@@ -50,7 +50,7 @@ bool isConvertible(double a) { return std::fabs(a) < kFarPx; }
 // Show 5, seen obliquely: each dot's column and row from its px, py and z.
 void drawObliqueDots(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
-    const ViewFrame f = viewFrame();
+    const ViewProjection f = viewProjection();
     const gfx::Colour colour = sim.drawColourA;
     for (const LatticeDot& dot : dots) {
         const double h = f.centreY - dot.py;
@@ -68,7 +68,7 @@ struct TopColumn {
     int x = -1;
 };
 
-TopColumn topColumn(const gfx::PlotTarget& t, const ViewFrame& f, double px) {
+TopColumn topColumn(const gfx::PlotTarget& t, const ViewProjection& f, double px) {
     const double a = projectedColumn(f, px, 0);
     const int x = isConvertible(a) ? static_cast<int>(a) : -1;
     return TopColumn{px, x >= t.clipX1 && x <= t.clipX2 ? x : -1};
@@ -81,7 +81,7 @@ void plotInColumn(const gfx::PlotTarget& t, const TopColumn& c, double b, gfx::C
 
 void drawTopLiftedDots(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
-    const ViewFrame f = viewFrame();
+    const ViewProjection f = viewProjection();
     const gfx::Colour colour = sim.drawColourA;
     TopColumn column;
     for (const LatticeDot& dot : dots) {
@@ -92,7 +92,7 @@ void drawTopLiftedDots(std::span<const LatticeDot> dots) {
 
 void drawGreyDots(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
-    const ViewFrame f = viewFrame();
+    const ViewProjection f = viewProjection();
     TopColumn column;
     for (const LatticeDot& dot : dots) {
         if (dot.px != column.px) column = topColumn(target, f, dot.px);

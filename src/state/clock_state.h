@@ -9,14 +9,14 @@ constexpr int kClockMarkerKind = 3;     // bits 0-1: 0 plus, 1 diagonal cross, 2
 constexpr int kClockTextsUp = 4;        // the texts are written upward, a quarter turn
 constexpr int kClockInGreySet = 32;   // the clock belongs to the set K builds along the grey axes
 constexpr int kClockOnHiddenAxis = 64;  // it lies on the axis of that set whose texts are hidden
-constexpr int kClockGreyOrigin = 128;   // it is the grey frame's origin
+constexpr int kClockGreyOrigin = 128;   // it is the grey axes' origin
 
 // Marker kinds of the frames and clocks.
 constexpr int kMarkerPlus = 0;
 constexpr int kMarkerDiagonal = 1;
 constexpr int kMarkerFork = 2;
 
-// One point of the coloured frame, in the systems' own coordinates, units.
+// One point of the coloured axes, in the systems' own coordinates, units.
 struct AxesPoint {
     double x = 0;
     double y = 0;
@@ -29,7 +29,7 @@ struct ClockMarker {
     double greyX = 0;   // position along the grey axes (clocks built by K), units
     double greyY = 0;
     int flags = 0;      // bits 0-1 marker kind, 2 texts upward, 5 in the grey set, 6 texts hidden axis, 7 grey origin
-    char label[kClockLabelSize] = {};   // its coordinates "%.2f;%.2f", in the coloured or the grey frame
+    char label[kClockLabelSize] = {};   // its coordinates "%.2f;%.2f", in the coloured or the grey axes
 };
 
 struct ClockState {
@@ -46,12 +46,12 @@ struct ClockState {
     int spaceClockCount = 0;         // clocks placed in shows 3-7
     ClockMarker spaceClocks[kMaxClocks] = {};  // those clocks
     bool axesShown = false;          // the coloured axes are placed (k or K in shows 3-7)
-    int greyStep = 0;                // step 0..4 of the K cycle; the grey frame is shown while it is not 0
+    int greyStep = 0;                // step 0..4 of the K cycle; the grey axes are shown while it is not 0
     bool axesReduced = false;        // the coloured axes are reduced to their centre (z)
     AxesPoint axesPoints[kMaxClocks] = {};  // the coloured axes' crosses
     int axesPointKinds[kMaxClocks] = {};     // marker kind of each point
     int axesPointCount = 0;         // points of the frame in use
-    bool greyCoordsOn = false;            // clock coordinates are given in the grey frame's axes (z)
+    bool greyCoordsOn = false;            // clock coordinates are given along the grey axes (z)
 
     // ---- the clock caption line under the animation area, placed by every screen set-up
     // written by: the model's clock caption placement, run by the screen set-up

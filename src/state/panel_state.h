@@ -27,7 +27,7 @@ struct Button {
     int y;                        // top edge, the same way
     int lineCount;                // used entries of lines
     ButtonLine lines[kMaxButtonLines];
-    gfx::Colour frameColour;      // the 21 group buttons 0..20 only
+    gfx::Colour borderColour;      // the 21 group buttons 0..20 only
 };
 
 struct PanelState {

@@ -147,7 +147,7 @@ struct PhysicsState {
     double greyAxesCos = 1;      // cos(greyAxesAngle)
     double greyAxesSin = 0;      // sin(greyAxesAngle)
     int greyAxesAngleDeg = 0;    // greyAxesAngle in whole degrees
-    double greyOriginX = 0;      // where the grey frame was placed, units
+    double greyOriginX = 0;      // where the grey axes were placed, units
     double greyOriginY = 0;      // units
     double angleSnap = kPi / (2 * 180);  // tolerance for snapping an acceleration direction, rad
 

@@ -12,7 +12,7 @@
 #include "state/counts.h"
 #include "state/demo_state.h"
 #include "state/drawing_state.h"
-#include "state/frame_state.h"
+#include "state/loop_state.h"
 #include "state/help_state.h"
 #include "state/key_code.h"
 #include "state/panel_state.h"
@@ -21,7 +21,7 @@
 #include "state/shows.h"
 #include "state/space_state.h"
 
-struct SimState : FrameState, PhysicsState, SpaceState, PanelState, ClockState, DrawingState, DemoState,
+struct SimState : LoopState, PhysicsState, SpaceState, PanelState, ClockState, DrawingState, DemoState,
                   HelpState {};
 
 // The one instance, read only: a view binds it once at file scope as

@@ -1,4 +1,4 @@
-// The coloured frame, the single clocks and the grey set of shows 3-7.
+// The coloured axes, the single clocks and the grey set of shows 3-7.
 #include "clock_fixture.h"
 
 #include <vector>
@@ -130,7 +130,7 @@ TEST_F(SpaceClocks, KOnTheRedCrossPlacesTurnsAndRemovesAClockKeptInOrder) {
 }
 
 TEST_F(SpaceClocks, SixKPressesRunTheGreyCycleAndStartItAgain) {
-    press('K');   // the coloured frame first
+    press('K');   // the coloured axes first
     ASSERT_TRUE(sim.axesShown);
     ASSERT_EQ(sim.spaceClockCount, 0);
     // First clock of -x, origin, end of +y, end of +x.

@@ -122,7 +122,7 @@ TEST_F(DirectionWindow, AfterAShowChangeTheHintShowsTheAngleNowTurned) {
     ASSERT_TRUE(typeKeys({'E', 'q'}));
     sim.axesShown = true;
     sim.greyStep = 1;
-    changeShow(Redraw::Screen, 0);   // S0 and S1 with the grey frame: the grey axes now
+    changeShow(Redraw::Screen, 0);   // S0 and S1 with the grey axes: the grey axes now
     ASSERT_TRUE(sim.turnGreyAxes);
     EXPECT_TRUE(windowShows("j,J,angle grey ox", 5, 10, sim.styles.captionPanelText));
 }

@@ -226,7 +226,7 @@ TEST_F(ShowChange, RecomputesTheSelectionForTheNewShow) {
     EXPECT_EQ(sim.selectedSystem, 0);
     EXPECT_EQ(sim.crossReadoutMode, 1);
 
-    // With the grey frame shown and S0, S1 alone, j and J go over to the other angle.
+    // With the grey axes shown and S0, S1 alone, j and J go over to the other angle.
     ASSERT_TRUE(typeKeys({'q'}));
     sim.greyStep = 1;
     changeShow(Redraw::Screen, 0);

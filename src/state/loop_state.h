@@ -1,4 +1,4 @@
-// Fields of the application frame: the main loop and its timing, the
+// Fields of the application: the main loop and its timing, the
 // screens, their palette and text styles.
 #pragma once
 
@@ -50,7 +50,7 @@ struct TextStyles {
 
 constexpr double kMinTimeStep = 0.0001;   // the smallest dt that d and a screen change leave, time units
 
-struct FrameState {
+struct LoopState {
     // ---- the main loop
     // written by: the main loop of the app (currentKey, gridTime, lastAdvanceMicros, lastEvent),
     // the start-up, the app's time commands (D d W w p P), the show change and o and i of the
