@@ -1,5 +1,7 @@
 // The automatic show, which plays the program by its script of keys until
 // the space bar, and the standard set-up that then runs one key per pass.
+// In the code the automatic show is called the demo (demoRunning,
+// stepDemo, kDemoScript), so that "show" names the seven scenes only.
 #pragma once
 
 #include <ctime>
