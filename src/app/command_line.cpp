@@ -49,7 +49,7 @@ std::string helpText() {
            "                 choice: x11, wayland, KMSDRM\n"
            "\n"
            "Keys: every button of the panel is labelled with its key, and a click runs\n"
-           "the same command.  The help area under the panel explains them (PgUp and\n"
+           "the same command.  The window's help area explains them (PgUp and\n"
            "PgDn scroll it); the manual page lists them all: man kalvoren.\n"
            "The space bar stops the automatic show; Esc, then y, ends the program.\n";
 }
