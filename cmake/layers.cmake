@@ -25,7 +25,7 @@ set(KALVOREN_HEADERS_commands
   physics/commands.h space/commands.h panel/clock_commands.h panel/drawing_commands.h
   panel/help_commands.h panel/button_commands.h)
 set(KALVOREN_HEADERS_app
-  app/app.h app/automatic_show.h app/demo_script.h app/drawing_tool.h)
+  app/app.h app/automatic_show.h app/command_line.h app/demo_script.h app/drawing_tool.h)
 
 # Headers kept out of one layer's folder although they belong to a layer
 # below it (KALVOREN_HIDDEN_FROM_<layer>).  The views read the state through

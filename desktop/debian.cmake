@@ -4,7 +4,7 @@
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalvoren)
-set(CPACK_PACKAGE_VERSION 11.7.2b)
+set(CPACK_PACKAGE_VERSION ${KALVOREN_VERSION})
 set(CPACK_PACKAGE_VENDOR "KALVOREN")
 set(CPACK_PACKAGE_CONTACT "KALVOREN maintainers <kalvoren@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "waves and special relativity, animated")

@@ -1,4 +1,4 @@
 // KALVOREN: a standing wave put at speed by the Lorentz change of variables.
-#include "app/app.h"
+#include "app/command_line.h"
 
-int main() { return runProgram(); }
+int main(int argc, char* argv[]) { return runCommandLine(argc, argv); }

@@ -19,5 +19,5 @@ for word in GRX20DRV memory GRX20SCALE "EXIT STATUS" '"Exit ? (y/n)"'; do
 done
 # Each exit status is a tagged paragraph of its own.
 status_section=$(awk '/^\.SH/ { inStatus = ($0 ~ /EXIT STATUS/) } inStatus && previous == ".TP" { print } { previous = $0 }' "$page")
-[ "$(printf '%s\n' "$status_section" | tr '\n' ' ')" = ".B 0 .B 1 " ] || fail "exit statuses listed: $status_section"
+[ "$(printf '%s\n' "$status_section" | tr '\n' ' ')" = ".B 0 .B 1 .B 2 " ] || fail "exit statuses listed: $status_section"
 echo "man page test passed"

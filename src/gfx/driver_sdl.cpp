@@ -277,6 +277,32 @@ void announceLost() {
     shared.changed.notify_all();
 }
 
+// libwayland writes an error of its own on the error stream when it has no
+// runtime folder to find a compositor's socket in, and without one (or an
+// absolute WAYLAND_DISPLAY) Wayland cannot be reached: SDL is then given
+// its other video drivers, unless the user chose one in SDL_VIDEODRIVER.
+void skipUnreachableWayland() {
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr || (runtimeFolder != nullptr && runtimeFolder[0] != '\0') ||
+        (wayland != nullptr && wayland[0] == '/'))
+        return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string driver = SDL_GetVideoDriver(i);
+        if (driver == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// Why no window can show: no display named, or the one named out of reach.
+std::string noDisplayReason() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') return "no display (is DISPLAY set?)";
+    return std::string("the display ") + display + " cannot be reached";
+}
+
 bool openWindow(WindowView& view, int width, int height) {
     // A hint is refused only when the user's environment sets it otherwise,
     // which is the user's choice and no failure: its result is not checked.
@@ -284,26 +310,27 @@ bool openWindow(WindowView& view, int width, int height) {
     // The plain framebuffer of the window system: an accelerated one would
     // make SDL recreate the window for OpenGL once it is already shown.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    skipUnreachableWayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "graphics: could not open a window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "kalvoren: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
     // SDL falls back to drivers that show nothing when there is no display.
     const char* video = SDL_GetCurrentVideoDriver();
     if (video == nullptr || std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0) {
-        std::fprintf(stderr, "graphics: could not open a window: no display\n");
+        std::fprintf(stderr, "kalvoren: cannot open a window: %s\n", noDisplayReason().c_str());
         SDL_Quit();
         return false;
     }
     view.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * view.scale, height * view.scale,
                                    SDL_WINDOW_SHOWN);
     if (view.window == nullptr) {
-        std::fprintf(stderr, "graphics: could not open a window of %d x %d: %s\n", width, height, SDL_GetError());
+        std::fprintf(stderr, "kalvoren: cannot open a window of %d x %d: %s\n", width, height, SDL_GetError());
         SDL_Quit();
         return false;
     }
     if (!makeIndexedSurface(view, width, height)) {
-        std::fprintf(stderr, "graphics: could not open a window of %d x %d: %s\n", width, height, SDL_GetError());
+        std::fprintf(stderr, "kalvoren: cannot open a window of %d x %d: %s\n", width, height, SDL_GetError());
         SDL_DestroyWindow(view.window);
         SDL_Quit();
         return false;

@@ -14,7 +14,7 @@ status=$?
 message=$(cat "/tmp/probe-nodisplay.$$")
 rm -f "/tmp/probe-nodisplay.$$"
 [ "$status" != "0" ] || fail "no display, yet status 0"
-case "$message" in *"could not open a window"*) ;; *) fail "no display, and the message was '$message'" ;; esac
+case "$message" in *"cannot open a window: no display"*) ;; *) fail "no display, and the message was '$message'" ;; esac
 
 start_xvfb
 

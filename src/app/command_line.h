@@ -1,0 +1,28 @@
+// The command line: the program takes no arguments but --help and --version.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the arguments ask for.
+enum class CommandLineRequest { Run, Help, Version, Refuse };
+
+struct CommandLineChoice {
+    CommandLineRequest request = CommandLineRequest::Run;
+    std::string refusal;  // Refuse: the one-line error, without its newline
+};
+
+// The status of a command line that is refused, as usual for a wrong usage.
+constexpr int kUsageErrorStatus = 2;
+
+// The arguments after the program's name.  An unknown option or any other
+// argument is refused, the first one named; otherwise --help is taken
+// before --version.
+CommandLineChoice parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string helpText();     // usage, the environment and where the keys are explained
+std::string versionText();  // the program's name and version, one line
+
+// Prints the help, the version or the refusal, or runs the program; the
+// exit status.
+int runCommandLine(int argc, char* argv[]);
