@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs the build tree into a fresh prefix and checks what a desktop gets:
-# the program, the notices of its embedded glyphs, the launcher entry, the
-# icon at every size of the hicolor theme, and a manual page that man reads.
+# the program, the notices of its embedded glyphs and its copyright file,
+# the launcher entry and the AppStream metainfo, the icon at every size of
+# the hicolor theme, and a manual page that man reads.
 set -u
 build=$1
 notice=$2
@@ -17,13 +18,21 @@ out=$(cmake --install "$build" --prefix "$prefix" 2>&1) || fail "cmake --install
 [ -f "$prefix/bin/kalvoren" ] && [ -x "$prefix/bin/kalvoren" ] || fail "no executable bin/kalvoren in the install tree"
 [ -f "$prefix/share/doc/kalvoren/NOTICE" ] || fail "no share/doc/kalvoren/NOTICE in the install tree"
 cmp -s "$prefix/share/doc/kalvoren/NOTICE" "$notice" || fail "the installed NOTICE differs from the repository's"
+copyright="$prefix/share/doc/kalvoren/copyright"
+[ "$(head -n1 "$copyright" 2>/dev/null)" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "share/doc/kalvoren/copyright is not a machine-readable copyright file"
+# The Debian package's own files stay out of a plain install.
+for file in share/doc/kalvoren/changelog.Debian.gz share/lintian/overrides/kalvoren; do
+    [ ! -e "$prefix/$file" ] || fail "a plain install holds the package's $file"
+done
+[ -f "$prefix/share/metainfo/org.example.kalvoren.metainfo.xml" ] || fail "no share/metainfo/org.example.kalvoren.metainfo.xml"
 
 # The launcher entry: the lines a menu reads, each exactly once.
 entry="$prefix/share/applications/kalvoren.desktop"
 [ -f "$entry" ] || fail "no share/applications/kalvoren.desktop"
 [ "$(head -n1 "$entry")" = "[Desktop Entry]" ] || fail "the entry does not start with [Desktop Entry]"
 for line in "Type=Application" "Name=KALVOREN" "Exec=kalvoren" "Icon=kalvoren" "Terminal=false" \
-        "Categories=Education;Science;Physics;"; do
+        "Categories=Education;Physics;"; do
     [ "$(grep -cFx "$line" "$entry")" = "1" ] || fail "the entry lacks the line '$line'"
 done
 for key in "Comment" "Comment\[fr\]"; do
