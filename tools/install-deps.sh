@@ -7,6 +7,7 @@ set -eu
 packages="cmake make g++ pkg-config libsdl2-dev zlib1g-dev libx11-dev
   libgtest-dev libbenchmark-dev console-setup-linux xfonts-base
   xvfb xdotool x11-utils imagemagick dpkg-dev man-db
+  lintian appstream desktop-file-utils
   emscripten chromium"
 # npm comes with some builds of node itself: Debian's package only without one.
 command -v npm > /dev/null 2>&1 || packages="$packages npm"

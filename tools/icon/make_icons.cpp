@@ -1,7 +1,8 @@
-// Makes the program's icon from its own picture: starts the program on the
-// memory driver, lets it draw a frame of a wave, and writes the square of
-// the animation area that holds the wave as kalvoren-SIZE.png at the usual
-// icon sizes.
+// Makes the program's icon: starts the program on the memory driver, lets
+// it draw a frame of a wave, and writes the square of the animation area
+// that holds the wave as kalvoren-SIZE.png at the usual icon sizes above
+// 32 pixels; the small sizes, where that picture would be a blur, get a
+// bold wave drawn for their size (wave_icon.h).
 //   make_icons OUTPUT_DIRECTORY KEY...
 // Each KEY (a decimal key code) is run through the program before the
 // frame is taken, to choose the show.
@@ -14,6 +15,7 @@
 #include "gfx/gfx_memory.h"
 #include "shrink.h"
 #include "state/state.h"
+#include "wave_icon.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
     const Square square = drawnSquare();
     const RgbPicture frame = readScreen(square.x, square.y, square.side, square.side);
     for (int size : kIconSizes) {
-        gfx::Context* icon = shrinkToContext(frame, size);
+        gfx::Context* icon = size <= kLargestDrawnIcon ? drawWaveIcon(size) : shrinkToContext(frame, size);
         const std::string path = std::string(argv[1]) + "/kalvoren-" + std::to_string(size) + ".png";
         const bool written = gfx::memory::writePng(icon, path.c_str());
         gfx::destroyContext(icon);
