@@ -40,15 +40,19 @@ run_installer() {
 }
 
 # has TEXT WORDS...: every word in TEXT; lacks TEXT WORDS...: none of them.
+# TEXT's lines and runs of blanks become single spaces.
+spaced() {
+    echo " $(echo "$1" | tr -s '[:space:]' ' ') "
+}
 has() {
-    text=" $(echo $1) "
+    text=$(spaced "$1")
     shift
     for word in "$@"; do
         case $text in *" $word "*) ;; *) fail "'$word' missing from: $text" ;; esac
     done
 }
 lacks() {
-    text=" $(echo $1) "
+    text=$(spaced "$1")
     shift
     for word in "$@"; do
         case $text in *" $word "*) fail "'$word' in: $text" ;; esac
@@ -100,7 +104,9 @@ has "$line" $run_packages
 
 # Nothing missing: nothing printed, nothing run, even without root.
 run_installer 1000 no all test
-[ "$status" = 0 ] && [ -z "$out" ] && [ -z "$calls" ] || fail "all installed: status $status: $out $calls"
+if [ "$status" != 0 ] || [ -n "$out" ] || [ -n "$calls" ]; then
+    fail "all installed: status $status: $out $calls"
+fi
 
 # A job it does not know, or none: the usage, status 2.
 for args in deploy --dry-run ""; do
