@@ -1,23 +1,43 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing need,
-# and only those that are missing, then the browser test's node modules
-# (tests/web).  Uses sudo when not run as root.
+# Installs the Debian packages that one job needs, only those missing:
+#   run   build and run the desktop program    tools/packages/run.txt
+#   web   the same, and the browser build       + web.txt
+#   test  all of these, and the test tools      + test.txt, then the
+#         browser test's node modules (tests/web)
+# As root it runs apt-get; as a user, through sudo when there is one, else
+# it prints the apt-get line to run as root and stops with status 1.
+# With --dry-run it prints that line and installs nothing.
 set -eu
-
-packages="cmake make g++ pkg-config libsdl2-dev zlib1g-dev libx11-dev
-  libgtest-dev libbenchmark-dev console-setup-linux xfonts-base
-  xvfb xdotool x11-utils imagemagick dpkg-dev man-db
-  lintian appstream desktop-file-utils
-  emscripten chromium"
-# npm comes with some builds of node itself: Debian's package only without one.
-command -v npm > /dev/null 2>&1 || packages="$packages npm"
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# The modules the lock file names, unless they are there already.
-install_node_modules() {
-  [ -d "$root/tests/web/node_modules/puppeteer-core" ] && return 0
-  (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+usage() {
+  echo "usage: $0 [--dry-run] run|web|test" >&2
+  exit 2
 }
+
+dry_run=false
+if [ "${1:-}" = "--dry-run" ]; then
+  dry_run=true
+  shift
+fi
+[ $# -eq 1 ] || usage
+job=$1
+case $job in
+  run) lists="run" ;;
+  web) lists="run web" ;;
+  test) lists="run web test" ;;
+  *) usage ;;
+esac
+
+# The package names of a list: one a line, comments after a #.
+packages=""
+for list in $lists; do
+  packages="$packages $(sed 's/#.*//' "$root/tools/packages/$list.txt")"
+done
+# npm comes with some builds of node itself: Debian's package only without one.
+if [ "$job" = test ] && ! command -v npm > /dev/null 2>&1; then
+  packages="$packages npm"
+fi
 
 missing=""
 for p in $packages; do
@@ -25,19 +45,36 @@ for p in $packages; do
     missing="$missing $p"
   fi
 done
-if [ -z "$missing" ]; then
-  install_node_modules
-  exit 0
+
+install_line="apt-get install -y --no-install-recommends$missing"
+# As root, or through sudo; without either, the line to run as root.
+install_missing() {
+  if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+  elif command -v sudo > /dev/null 2>&1; then
+    as_root="sudo"
+  else
+    echo "$0: missing Debian packages and no sudo; as root, run:" >&2
+    echo "$install_line" >&2
+    exit 1
+  fi
+  echo "Installing:$missing"
+  $as_root apt-get update -qq
+  # shellcheck disable=SC2086
+  $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
+
+if [ -n "$missing" ] && $dry_run; then
+  echo "$install_line"
+elif [ -n "$missing" ]; then
+  install_missing
 fi
 
-echo "Installing:$missing"
-if [ "$(id -u)" -eq 0 ]; then
-  as_root=""
-else
-  as_root="sudo"
+# The modules the browser test's lock file names, unless they are there already.
+if [ "$job" = test ] && [ ! -d "$root/tests/web/node_modules/puppeteer-core" ]; then
+  if $dry_run; then
+    echo "cd tests/web && npm ci"
+  else
+    (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
 fi
-export DEBIAN_FRONTEND=noninteractive
-$as_root apt-get update -qq
-# shellcheck disable=SC2086
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
-install_node_modules
