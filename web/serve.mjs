@@ -1,6 +1,7 @@
 // Serves a folder of the browser build on 127.0.0.1, on the port given (0:
 // any free one).  Run alone (make web-run) it prints the address and serves
-// until stopped; the browser test imports serveFolder and closes it itself.
+// until stopped, or says the port is taken and ends with status 1; the
+// browser test imports serveFolder and closes it itself.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
@@ -38,6 +39,12 @@ export function serveFolder(folder, port = 0) {
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const folder = process.argv[2] ?? 'build-web';
   const port = Number(process.argv[3] ?? 8080);
-  const { address } = await serveFolder(folder, port);
-  console.log(`KALVOREN in a web browser: open ${address} (Ctrl+C stops the server)`);
+  try {
+    const { address } = await serveFolder(folder, port);
+    console.log(`KALVOREN in a web browser: open ${address} (Ctrl+C stops the server)`);
+  } catch (error) {
+    if (error.code !== 'EADDRINUSE') throw error;
+    console.error(`kalvoren: port ${port} of 127.0.0.1 is in use; pick another one: make web-run WEB_PORT=${port + 1}`);
+    process.exit(1);
+  }
 }

@@ -8,7 +8,8 @@ if(NOT KALVOREN_FONT_DATA_CPP OR NOT EXISTS "${KALVOREN_FONT_DATA_CPP}")
   message(FATAL_ERROR "KALVOREN_FONT_DATA_CPP must name the generated font_data.cpp (see tools/build-web.sh)")
 endif()
 
-# The program as kalvoren.js and kalvoren.wasm beside our own page.  The
+# The program as kalvoren.js and kalvoren.wasm beside our own page, which
+# holds the program's help text (web/help_page.cmake).  The
 # main loop keeps its shape: the layer's sleeps and presents suspend it
 # (Asyncify) so that the page can repaint and take the input.  Emscripten
 # writes no page itself (its HTML minifier is not in Debian's package).
@@ -18,6 +19,8 @@ function(kalvoren_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=web)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:${target}>/index.html
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/index.html
+      -DHELP_SOURCE=${PROJECT_SOURCE_DIR}/src/panel/help_text.cpp
+      -DOUTPUT=$<TARGET_FILE_DIR:${target}>/index.html -P ${PROJECT_SOURCE_DIR}/web/help_page.cmake
     VERBATIM)
 endfunction()

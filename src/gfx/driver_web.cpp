@@ -41,9 +41,12 @@ EM_JS(void, listenToPage, (), {
     const input = [];
     Module.kalvorenInput = input;
     const canvas = Module.canvas;
+    // The page may show the canvas larger than its pixels: a point of the
+    // page maps back to the canvas pixel under it.
     const at = (e) => {
         const box = canvas.getBoundingClientRect();
-        return [Math.floor(e.clientX - box.left), Math.floor(e.clientY - box.top)];
+        return [Math.floor((e.clientX - box.left) * canvas.width / box.width),
+                Math.floor((e.clientY - box.top) * canvas.height / box.height)];
     };
     const mods = (e) => [e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, e.altKey ? 1 : 0, e.metaKey ? 1 : 0];
     window.addEventListener('keydown', (e) => {
@@ -70,10 +73,16 @@ EM_JS(int, takePageInput, (int* numbers, char* keyText, int keyCapacity), {
     return 1;
 });
 
+// The canvas's pixels; the page's fitCanvas, when it has one, chooses how
+// large it is shown, else one page pixel a canvas pixel.
 EM_JS(void, sizeCanvas, (int width, int height), {
     const canvas = Module.canvas;
     canvas.width = width;
     canvas.height = height;
+    if (Module.fitCanvas) {
+        Module.fitCanvas();
+        return;
+    }
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
 });

@@ -1,13 +1,15 @@
 // The browser build played in headless Chromium, as a user would: the
-// canvas and its pixels, the keys, a panel click, the screen modes and the
-// exit.  One frame is compared pixel for pixel with the memory driver's
+// canvas and its pixels, the keys, a panel click, the canvas's scale to the
+// browser window, the help section, the screen modes and the exit; and the
+// server's answer to a port already taken.  One frame is compared pixel for pixel with the memory driver's
 // after the same keys.  Everything stops by itself: the server and the
 // browser are closed at the end, and a deadline ends the whole test.
 //   node browser_test.mjs PAGE_FOLDER REFERENCE_FRAME_PROGRAM
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../web/serve.mjs';
@@ -24,6 +26,8 @@ const kPlusW = { x: 466, y: 459 };
 const kDelayReadout = { x: 512, y: 461, width: 32, height: 16 };
 const kBanner = { x: 0, y: 536, width: 634, height: 16 };   // the help area's first line
 const kDelayResetPresses = 100;   // w this often brings any held +W back to dly 0
+const kServer = join(dirname(fileURLToPath(import.meta.url)), '../../web/serve.mjs');
+const kHelpLines = 254;
 
 // The keys after which the canvas must show the memory driver's frame:
 // the space bar (the standard state), p (freeze) and o (time back to 0).
@@ -84,6 +88,27 @@ function redPixels(page, r) {
 }
 
 const canvasSize = (page) => page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
+// The size the canvas is shown at, in page pixels.
+const shownSize = (page) => page.evaluate(() => {
+    const box = Module.canvas.getBoundingClientRect();
+    return `${box.width}x${box.height}`;
+});
+
+// The page point over canvas pixel p, wherever and however large the page
+// shows the canvas.
+function pagePoint(page, p) {
+    return page.evaluate(({ x, y }) => {
+        const c = Module.canvas;
+        const box = c.getBoundingClientRect();
+        const factor = box.width / c.width;
+        return { x: box.left + (x + 0.5) * factor, y: box.top + (y + 0.5) * factor };
+    }, p);
+}
+
+async function clickCanvas(page, p) {
+    const at = await pagePoint(page, p);
+    await page.mouse.click(at.x, at.y);
+}
 const frames = (page) => page.evaluate(() => Module.kalvorenFrames || 0);
 
 // The memory driver's frame after the keys, as RGB bytes.
@@ -150,7 +175,7 @@ async function frameAgreesWithTheMemoryDriver(page) {
 
 async function aClickDoesWhatItsKeyDoes(page) {
     const before = await regionSignature(page, kDelayReadout);
-    await page.mouse.click(kPlusW.x, kPlusW.y);
+    await clickCanvas(page, kPlusW);
     check(await eventually(async () => (await regionSignature(page, kDelayReadout)) !== before), 'a click on +W changes the dly readout');
     const afterClick = await regionSignature(page, kDelayReadout);
     await page.keyboard.press('w');
@@ -159,7 +184,8 @@ async function aClickDoesWhatItsKeyDoes(page) {
     check(await eventually(async () => (await regionSignature(page, kDelayReadout)) === afterClick), 'W shows what the click on +W showed');
     await page.keyboard.press('w');
     // +W repeats while held: the readout passes the one click's value.
-    await page.mouse.move(kPlusW.x, kPlusW.y);
+    const plusW = await pagePoint(page, kPlusW);
+    await page.mouse.move(plusW.x, plusW.y);
     await page.mouse.down();
     await sleep(1500);
     await page.mouse.up();
@@ -190,6 +216,44 @@ async function f5DoesNotReload(page) {
     check((await frames(page)) > before, 'the program goes on after F5');
 }
 
+// At 1100 x 800 the 800 x 600 canvas fits once; at 1700 x 1300 twice, each
+// pixel a crisp 2 x 2 square, and a click still lands on +W.
+async function canvasFitsTheWindow(page) {
+    check((await shownSize(page)) === '800x600', `in 1100x800 the canvas is shown at 800x600 (${await shownSize(page)})`);
+    check(await page.evaluate(() => getComputedStyle(Module.canvas).imageRendering === 'pixelated'), 'the canvas is not smoothed');
+    await page.setViewport({ width: 1700, height: 1300 });
+    check(await eventually(async () => (await shownSize(page)) === '1600x1200'), `in 1700x1300 the canvas is shown at 1600x1200 (${await shownSize(page)})`);
+    check(await changesBy(page, kDelayReadout, () => clickCanvas(page, kPlusW)), 'on the doubled canvas a click on +W changes the dly readout');
+    await page.keyboard.press('w');
+}
+
+// Below the canvas, the help text the program scrolls, all of it, as text
+// the browser's search finds.
+async function helpFollowsTheCanvas(page) {
+    const help = await page.evaluate(() => {
+        const section = document.getElementById('help');
+        const text = section.querySelector('pre').textContent;
+        return {
+            lines: text.replace(/\n$/, '').split('\n'),
+            below: section.getBoundingClientRect().top >= Module.canvas.getBoundingClientRect().bottom,
+            found: window.find('la composante sortante'),
+        };
+    });
+    check(help.lines.length === kHelpLines, `the help section has the ${kHelpLines} lines of the help text (${help.lines.length})`);
+    check(help.lines[0].startsWith('Version 11.7.2b') && help.lines.at(-1) === "Fin du texte d'aide.", 'from its first line to its last');
+    check(help.below, 'the help section is below the canvas');
+    check(help.found, "the browser's search finds a word of the help");
+    await page.evaluate(() => window.getSelection().removeAllRanges());
+    await page.evaluate(() => Module.canvas.focus());
+}
+
+// The server on a port already taken says which and how to choose another.
+function busyPortIsNamed(port) {
+    const run = spawnSync('node', [kServer, pageFolder, String(port)], { encoding: 'utf8', timeout: 10000 });
+    check(run.status === 1, `a second server on port ${port} ends with status 1 (${run.status})`);
+    check(run.stderr.includes(`port ${port}`) && run.stderr.includes('WEB_PORT='), `it names the port and WEB_PORT (${run.stderr.trim()})`);
+}
+
 async function f4Gives1024x768(page) {
     await page.keyboard.press('F4');
     check(await eventually(async () => (await canvasSize(page)) === '1024x768'), `F4 gives a 1024x768 canvas (${await canvasSize(page)})`);
@@ -214,6 +278,9 @@ async function main() {
     });
     const page = await browser.newPage();
     page.on('pageerror', (error) => check(false, `no error on the page (${error.message})`));
+    page.on('response', (response) => {
+        if (response.status() >= 400) check(false, `no missing file (${response.status()} for ${response.url()})`);
+    });
     await page.setViewport({ width: 1100, height: 800 });
     await page.goto(served.address, { waitUntil: 'load', timeout: kWaitMs * 2 });
     await startsIn800x600(page);
@@ -221,6 +288,9 @@ async function main() {
     await frameAgreesWithTheMemoryDriver(page);
     await aClickDoesWhatItsKeyDoes(page);
     await f5DoesNotReload(page);
+    await canvasFitsTheWindow(page);
+    await helpFollowsTheCanvas(page);
+    busyPortIsNamed(new URL(served.address).port);
     await f4Gives1024x768(page);
     await escThenYEnds(page);
 }

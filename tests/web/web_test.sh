@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the program for the browser into the folder given, then plays it in
 # headless Chromium (browser_test.mjs), comparing one frame with the memory
-# driver's (the reference_frame program given).
+# driver's (written by the make_screenshot program given).
 set -eu
 page_dir=$1
 reference_frame=$2

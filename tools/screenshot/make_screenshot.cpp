@@ -1,7 +1,10 @@
-// The program on the memory driver after the keys given, as the browser
-// test plays them: writes the screen through the palette as a binary PPM,
-// the frame the page's canvas must show after the same keys.
-//   reference_frame OUTPUT.ppm KEYCODE...
+// The program's own picture after the keys given: starts the program on
+// the memory driver, plays the keys, and writes the whole screen through
+// the palette, as a PNG (the README's screenshot) or, for a name ending in
+// .ppm, as a binary PPM (the frame the browser test's canvas must show
+// after the same keys).
+//   make_screenshot OUTPUT.png|OUTPUT.ppm KEYCODE...
+// Each KEYCODE is a decimal command code (32 the space bar, 328 Up).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,14 +16,14 @@
 
 namespace {
 
-constexpr int kPassesPerKey = 5;          // the browser test waits for many more
-constexpr int kMaxSetupPasses = 100000;   // a set-up script ends well before
+constexpr int kPassesPerKey = 20;         // passes that let a command's picture settle
+constexpr int kMaxSetupPasses = 100000;   // the standard set-up ends well before
 
 void runPasses(int count) {
     for (int i = 0; i < count; ++i) runPass();
 }
 
-// A key, then the passes of any set-up script it starts, then a few more.
+// A key, then the passes of the set-up script it may start, then a few more.
 void playKey(int code) {
     gfx::memory::injectKey(code);
     runPass();
@@ -28,7 +31,7 @@ void playKey(int code) {
     runPasses(kPassesPerKey);
 }
 
-bool writeScreen(const char* path) {
+bool writePpm(const char* path) {
     FILE* file = std::fopen(path, "wb");
     if (file == nullptr) return false;
     const int width = gfx::screenWidth(), height = gfx::screenHeight();
@@ -44,11 +47,16 @@ bool writeScreen(const char* path) {
     return std::fclose(file) == 0;
 }
 
+bool writeScreen(const std::string& path) {
+    if (path.ends_with(".ppm")) return writePpm(path.c_str());
+    return gfx::memory::writePng(gfx::screen(), path.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: reference_frame OUTPUT.ppm KEYCODE...\n");
+        std::fprintf(stderr, "usage: make_screenshot OUTPUT.png|OUTPUT.ppm [KEYCODE...]\n");
         return 2;
     }
     setenv("GRX20DRV", "memory", 1);
@@ -56,7 +64,7 @@ int main(int argc, char** argv) {
     runPasses(kPassesPerKey);
     for (int i = 2; i < argc; ++i) playKey(std::stoi(argv[i]));
     if (!writeScreen(argv[1])) {
-        std::fprintf(stderr, "reference_frame: could not write %s\n", argv[1]);
+        std::fprintf(stderr, "make_screenshot: could not write %s\n", argv[1]);
         return 1;
     }
     return 0;
