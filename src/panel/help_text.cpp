@@ -212,7 +212,7 @@ const char* const kHelpText[kHelpLineCount + 1] = {
     "G : change la sorte d'accélération (accélérée ou constante).",
     "k, K : horloges et repères, voir: Actions des touches k,K .",
     "Up, Down, V, v : accélérations, voir: Accélérations.",
-    "pg-up, pg-down : font défiler ce texte d'une ligne.",
+    "pg-up, pg-down : font défiler ce texte d'une ligne;  home, end : début, fin.",
     "A : relance le show automatique depuis son début (barre ESPACE pour l'arrêter).",
     "I : va au show 1/7, sous-show .0 .",
     "B : avec T actif, retire le troisième système S2 (comme T).",
