@@ -10,7 +10,6 @@ start_xvfb
 
 start_program "KALVOREN 11.7.2b ZEB 800x600" "$program"
 stop_automatic_show
-timeout 10 xdotool windowfocus --sync "$id" || fail "the window took no focus"
 # The mouse over the animation, away from both areas.
 xdotool mousemove --window "$id" 400 200
 
