@@ -161,6 +161,8 @@ const ChainRow kChain[] = {
     {'I', always, handOverNothing<goToFirstShow>},
     {key::kPageDown, always, [](KeyCode k) { scrollHelp(+1); drawHelp(sim.screenMode); return k; }},
     {key::kPageUp, always, [](KeyCode k) { scrollHelp(-1); drawHelp(sim.screenMode); return k; }},
+    {key::kHome, always, [](KeyCode k) { scrollHelpToFirstLine(); drawHelp(sim.screenMode); return k; }},
+    {key::kEnd, always, [](KeyCode k) { scrollHelpToLastLine(); drawHelp(sim.screenMode); return k; }},
     {key::kEsc, always, [](KeyCode) { return confirmExit(); }},
 };
 

@@ -1,5 +1,6 @@
 // The help area: cleared, then the banner while the automatic show runs,
-// then the help lines from the top line on, as many as fit.
+// then the help lines from the top line on, as many as fit, each cut at the
+// area's right edge.
 #include "panel/help.h"
 
 #include "panel/panel.h"
@@ -32,9 +33,10 @@ void drawHelp(int mode) {
     const int bottom = screenModeInfo(mode).height;
     const int lineHeight = gfx::fontHeight(sim.styles.mainText.font);
     gfx::setContext(gfx::screen());
+    // The text stays inside the cleared area: the long line is cut at its
+    // right edge, never drawn over the side window or the acceleration hint.
     gfx::setClipBox(0, y, helpRightEdge(), bottom - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
-    gfx::resetClipBox();
     if (sim.demoRunning) {
         gfx::TextStyle banner = sim.styles.mainText;
         banner.foreground = sim.colours.red;
@@ -43,4 +45,5 @@ void drawHelp(int mode) {
     }
     for (int i = sim.helpTopLine; y < bottom && i <= sim.helpLastLine; ++i, y += lineHeight)
         gfx::drawText(kHelpText[i], 0, y, sim.styles.mainText);
+    gfx::resetClipBox();
 }

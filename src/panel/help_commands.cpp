@@ -1,4 +1,5 @@
-// The help area's command: PgDn and PgUp scroll it.
+// The help area's commands: PgDn and PgUp scroll it, Home and End jump to
+// either end of the text.
 #include "panel/help_commands.h"
 
 #include "panel/help.h"
@@ -9,4 +10,12 @@ void scrollHelp(int delta) {
     sim.helpTopLine += delta;
     if (sim.helpTopLine < 0) sim.helpTopLine += 1;
     if (sim.helpTopLine > sim.helpLastLine) sim.helpTopLine -= 1;
+}
+
+void scrollHelpToFirstLine() {
+    if (hasHelpArea(sim.screenMode)) sim.helpTopLine = 0;
+}
+
+void scrollHelpToLastLine() {
+    if (hasHelpArea(sim.screenMode)) sim.helpTopLine = sim.helpLastLine;
 }

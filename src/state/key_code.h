@@ -36,8 +36,8 @@ constexpr KeyCode kNone = keyOf(-1);   // no command this pass
 constexpr KeyCode kEsc = keyOf(27);
 constexpr KeyCode kSpace = ' ';
 constexpr KeyCode kF1 = keyOf(315), kF2 = keyOf(316), kF3 = keyOf(317), kF4 = keyOf(318), kF5 = keyOf(319);
-constexpr KeyCode kUp = keyOf(328), kPageUp = keyOf(329), kLeft = keyOf(331), kRight = keyOf(333),
-                  kDown = keyOf(336), kPageDown = keyOf(337);
+constexpr KeyCode kHome = keyOf(327), kUp = keyOf(328), kPageUp = keyOf(329), kLeft = keyOf(331),
+                  kRight = keyOf(333), kEnd = keyOf(335), kDown = keyOf(336), kPageDown = keyOf(337);
 // Issued only by the automatic show's script: the black background back,
 // and the background after a wide screen.
 constexpr KeyCode kRestoreBlack = keyOf(776), kRestoreAfterWideScreen = keyOf(777);
@@ -55,9 +55,11 @@ constexpr KeyCode screenKey(int mode) { return keyOf(codeOf(kF1) + mode); }
 // The graphics layer reports the special keys with these same codes.
 static_assert(codeOf(key::kF1) == gfx::kSpecialKeyBase + gfx::kScanF1);
 static_assert(codeOf(key::kF5) == gfx::kSpecialKeyBase + gfx::kScanF5);
+static_assert(codeOf(key::kHome) == gfx::kSpecialKeyBase + gfx::kScanHome);
 static_assert(codeOf(key::kUp) == gfx::kSpecialKeyBase + gfx::kScanUp);
 static_assert(codeOf(key::kPageUp) == gfx::kSpecialKeyBase + gfx::kScanPageUp);
 static_assert(codeOf(key::kLeft) == gfx::kSpecialKeyBase + gfx::kScanLeft);
 static_assert(codeOf(key::kRight) == gfx::kSpecialKeyBase + gfx::kScanRight);
+static_assert(codeOf(key::kEnd) == gfx::kSpecialKeyBase + gfx::kScanEnd);
 static_assert(codeOf(key::kDown) == gfx::kSpecialKeyBase + gfx::kScanDown);
 static_assert(codeOf(key::kPageDown) == gfx::kSpecialKeyBase + gfx::kScanPageDown);

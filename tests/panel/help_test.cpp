@@ -2,6 +2,7 @@
 // screen, with and without the automatic show's banner.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/automatic_show.h"
@@ -125,9 +126,12 @@ std::string helpLines(int first, int last) {
 
 // Every command of the chain is described in the key lines 29-205; the
 // space bar, which only stops the automatic show, in the opening lines.
+// Home and End came after the help text, which stays as it is: the README
+// and the manual page name them (their tests check them against the chain).
 TEST(HelpTable, DescribesEveryCommandKey) {
     const std::string keyLines = helpLines(29, 205), opening = helpLines(0, 28);
     for (KeyCode k : chainKeys()) {
+        if (k == key::kHome || k == key::kEnd) continue;
         if (k == key::kSpace) {
             EXPECT_NE(opening.find("ESPACE l'arrête"), std::string::npos);
             continue;
@@ -165,6 +169,89 @@ TEST_F(HelpArea, PageKeysScrollThroughTheChainButNotOnTheScreensWithoutHelp) {
         gfx::memory::injectKey(codeOf(key::kPageDown));
         runPass();
         EXPECT_EQ(sim.helpTopLine, 0) << "mode " << mode;
+    }
+}
+
+// Home and End put the first line, or the last that PgDn reaches, at the
+// top, from anywhere in the text; on the screens without a help area the
+// top line stays where it was.
+TEST_F(HelpArea, HomeAndEndJumpToEitherEndThroughTheChain) {
+    const struct {
+        int mode;
+        KeyCode key;
+        int fromLine, toLine;
+    } cases[] = {
+        {4, key::kHome, 120, 0},   {4, key::kHome, 0, 0},     {4, key::kEnd, 0, 253},  {4, key::kEnd, 253, 253},
+        {3, key::kEnd, 40, 253},   {2, key::kHome, 253, 0},   {0, key::kEnd, 7, 7},    {1, key::kHome, 7, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", key " << codeOf(c.key) << ", from " << c.fromLine);
+        useScreenMode(c.mode);
+        sim.helpTopLine = c.fromLine;
+        gfx::memory::injectKey(codeOf(c.key));
+        runPass();
+        EXPECT_EQ(sim.helpTopLine, c.toLine);
+        if (!hasHelpArea(c.mode)) continue;
+        const int top = 3 * screenModeInfo(c.mode).buttonHeight + sim.animHeight + 18;
+        EXPECT_TRUE(rowShows(kHelpText[c.toLine], top, sim.styles.mainText));
+    }
+    useScreenMode(4);
+    sim.helpTopLine = 0;
+    gfx::memory::injectKey(codeOf(key::kEnd));
+    runPass();
+    gfx::memory::injectKey(codeOf(key::kPageDown));
+    runPass();
+    EXPECT_EQ(sim.helpTopLine, 253) << "End is as far as PgDn goes";
+    EXPECT_EQ(gfx::pixel(5, 560), sim.colours.veryDarkBlue) << "below the last line, the cleared area";
+}
+
+namespace {
+
+int longestHelpLine() {
+    int longest = 0;
+    for (int i = 1; i < kHelpLineCount; ++i)
+        if (screenLength(kHelpText[i]) > screenLength(kHelpText[longest])) longest = i;
+    return longest;
+}
+
+// Whether the screen's rectangle from (0, y), `width` pixels wide, shows
+// the line cut at that width.
+bool rowShowsCut(const char* utf8, int y, int width) {
+    const std::string text = gfx::toCodePage437(utf8);
+    gfx::Context* cut = gfx::createContext(width, gfx::fontHeight(sim.styles.mainText.font));
+    gfx::setContext(cut);
+    gfx::drawString(text.data(), static_cast<int>(text.size()), 0, 0, sim.styles.mainText);
+    bool same = true;
+    for (int r = 0; r < gfx::contextHeight(cut) && same; ++r)
+        for (int c = 0; c < width && same; ++c) same = PanelTest::pixelOf(gfx::screen(), c, y + r) == PanelTest::pixelOf(cut, c, r);
+    gfx::setContext(gfx::screen());
+    gfx::destroyContext(cut);
+    return same;
+}
+
+}  // namespace
+
+// The 122-character line, scrolled to the top with PgDn, shows as far as
+// the cleared area goes and not one pixel further: the side window and the
+// acceleration hint to its right stay as they were.
+TEST_F(HelpArea, TheLongLineIsCutAtTheClearedArea) {
+    const int longLine = longestHelpLine();
+    ASSERT_EQ(screenLength(kHelpText[longLine]), 122);
+    const struct {
+        int mode, right;
+    } screens[] = {{2, 634}, {4, 634}, {3, 711}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.mode);
+        useScreenMode(s.mode);
+        const int top = 3 * screenModeInfo(s.mode).buttonHeight + sim.animHeight + 18;
+        const int height = gfx::screenHeight() - top, beside = gfx::screenWidth() - s.right - 1;
+        const std::vector<gfx::Colour> besideBefore = screenArea(s.right + 1, top, beside, height);
+        sim.helpTopLine = longLine - 1;
+        gfx::memory::injectKey(codeOf(key::kPageDown));
+        runPass();
+        ASSERT_EQ(sim.helpTopLine, longLine);
+        EXPECT_TRUE(rowShowsCut(kHelpText[longLine], top, s.right + 1));
+        EXPECT_EQ(screenArea(s.right + 1, top, beside, height), besideBefore);
     }
 }
 

@@ -25,6 +25,8 @@ std::string keyName(int code) {
         case 333: return "Right";
         case 329: return "PageUp";
         case 337: return "PageDown";
+        case 327: return "Home";
+        case 335: return "End";
         default: return std::to_string(code);
     }
 }
