@@ -193,6 +193,7 @@ const char* const kHelpText[kHelpLineCount + 1] = {
     "f : construit une onde à la souris. Pick-up prend l'onde marquée '*' .",
     "F : 12 nouvelles ondes, ou retour aux 12 premières.",
     "Esc : demande Exit ? (y/n); y ou Y termine le programme, une autre touche non.",
+    "F11 : plein écran pour un projecteur (image agrandie, centrée), ou fenêtre.",
     "c : couleur de fond suivante: bleu foncé, noir, blanc, bleu foncé.",
     "C : change la seconde couleur de dessin (la première, ou une autre couleur).",
     "x,X : modifie soit la fréquence, soit une composante de l'amplitude.",
@@ -220,7 +221,7 @@ const char* const kHelpText[kHelpLineCount + 1] = {
     "L : show suivant, en milieu non dispersif.",
     "Les touches I,B,N,L ne servent qu'au programme, en mode show automatique.",
     " ",
-    // 207: the physics behind the program
+    // 208: the physics behind the program
     "      Un bref aperçu de mes travaux.",
     "    Une corde vibrante au repos porte une onde stationnaire y=f(ct-x)+g(ct+x):",
     "la somme d'une onde qui va vers la droite et d'une onde qui va vers la gauche,",

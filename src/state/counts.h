@@ -5,4 +5,4 @@ constexpr int kWaveCount = 24;     // the waves: two groups of twelve on the wav
 constexpr int kZeroProfile = 24;   // the profile table's entry of no displacement
 constexpr int kShowCount = 7;      // shows 1-7 (state/shows.h)
 constexpr int kScreenModeCount = 5;
-constexpr int kHelpLineCount = 254;   // lines of the help text
+constexpr int kHelpLineCount = 255;   // lines of the help text

@@ -33,11 +33,11 @@ using HelpArea = PanelTest;
 
 }  // namespace
 
-TEST(HelpTable, Has254LinesAndItsEndMarker) {
+TEST(HelpTable, Has255LinesAndItsEndMarker) {
     for (int i = 0; i < kHelpLineCount; ++i) ASSERT_NE(kHelpText[i], nullptr) << i;
     EXPECT_EQ(kHelpText[kHelpLineCount], nullptr);
     EXPECT_STREQ(kHelpText[0], "Version 11.7.2b.W. Mode fenêtre. Touches pg-up,pg-down pour bouger ce texte.");
-    EXPECT_STREQ(kHelpText[205], "Les touches I,B,N,L ne servent qu'au programme, en mode show automatique.");
+    EXPECT_STREQ(kHelpText[206], "Les touches I,B,N,L ne servent qu'au programme, en mode show automatique.");
 }
 
 TEST(HelpTable, HeadingsStandAtTheirLines) {
@@ -55,13 +55,13 @@ TEST(HelpTable, HeadingsStandAtTheirLines) {
         {130, "     Déplacement croix rouge et unité rouge."},
         {148, "     Actions du bouton z ."},
         {157, "     Rôles des autres touches."},
-        {207, "      Un bref aperçu de mes travaux."},
+        {208, "      Un bref aperçu de mes travaux."},
     };
     for (const auto& h : headings) EXPECT_STREQ(kHelpText[h.line], h.text) << "line " << h.line;
 }
 
 TEST(HelpTable, EmptyLinesAreOneSpaceAtExactlyTheSectionBreaks) {
-    const std::set<int> expected = {28, 47, 59, 94, 129, 147, 156, 206, 222, 228, 239, 242};
+    const std::set<int> expected = {28, 47, 59, 94, 129, 147, 156, 207, 223, 229, 240, 243};
     std::set<int> empty;
     for (int i = 0; i < kHelpLineCount; ++i) {
         const std::string line = kHelpText[i];
@@ -79,7 +79,7 @@ TEST(HelpTable, LinesFitTheScreenButOneOf122CharactersInTheClosingSection) {
         if (n <= 79) continue;
         ++longLines;
         EXPECT_EQ(n, 122) << "line " << i;
-        EXPECT_GE(i, 207) << "line " << i;
+        EXPECT_GE(i, 208) << "line " << i;
     }
     EXPECT_EQ(longLines, 1);
 }
@@ -104,7 +104,7 @@ const char* helpPhrase(KeyCode k) {
         {'X', "x,X"}, {'y', "y,Y"}, {'Y', "y,Y"}, {')', ")"}, {'(', "("}, {'Z', "Z "}, {'O', "O "},
         {'*', "* "}, {'n', "n "}, {'j', "j,J"}, {'J', "j,J"}, {'E', "E, q, Q"}, {'q', "E, q, Q"},
         {'Q', "E, q, Q"}, {'A', "A "}, {'I', "I "}, {key::kPageDown, "pg-down"}, {key::kPageUp, "pg-up"},
-        {key::kEsc, "Esc"}, {key::kMarkWave, "l'onde choisie (marque '*'"},
+        {key::kEsc, "Esc"}, {key::kF11, "F11 "}, {key::kMarkWave, "l'onde choisie (marque '*'"},
         {key::kPreviousShow, "F1..F5 de l'écran (show précédent)"},
     };
     const int c = codeOf(k);
@@ -123,10 +123,10 @@ std::string helpLines(int first, int last) {
 
 }  // namespace
 
-// Every command of the chain is described in the key lines 29-205; the
+// Every command of the chain is described in the key lines 29-206; the
 // space bar, which only stops the automatic show, in the opening lines.
 TEST(HelpTable, DescribesEveryCommandKey) {
-    const std::string keyLines = helpLines(29, 205), opening = helpLines(0, 28);
+    const std::string keyLines = helpLines(29, 206), opening = helpLines(0, 28);
     for (KeyCode k : chainKeys()) {
         if (k == key::kSpace) {
             EXPECT_NE(opening.find("ESPACE l'arrête"), std::string::npos);
@@ -139,16 +139,16 @@ TEST(HelpTable, DescribesEveryCommandKey) {
 }
 
 TEST_F(HelpArea, ScrollsOneLineWithinTheText) {
-    EXPECT_EQ(sim.helpLastLine, 253);
+    EXPECT_EQ(sim.helpLastLine, 254);
     scrollHelp(-1);
     EXPECT_EQ(sim.helpTopLine, 0) << "PgUp at the top";
     scrollHelp(+1);
     EXPECT_EQ(sim.helpTopLine, 1);
-    sim.helpTopLine = 253;
+    sim.helpTopLine = 254;
     scrollHelp(+1);
     drawHelp(4);
-    EXPECT_EQ(sim.helpTopLine, 253) << "PgDn at the bottom";
-    EXPECT_TRUE(rowShows(kHelpText[253], 536, sim.styles.mainText));
+    EXPECT_EQ(sim.helpTopLine, 254) << "PgDn at the bottom";
+    EXPECT_TRUE(rowShows(kHelpText[254], 536, sim.styles.mainText));
     EXPECT_EQ(gfx::pixel(5, 560), sim.colours.veryDarkBlue) << "the rest of the area is cleared";
 }
 
