@@ -68,7 +68,8 @@ struct WindowView {
     int width = 0, height = 0;        // of the screen, in screen pixels
     int askedScale = 1;               // GRX20SCALE's factor, or kAutoWindowScale
     bool scaleLoweringSaid = false;   // the factor lowered to fit is said once
-    bool fullScreen = false;
+    bool fullScreen = false;          // the window covers its display, without borders
+    SDL_Point windowedAt{0, 0};       // where the window was before full screen
     PicturePlace place{1, 0, 0};      // the enlarged picture in the window
     int warpApplied = 0;
     Frame frame;                      // the last frame taken
@@ -199,7 +200,7 @@ bool makeIndexedSurface(WindowView& view) {
 
 // Shows a screen of width x height: in a window of the picture's size at
 // the windowed factor, or in full screen centred at the largest factor the
-// display takes.
+// window takes.
 void layOutPicture(WindowView& view, int width, int height) {
     view.width = width;
     view.height = height;
@@ -213,7 +214,7 @@ void layOutPicture(WindowView& view, int width, int height) {
         SDL_SetWindowSize(view.window, width * view.place.scale, height * view.place.scale);
         keepInside(view.window, area, width * view.place.scale, height * view.place.scale);
     }
-    if (!makeIndexedSurface(view)) failWindow(view, "show the window at " + std::to_string(width) + " x " + std::to_string(height));
+    if (!makeIndexedSurface(view)) failWindow(view, "resize the window to " + std::to_string(width) + " x " + std::to_string(height));
     view.exposed = true;
 }
 
@@ -305,12 +306,25 @@ void repaint(WindowView& view) {
     if (SDL_UpdateWindowSurface(view.window) != 0) failWindow(view, "show the picture in the window");
 }
 
-// Desktop full screen on or off; a display that refuses it leaves the
-// window as it was, which is said on the error stream.
+// Full screen at the desktop's own resolution, on or off: a window without
+// borders over the whole display.  Not SDL's full-screen flag, which needs
+// a window manager to act on it and, without one, leaves the window as it
+// was and refuses its later sizes.
 void switchFullScreen(WindowView& view, bool on) {
-    if (SDL_SetWindowFullscreen(view.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        std::fprintf(stderr, "graphics: could not switch full screen %s: %s\n", on ? "on" : "off", SDL_GetError());
-        return;
+    if (on) {
+        SDL_Rect display{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(view.window), 0), &display) != 0) {
+            std::fprintf(stderr, "graphics: could not switch to full screen: %s\n", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(view.window, &view.windowedAt.x, &view.windowedAt.y);
+        SDL_SetWindowBordered(view.window, SDL_FALSE);
+        SDL_SetWindowPosition(view.window, display.x, display.y);
+        SDL_SetWindowSize(view.window, display.w, display.h);
+        SDL_RaiseWindow(view.window);
+    } else {
+        SDL_SetWindowBordered(view.window, SDL_TRUE);
+        SDL_SetWindowPosition(view.window, view.windowedAt.x, view.windowedAt.y);
     }
     view.fullScreen = on;
     layOutPicture(view, view.width, view.height);
