@@ -135,6 +135,8 @@ const ChainRow kChain[] = {
     {key::kF3, always, chooseScreen<2>},
     {key::kF4, always, chooseScreen<3>},
     {key::kF5, always, chooseScreen<4>},
+    // F11: the window in full screen for a projector, and back.
+    {key::kF11, always, handOverNothing<gfx::toggleFullScreen>},
     {'L', always, handOverNothing<nextShowInPlainMedium>},
     {'N', secondGroupShown, [](KeyCode) { return KeyCode{'F'}; }},
     {'F', always, handOverNothing<toggleWaveGroup>},

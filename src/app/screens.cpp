@@ -24,6 +24,15 @@ namespace {
 // The caption line of the small screen; the others show kCreditCaption.
 const char* const kSmallScreenCaption = "Use keys in this mode. F4 standard mode.";
 
+// Where the mouse cursor rests after a set-up, by screen mode, its tip's
+// screen pixel: at the bottom right of the help area, or in an empty corner
+// of the panel on the two screens without one (right of the buttons on the
+// small screen, right of "move" on 640x480-0); never over a readout.
+struct CursorRest {
+    int x, y;
+};
+const CursorRest kCursorRest[kScreenModeCount] = {{306, 181}, {522, 458}, {624, 462}, {698, 750}, {622, 582}};
+
 void clearButtonStates() { std::fill(std::begin(sim.buttonState), std::end(sim.buttonState), false); }
 
 // The torus of shows 3-7, sized by the lattice spacings of the mode; then
@@ -127,11 +136,13 @@ void restorePressedButtons(int mode) {
         if (sim.systemButton[i]) toggleButton(kButtonSystemS0 + 2 * i);
 }
 
-// The mouse is confined to the panel and the help area.
-void startMouse() {
+// The mouse is confined to the panel and the help area, and starts where
+// it hides nothing the user reads.
+void startMouse(int mode) {
     if (!gfx::mousePresent()) return;
     gfx::mouseStart(512);
     confineToPanelArea();
+    gfx::mouseWarp(kCursorRest[mode].x, kCursorRest[mode].y);
     gfx::mouseSetColours(sim.colours.yellow, sim.colours.black);
     gfx::mouseShowCursor();
 }
@@ -176,7 +187,7 @@ void setupScreen(int mode) {
     sim.offscreen = gfx::createContext(info.width, info.animHeight);
     createDirectionWindow();
     gfx::setContext(gfx::screen());
-    startMouse();
+    startMouse(mode);
     drawHelp(mode);
     drawCaption(mode);
     placeClockCaption();

@@ -20,6 +20,11 @@ struct Driver {
     // At every poll and close question: a driver whose page needs control
     // back now and then, so that it repaints and takes input, gives it here.
     void (*poll)();
+    // Switches between the window and the display's full screen; nothing
+    // where there is no window to switch.
+    void (*toggleFullScreen)();
+    // Puts the system's pointer, where it has one, on screen pixel (x, y).
+    void (*warpMouse)(int x, int y);
 };
 
 const Driver& sdlDriver();
@@ -30,5 +35,8 @@ const Driver& webDriver();   // only in the browser build
 void sleepThread(int milliseconds);
 // The poll of the drivers whose events arrive by themselves.
 inline void pollNothing() {}
+// The full-screen switch and the pointer of the drivers that have no window of their own.
+inline void toggleNothing() {}
+inline void warpNothing(int, int) {}
 
 }  // namespace gfx::detail

@@ -38,7 +38,8 @@ void pollMemory() {
     }
 }
 
-const detail::Driver kMemoryDriver{openMemory, setMemoryTitle, presentMemory, detail::sleepThread, pollMemory};
+const detail::Driver kMemoryDriver{openMemory, setMemoryTitle,        presentMemory,      detail::sleepThread,
+                                   pollMemory, detail::toggleNothing, detail::warpNothing};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 // (window_failure.h).
 #include <SDL.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,9 @@ struct Shared {
     int sizeApplied = 0;
     std::string title;
     bool titlePending = false;
+    bool fullScreenWanted = false;   // flipped by each full-screen toggle
+    int warpRequest = 0;             // bumped by each mouse warp
+    int warpX = 0, warpY = 0;        // where the last warp puts the mouse, in screen pixels
     FrameHandover frames;       // the screens handed over, under a lock of their own
 };
 
@@ -60,9 +64,14 @@ Shared shared;
 // State of the window thread alone.
 struct WindowView {
     SDL_Window* window = nullptr;
-    SDL_Surface* indexed = nullptr;   // 8-bit window-sized copy of the composed picture, enlarged by scale
+    SDL_Surface* indexed = nullptr;   // 8-bit copy of the composed picture, enlarged by place.scale
     int width = 0, height = 0;        // of the screen, in screen pixels
-    int scale = 1;                    // window pixels per screen pixel, each way (GRX20SCALE)
+    int askedScale = 1;               // GRX20SCALE's factor, or kAutoWindowScale
+    bool scaleLoweringSaid = false;   // the factor lowered to fit is said once
+    bool fullScreen = false;          // the window covers its display, without borders
+    SDL_Point windowedAt{0, 0};       // where the window was before full screen
+    PicturePlace place{1, 0, 0};      // the enlarged picture in the window
+    int warpApplied = 0;
     Frame frame;                      // the last frame taken
     std::vector<uint8_t> composed;    // the frame with the cursor on top, in screen pixels
     CursorView cursor{};
@@ -140,6 +149,75 @@ void handleCloseRequest(WindowView& view) {
     std::_Exit(1);
 }
 
+// A failure of SDL after the window opened, with SDL's own reason.
+void failWindow(WindowView& view, const std::string& what) {
+    recordWindowFailure("graphics: could not " + what + ": " + SDL_GetError());
+    view.failed = true;
+}
+
+// The screen pixel under a window pixel.
+int screenX(const WindowView& view, int windowX) { return windowToScreen(windowX - view.place.x, view.place.scale); }
+int screenY(const WindowView& view, int windowY) { return windowToScreen(windowY - view.place.y, view.place.scale); }
+
+// The usable area of the window's display (of the first display before the
+// window exists): the display less the desktop's panels, or the whole
+// display when SDL cannot tell them.
+SDL_Rect usableArea(SDL_Window* window) {
+    const int display = window != nullptr ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) SDL_GetDisplayBounds(display, &area);
+    return area;
+}
+
+// The factor of the window outside full screen: the one asked for, lowered
+// to fit the usable area.
+int windowedScale(WindowView& view, const SDL_Rect& area) {
+    const ScaleChoice choice = fitWindowScale(view.askedScale, view.width, view.height, area.w, area.h);
+    if (!choice.warning.empty() && !view.scaleLoweringSaid) {
+        std::fprintf(stderr, "%s\n", choice.warning.c_str());
+        view.scaleLoweringSaid = true;
+    }
+    return choice.scale;
+}
+
+// Moves a window of width x height the least that keeps it inside the
+// usable area (to its top-left corner when it is larger).
+void keepInside(SDL_Window* window, const SDL_Rect& area, int width, int height) {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    const int insideX = std::max(area.x, std::min(x, area.x + area.w - width));
+    const int insideY = std::max(area.y, std::min(y, area.y + area.h - height));
+    if (insideX != x || insideY != y) SDL_SetWindowPosition(window, insideX, insideY);
+}
+
+// False when SDL has no surface of that size to give.
+bool makeIndexedSurface(WindowView& view) {
+    SDL_FreeSurface(view.indexed);
+    view.indexed = SDL_CreateRGBSurfaceWithFormat(0, view.width * view.place.scale, view.height * view.place.scale, 8,
+                                                  SDL_PIXELFORMAT_INDEX8);
+    return view.indexed != nullptr;
+}
+
+// Shows a screen of width x height: in a window of the picture's size at
+// the windowed factor, or in full screen centred at the largest factor the
+// window takes.
+void layOutPicture(WindowView& view, int width, int height) {
+    view.width = width;
+    view.height = height;
+    if (view.fullScreen) {
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(view.window, &windowWidth, &windowHeight);
+        view.place = centredPicture(width, height, windowWidth, windowHeight);
+    } else {
+        const SDL_Rect area = usableArea(view.window);
+        view.place = PicturePlace{windowedScale(view, area), 0, 0};
+        SDL_SetWindowSize(view.window, width * view.place.scale, height * view.place.scale);
+        keepInside(view.window, area, width * view.place.scale, height * view.place.scale);
+    }
+    if (!makeIndexedSurface(view)) failWindow(view, "resize the window to " + std::to_string(width) + " x " + std::to_string(height));
+    view.exposed = true;
+}
+
 void handleEvent(WindowView& view, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -148,9 +226,11 @@ void handleEvent(WindowView& view, const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) handleCloseRequest(view);
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view.exposed = true;
+            // The full-screen window reaches the display's size some time after it was asked for.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && view.fullScreen) layOutPicture(view, view.width, view.height);
             break;
         case SDL_MOUSEMOTION:
-            queuePush(kMotion, windowToScreen(e.motion.x, view.scale), windowToScreen(e.motion.y, view.scale), view.heldButtons, 0, keyStatusNow());
+            queuePush(kMotion, screenX(view, e.motion.x), screenY(view, e.motion.y), view.heldButtons, 0, keyStatusNow());
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -158,8 +238,8 @@ void handleEvent(WindowView& view, const SDL_Event& e) {
             if (bit == 0) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             view.heldButtons = down ? view.heldButtons | bit : view.heldButtons & ~bit;
-            queuePush(down ? pressFlag(bit) : releaseFlag(bit), windowToScreen(e.button.x, view.scale),
-                      windowToScreen(e.button.y, view.scale), view.heldButtons, 0, keyStatusNow());
+            queuePush(down ? pressFlag(bit) : releaseFlag(bit), screenX(view, e.button.x), screenY(view, e.button.y),
+                      view.heldButtons, 0, keyStatusNow());
             break;
         }
         case SDL_KEYDOWN: {
@@ -177,12 +257,6 @@ void handleEvent(WindowView& view, const SDL_Event& e) {
         default:
             break;
     }
-}
-
-// A failure of SDL after the window opened, with SDL's own reason.
-void failWindow(WindowView& view, const std::string& what) {
-    recordWindowFailure("graphics: could not " + what + ": " + SDL_GetError());
-    view.failed = true;
 }
 
 void drawCursor(WindowView& view) {
@@ -212,27 +286,60 @@ void repaint(WindowView& view) {
     }
     view.composed = view.frame.pixels;
     drawCursor(view);
-    scalePixels(view.composed.data(), view.width, view.height, view.scale, static_cast<uint8_t*>(view.indexed->pixels),
+    scalePixels(view.composed.data(), view.width, view.height, view.place.scale, static_cast<uint8_t*>(view.indexed->pixels),
                 view.indexed->pitch);
     SDL_Surface* target = SDL_GetWindowSurface(view.window);
     if (target == nullptr) {
         failWindow(view, "get the window's surface");
         return;
     }
-    if (SDL_BlitSurface(view.indexed, nullptr, target, nullptr) != 0) {
+    // Full screen: black around the picture.
+    if (view.fullScreen && SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0)) != 0) {
+        failWindow(view, "clear the full-screen window");
+        return;
+    }
+    SDL_Rect at{view.place.x, view.place.y, 0, 0};
+    if (SDL_BlitSurface(view.indexed, nullptr, target, &at) != 0) {
         failWindow(view, "copy the picture to the window");
         return;
     }
     if (SDL_UpdateWindowSurface(view.window) != 0) failWindow(view, "show the picture in the window");
 }
 
-// False when SDL has no surface of that size to give.
-bool makeIndexedSurface(WindowView& view, int width, int height) {
-    SDL_FreeSurface(view.indexed);
-    view.indexed = SDL_CreateRGBSurfaceWithFormat(0, width * view.scale, height * view.scale, 8, SDL_PIXELFORMAT_INDEX8);
-    view.width = width;
-    view.height = height;
-    return view.indexed != nullptr;
+// Full screen at the desktop's own resolution, on or off: a window without
+// borders over the whole display.  Not SDL's full-screen flag, which needs
+// a window manager to act on it and, without one, leaves the window as it
+// was and refuses its later sizes.
+void switchFullScreen(WindowView& view, bool on) {
+    if (on) {
+        SDL_Rect display{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(view.window), 0), &display) != 0) {
+            std::fprintf(stderr, "graphics: could not switch to full screen: %s\n", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(view.window, &view.windowedAt.x, &view.windowedAt.y);
+        SDL_SetWindowBordered(view.window, SDL_FALSE);
+        SDL_SetWindowPosition(view.window, display.x, display.y);
+        SDL_SetWindowSize(view.window, display.w, display.h);
+        SDL_RaiseWindow(view.window);
+    } else {
+        SDL_SetWindowBordered(view.window, SDL_TRUE);
+        SDL_SetWindowPosition(view.window, view.windowedAt.x, view.windowedAt.y);
+    }
+    view.fullScreen = on;
+    layOutPicture(view, view.width, view.height);
+}
+
+// The system's pointer onto the middle of screen pixel (x, y), where the
+// layer's cursor already is: otherwise its next motion would take the
+// cursor back to where the pointer was.
+// The system pointer follows only while it is over the window: a pointer
+// elsewhere on the desktop is the user's, and entering the window moves
+// the cursor anyway.
+void warpPointer(const WindowView& view, int x, int y) {
+    if (SDL_GetMouseFocus() != view.window) return;
+    const int half = view.place.scale / 2;
+    SDL_WarpMouseInWindow(view.window, view.place.x + x * view.place.scale + half, view.place.y + y * view.place.scale + half);
 }
 
 // Takes what the program thread asked for; true when there is anything new
@@ -241,14 +348,21 @@ bool takeRequests(WindowView& view) {
     std::unique_lock<std::mutex> guard(shared.lock);
     bool newPicture = false;
     if (shared.sizeApplied != shared.sizeRequest) {
-        SDL_SetWindowSize(view.window, shared.width * view.scale, shared.height * view.scale);
-        if (!makeIndexedSurface(view, shared.width, shared.height)) {
-            failWindow(view, "resize the window to " + std::to_string(shared.width) + " x " + std::to_string(shared.height));
-            return false;
-        }
+        layOutPicture(view, shared.width, shared.height);
+        if (view.failed) return false;
         shared.sizeApplied = shared.sizeRequest;
         shared.changed.notify_all();
         newPicture = true;
+    }
+    if (shared.fullScreenWanted != view.fullScreen) {
+        switchFullScreen(view, shared.fullScreenWanted);
+        shared.fullScreenWanted = view.fullScreen;
+        if (view.failed) return false;
+        newPicture = true;
+    }
+    if (shared.warpRequest != view.warpApplied) {
+        warpPointer(view, shared.warpX, shared.warpY);
+        view.warpApplied = shared.warpRequest;
     }
     if (shared.titlePending) {
         SDL_SetWindowTitle(view.window, shared.title.c_str());
@@ -322,14 +436,20 @@ bool openWindow(WindowView& view, int width, int height) {
         SDL_Quit();
         return false;
     }
-    view.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * view.scale, height * view.scale,
-                                   SDL_WINDOW_SHOWN);
+    // Centred on the usable area, at the factor that fits it.
+    const SDL_Rect area = usableArea(nullptr);
+    view.width = width;
+    view.height = height;
+    view.place = PicturePlace{windowedScale(view, area), 0, 0};
+    const int windowWidth = width * view.place.scale, windowHeight = height * view.place.scale;
+    view.window = SDL_CreateWindow("", area.x + (area.w - windowWidth) / 2, area.y + (area.h - windowHeight) / 2, windowWidth,
+                                   windowHeight, SDL_WINDOW_SHOWN);
     if (view.window == nullptr) {
         std::fprintf(stderr, "kalvoren: cannot open a window of %d x %d: %s\n", width, height, SDL_GetError());
         SDL_Quit();
         return false;
     }
-    if (!makeIndexedSurface(view, width, height)) {
+    if (!makeIndexedSurface(view)) {
         std::fprintf(stderr, "kalvoren: cannot open a window of %d x %d: %s\n", width, height, SDL_GetError());
         SDL_DestroyWindow(view.window);
         SDL_Quit();
@@ -339,9 +459,9 @@ bool openWindow(WindowView& view, int width, int height) {
     return true;
 }
 
-void runWindow(int width, int height, int scale) {
+void runWindow(int width, int height, int askedScale) {
     WindowView view;
-    view.scale = scale;
+    view.askedScale = askedScale;
     if (!openWindow(view, width, height)) {
         announceStart(false);
         return;
@@ -386,8 +506,9 @@ void stopWindow() {
     shared.thread.join();
 }
 
-// The layer's GRX20SCALE variable, read once when the window first opens.
-int chooseWindowScale() {
+// The layer's GRX20SCALE variable, read once when the window first opens;
+// the window thread lowers it to fit the display.
+int askedWindowScale() {
     const ScaleChoice choice = parseWindowScale(std::getenv("GRX20SCALE"));
     if (!choice.warning.empty()) std::fprintf(stderr, "%s\n", choice.warning.c_str());
     return choice.scale;
@@ -399,7 +520,7 @@ bool openSdl(int width, int height) {
     shared.height = height;
     ++shared.sizeRequest;
     if (!shared.running) {
-        shared.thread = std::thread(runWindow, width, height, chooseWindowScale());
+        shared.thread = std::thread(runWindow, width, height, askedWindowScale());
         shared.changed.wait(guard, [] { return shared.running || shared.failed; });
         if (shared.failed) {
             guard.unlock();
@@ -423,7 +544,19 @@ void setSdlTitle(const char* title) {
 
 bool presentSdl(const Context& screen, const Palette& palette) { return offerFrame(shared.frames, screen, palette); }
 
-const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl, sleepThread, pollNothing};
+void toggleSdlFullScreen() {
+    std::lock_guard<std::mutex> guard(shared.lock);
+    shared.fullScreenWanted = !shared.fullScreenWanted;
+}
+
+void warpSdlMouse(int x, int y) {
+    std::lock_guard<std::mutex> guard(shared.lock);
+    shared.warpX = x;
+    shared.warpY = y;
+    ++shared.warpRequest;
+}
+
+const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl, sleepThread, pollNothing, toggleSdlFullScreen, warpSdlMouse};
 
 }  // namespace
 

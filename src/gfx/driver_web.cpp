@@ -196,7 +196,7 @@ void pollWeb() {
     if (nowMs() - view.lastYieldMs >= kYieldPeriodMs) yieldToPage(0);
 }
 
-const Driver kWebDriver{openWeb, setPageTitle, presentWeb, sleepWeb, pollWeb};
+const Driver kWebDriver{openWeb, setPageTitle, presentWeb, sleepWeb, pollWeb, toggleNothing, warpNothing};
 
 }  // namespace
 

@@ -108,6 +108,13 @@ void queueSetLimits(int x1, int y1, int x2, int y2) {
     confine(queue.x, queue.y);
 }
 
+void queueSetPosition(int x, int y) {
+    std::lock_guard<std::mutex> guard(queue.lock);
+    queue.x = x;
+    queue.y = y;
+    confine(queue.x, queue.y);
+}
+
 void queueSetCursor(bool shown) {
     std::lock_guard<std::mutex> guard(queue.lock);
     queue.cursorShown = shown;

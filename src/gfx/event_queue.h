@@ -24,6 +24,7 @@ int queueLength();                    // events waiting
 void queueCurrent(Event& event);      // position and buttons now, no flags
 void queueSetCapacity(int capacity);  // 1..kMaxQueuedEvents
 void queueSetLimits(int x1, int y1, int x2, int y2);
+void queueSetPosition(int x, int y);  // confined to the limits; no event
 void queueSetCursor(bool shown);
 void queueSetCursorColours(Colour fill, Colour outline);
 CursorView queueCursor();

@@ -7,7 +7,8 @@
 // on a thread of the layer's own, and "memory", a headless twin for tests and
 // benchmarks (see gfx_memory.h).
 // The window shows the screen enlarged by the whole factor of the
-// GRX20SCALE variable (1 when unset), and reports the mouse in screen
+// GRX20SCALE variable (1 when unset, "auto" for the largest that fits the
+// display), lowered to fit the display, and reports the mouse in screen
 // pixels whatever the factor (window_scale.h).  Built for a web browser,
 // the window is the page's canvas instead (driver_web.cpp).
 //
@@ -31,6 +32,10 @@ constexpr Colour kNoColour = -1;    // a text background of "none": transparent
 // so on the error stream and returns false.
 bool setMode(int width, int height);
 void setWindowTitle(const char* title);
+// Switches the window to the display's full screen, the picture enlarged
+// by the largest whole factor that fits, centred on black, and back; the
+// mouse still reports screen pixels.  Nothing without a window.
+void toggleFullScreen();
 int screenWidth();
 int screenHeight();
 
@@ -181,6 +186,9 @@ bool mousePresent();
 void mouseStart(int queueSize);        // the queue holds at most 256 events
 void mouseStop();
 void mouseSetLimits(int x1, int y1, int x2, int y2);
+// Puts the mouse, confined to its limits, at (x, y): the cursor, the
+// position polls report, and the system's pointer over the window.
+void mouseWarp(int x, int y);
 void mouseSetColours(Colour fill, Colour outline);
 void mouseShowCursor();
 void mouseHideCursor();

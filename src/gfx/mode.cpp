@@ -66,6 +66,10 @@ void setWindowTitle(const char* title) {
     if (activeDriver != nullptr) activeDriver->setTitle(title);
 }
 
+void toggleFullScreen() {
+    if (activeDriver != nullptr) activeDriver->toggleFullScreen();
+}
+
 int screenWidth() { return layer.screen.width; }
 int screenHeight() { return layer.screen.height; }
 
@@ -73,6 +77,12 @@ bool mousePresent() { return true; }
 void mouseStart(int queueSize) { queueSetCapacity(queueSize); }
 void mouseStop() { queueSetCursor(false); }
 void mouseSetLimits(int x1, int y1, int x2, int y2) { queueSetLimits(x1, y1, x2, y2); }
+void mouseWarp(int x, int y) {
+    queueSetPosition(x, y);
+    Event now;
+    queueCurrent(now);   // the place confined to the limits
+    if (activeDriver != nullptr) activeDriver->warpMouse(now.x, now.y);
+}
 void mouseSetColours(Colour fill, Colour outline) { queueSetCursorColours(fill, outline); }
 void mouseShowCursor() { queueSetCursor(true); }
 void mouseHideCursor() { queueSetCursor(false); }

@@ -150,3 +150,30 @@ TEST_F(ScreenCommands, TheTimeStepStaysAtOrAboveItsSmallestAcrossAScreenChange) 
     ASSERT_TRUE(typeKeys({key::kF5}));   // back: doubled
     EXPECT_DOUBLE_EQ(sim.timeStepSetting, 0.0002);
 }
+
+// After every set-up the mouse cursor (11 x 17 pixels from its tip) rests
+// on the help area or on an empty stretch of the panel: over nothing but
+// the panel's ground and the help's text, and below the animation.
+TEST_F(ScreenCommands, TheCursorStartsWhereItHidesNoReadout) {
+    for (int mode : {kScreenF1, kScreenF2, kScreenF3, kScreenF4, kScreenF5}) {
+        sim.screenMode = mode;
+        setupScreen(mode);
+        gfx::Event e;
+        gfx::pollEvent(e);
+        ASSERT_EQ(e.flags, 0) << "mode " << mode;
+        EXPECT_GT(e.y, sim.animHeight) << "mode " << mode;
+        EXPECT_LE(e.x + 11, sim.screenWidth) << "mode " << mode;
+        EXPECT_LE(e.y + 17, sim.screenHeight) << "mode " << mode;
+        const int helpTop = 3 * screenModeInfo(mode).buttonHeight + sim.animHeight + 18;
+        if (hasHelpArea(mode)) {
+            EXPECT_GE(e.y, helpTop) << "mode " << mode;
+        }
+        gfx::setContext(gfx::screen());
+        for (int y = e.y; y < e.y + 17; ++y)
+            for (int x = e.x; x < e.x + 11; ++x) {
+                const gfx::Colour c = gfx::pixel(x, y);
+                const bool helpText = hasHelpArea(mode) && c == sim.styles.mainText.foreground;
+                ASSERT_TRUE(c == sim.colours.veryDarkBlue || helpText) << "mode " << mode << " at " << x << "," << y;
+            }
+    }
+}

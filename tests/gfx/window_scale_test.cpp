@@ -2,10 +2,14 @@
 // nearest-neighbour enlargement, and mouse coordinates mapped back.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "window_scale.h"
 
+using gfx::detail::centredPicture;
+using gfx::detail::fitWindowScale;
+using gfx::detail::kAutoWindowScale;
 using gfx::detail::kMaxWindowScale;
 using gfx::detail::parseWindowScale;
 using gfx::detail::scalePixels;
@@ -20,7 +24,7 @@ TEST(WindowScale, SettingsGiveTheirFactorOrOneWithAWarning) {
     const Case cases[] = {
         {nullptr, 1, false}, {"", 1, false}, {"1", 1, false}, {"2", 2, false}, {"3", 3, false}, {"8", 8, false},
         {"0", 1, true}, {"-2", 1, true}, {"9", 1, true}, {"1.5", 1, true}, {"2x", 1, true}, {"two", 1, true},
-        {" 2", 2, false}, {"99999999999999999999", 1, true},
+        {" 2", 2, false}, {"99999999999999999999", 1, true}, {"auto", kAutoWindowScale, false}, {"AUTO", 1, true},
     };
     for (const Case& c : cases) {
         const auto choice = parseWindowScale(c.setting);
@@ -32,6 +36,61 @@ TEST(WindowScale, SettingsGiveTheirFactorOrOneWithAWarning) {
         }
     }
     EXPECT_EQ(kMaxWindowScale, 8);
+}
+
+TEST(WindowScale, FitsTheUsableAreaLoweringATooLargeFactorWithAWarning) {
+    struct Case {
+        int asked, width, height, areaWidth, areaHeight;
+        int scale;
+        bool warned;
+    };
+    const Case cases[] = {
+        // auto: the largest that fits, never a warning.
+        {kAutoWindowScale, 800, 600, 1920, 1080, 1, false},
+        {kAutoWindowScale, 800, 600, 1920, 1200, 2, false},   // exactly the area
+        {kAutoWindowScale, 320, 200, 1920, 1080, 5, false},
+        {kAutoWindowScale, 320, 200, 1280, 1024, 4, false},
+        {kAutoWindowScale, 640, 480, 1280, 1024, 2, false},
+        {kAutoWindowScale, 1024, 768, 1280, 1024, 1, false},
+        {kAutoWindowScale, 320, 200, 7680, 4320, kMaxWindowScale, false},
+        {kAutoWindowScale, 800, 600, 640, 480, 1, false},     // not even at 1: 1 all the same
+        {kAutoWindowScale, 800, 600, 0, 0, 1, false},         // no area known
+        // An asked factor is kept when it fits, else lowered and said.
+        {1, 800, 600, 1920, 1080, 1, false},
+        {2, 320, 200, 1920, 1080, 2, false},
+        {2, 800, 600, 1920, 1080, 1, true},                   // the 1600 x 1200 window at y = -60
+        {3, 800, 600, 2560, 1440, 2, true},
+        {8, 320, 200, 1280, 1024, 4, true},
+        {1, 800, 600, 640, 480, 1, false},                    // 1 is never lowered
+    };
+    for (const Case& c : cases) {
+        const auto choice = fitWindowScale(c.asked, c.width, c.height, c.areaWidth, c.areaHeight);
+        const std::string shown = std::to_string(c.asked) + " for " + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                  " on " + std::to_string(c.areaWidth) + "x" + std::to_string(c.areaHeight);
+        EXPECT_EQ(choice.scale, c.scale) << shown;
+        EXPECT_EQ(!choice.warning.empty(), c.warned) << shown;
+        if (c.warned) {
+            EXPECT_NE(choice.warning.find("GRX20SCALE=" + std::to_string(c.asked)), std::string::npos) << choice.warning;
+            EXPECT_EQ(choice.warning.find('\n'), std::string::npos) << "one line: " << choice.warning;
+        }
+    }
+}
+
+TEST(WindowScale, FullScreenCentresThePictureAtTheLargestFactor) {
+    struct Case {
+        int width, height, windowWidth, windowHeight;
+        int scale, x, y;
+    };
+    const Case cases[] = {
+        {800, 600, 1920, 1080, 1, 560, 240}, {320, 200, 1920, 1080, 5, 160, 40}, {640, 480, 1920, 1080, 2, 320, 60},
+        {640, 480, 1280, 1024, 2, 0, 32},    {1024, 768, 1280, 1024, 1, 128, 128}, {800, 600, 800, 600, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto place = centredPicture(c.width, c.height, c.windowWidth, c.windowHeight);
+        EXPECT_EQ(place.scale, c.scale) << c.width << " on " << c.windowWidth;
+        EXPECT_EQ(place.x, c.x) << c.width << " on " << c.windowWidth;
+        EXPECT_EQ(place.y, c.y) << c.width << " on " << c.windowWidth;
+    }
 }
 
 TEST(WindowScale, EachPixelBecomesABlockOfItself) {

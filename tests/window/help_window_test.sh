@@ -10,8 +10,10 @@ start_xvfb
 
 start_program "KALVOREN 11.7.2b ZEB 800x600" "$program"
 stop_automatic_show
-# The mouse over the animation, away from both areas.
+# The mouse over the animation, away from both areas; the cursor, which
+# starts in the help area, is drawn there before the reference is taken.
 xdotool mousemove --window "$id" 400 200
+sleep 1
 
 # The help area: rows 536 to 599, cleared from x = 0 to 634.
 help_area() { region_signature "$id" 0 536 635 64; }
