@@ -2,6 +2,8 @@
 // screen.  The drivers feed the event queue themselves.
 #pragma once
 
+#include <chrono>
+
 #include "layer.h"
 
 namespace gfx::detail {
@@ -20,6 +22,9 @@ struct Driver {
     // At every poll and close question: a driver whose page needs control
     // back now and then, so that it repaints and takes input, gives it here.
     void (*poll)();
+    // Returns once a display interval has passed since `since` (the end of
+    // the previous frame's pacing); a driver that does not pace returns at once.
+    void (*awaitDisplayInterval)(std::chrono::steady_clock::time_point since);
 };
 
 const Driver& sdlDriver();

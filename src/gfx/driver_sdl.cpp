@@ -38,6 +38,7 @@ const char* const kCursorShape[] = {
 };
 
 constexpr Uint32 kRepaintPeriodMs = 5;   // the window thread takes events and requests this often
+constexpr int kDefaultRefreshHz = 60;     // when the display reports no refresh rate, as Xvfb's
 
 struct Shared {
     std::mutex lock;
@@ -47,6 +48,7 @@ struct Shared {
     bool failed = false;        // the window could not be made
     bool lost = false;          // the window failed after it opened; its thread has ended
     bool quit = false;          // the program is ending
+    int refreshHz = kDefaultRefreshHz;   // of the window's display, set when the window opens
     int width = 0, height = 0;  // the size asked for
     int sizeRequest = 0;        // bumped by each mode set
     int sizeApplied = 0;
@@ -262,8 +264,16 @@ bool sameCursor(const CursorView& a, const CursorView& b) {
     return a.shown == b.shown && a.x == b.x && a.y == b.y && a.fill == b.fill && a.outline == b.outline;
 }
 
-void announceStart(bool ok) {
+// The refresh rate of the display the window is on, frames per second.
+int displayRefreshHz(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return kDefaultRefreshHz;
+    return mode.refresh_rate;
+}
+
+void announceStart(bool ok, int refreshHz) {
     std::lock_guard<std::mutex> guard(shared.lock);
+    shared.refreshHz = refreshHz;
     shared.running = ok;
     shared.failed = !ok;
     shared.changed.notify_all();
@@ -316,14 +326,14 @@ void runWindow(int width, int height, int scale) {
     WindowView view;
     view.scale = scale;
     if (!openWindow(view, width, height)) {
-        announceStart(false);
+        announceStart(false, kDefaultRefreshHz);
         return;
     }
     {
         std::lock_guard<std::mutex> guard(shared.lock);
         shared.sizeApplied = shared.sizeRequest;
     }
-    announceStart(true);
+    announceStart(true, displayRefreshHz(view.window));
     for (;;) {
         // Polling, not waiting: a thread waiting in SDL is woken through the
         // window, which is unsafe while the window is being destroyed.
@@ -396,7 +406,19 @@ void setSdlTitle(const char* title) {
 
 bool presentSdl(const Context& screen, const Palette& palette) { return offerFrame(shared.frames, screen, palette); }
 
-const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl, sleepThread, pollNothing};
+// SDL draws this window through its surface, which has no vertical sync to
+// wait for: the program thread keeps the display's pace on a steady clock.
+void awaitSdlInterval(std::chrono::steady_clock::time_point since) {
+    int refreshHz = kDefaultRefreshHz;
+    {
+        std::lock_guard<std::mutex> guard(shared.lock);
+        refreshHz = shared.refreshHz;
+    }
+    const auto interval = std::chrono::microseconds(1000000 / refreshHz);
+    std::this_thread::sleep_until(since + interval);
+}
+
+const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl, sleepThread, pollNothing, awaitSdlInterval};
 
 }  // namespace
 
