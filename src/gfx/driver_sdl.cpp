@@ -4,7 +4,9 @@
 // whenever the window thread has taken the previous: frame_handover.h) and
 // waits for mode changes.  The frames and the requests are the only shared
 // data, each under its lock.  Only the window thread calls SDL's
-// video functions: it takes the requests every few milliseconds.  When SDL
+// video functions: it takes the requests every few milliseconds, and
+// repaints only for a new frame, a moved cursor, or a window exposed or
+// resized.  When SDL
 // fails after the window opened, the window thread records the failure,
 // closes the window and ends; the program thread then ends the process
 // (window_failure.h).
@@ -37,7 +39,8 @@ const char* const kCursorShape[] = {
     "X#X X##X   ", "XX  X##X   ", "X    X##X  ", "     X##X  ", "      XX   ",
 };
 
-constexpr Uint32 kRepaintPeriodMs = 5;   // the window thread takes events and requests this often
+// The window thread takes events and requests at least this often.
+constexpr std::chrono::milliseconds kEventPeriodMs{5};
 constexpr int kDefaultRefreshHz = 60;     // when the display reports no refresh rate, as Xvfb's
 
 struct Shared {
@@ -339,7 +342,9 @@ void runWindow(int width, int height, int scale) {
         // window, which is unsafe while the window is being destroyed.
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(view, e);
-        SDL_Delay(kRepaintPeriodMs);
+        // A new frame is shown as soon as it comes; without one, the events
+        // and requests are taken again after kEventPeriodMs.
+        awaitOfferedFrame(shared.frames, kEventPeriodMs);
         {
             std::lock_guard<std::mutex> guard(shared.lock);
             if (shared.quit) break;
