@@ -10,6 +10,8 @@
 # default); make uninstall PREFIX=...: remove what it installed.
 # make web: the program for a web browser in build-web/; make web-run
 # serves it on 127.0.0.1 and prints the address to open.
+# make bench-cpu: the program's CPU in its window under Xvfb, 10 s in each
+# of a few states.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 TSAN_DIR ?= build-tsan
@@ -21,7 +23,7 @@ SECONDS ?= 600
 SEED ?= 1000
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: run test deps build build-sanitize build-tsan soak install uninstall web web-run web-bench clean
+.PHONY: run test deps build build-sanitize build-tsan soak install uninstall web web-run web-bench bench-cpu clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -49,6 +51,9 @@ web-run: web
 
 web-bench: web build
 	node bench/web_frames.mjs $(WEB_DIR) $(BUILD_DIR)/bench/bench_frames
+
+bench-cpu: build
+	bench/cpu_usage.sh $(BUILD_DIR)/kalvoren
 
 test: build build-sanitize build-tsan
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
