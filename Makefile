@@ -18,7 +18,7 @@ WERROR := $(if $(filter true,$(CI)),ON,OFF)
 TESTS_IF_NEW := $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 
 .PHONY: program help run test deps-run deps-web deps-test configure build build-sanitize build-tsan \
-  soak install uninstall web web-run web-bench clean
+  soak install uninstall web web-run web-bench bench-cpu clean
 
 program: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target kalvoren
@@ -35,6 +35,7 @@ help:
 	@echo "make web                   the program for a web browser in $(WEB_DIR)/"
 	@echo "make web-run               the same, served on 127.0.0.1:$(WEB_PORT) (WEB_PORT=N)"
 	@echo "make web-bench             frame times in headless Chromium and natively"
+	@echo "make bench-cpu             the program's CPU in its window under Xvfb, 10 s a state"
 	@echo "make clean                 remove the build folders"
 	@echo "make help                  this list"
 	@echo "Each first installs the missing Debian packages of its job, listed in"
@@ -75,6 +76,9 @@ web-run: web
 
 web-bench: web build
 	node bench/web_frames.mjs $(WEB_DIR) $(BUILD_DIR)/bench/bench_frames
+
+bench-cpu: build
+	bench/cpu_usage.sh $(BUILD_DIR)/kalvoren
 
 test: build build-sanitize build-tsan
 	sh tools/run-tests.sh $(BUILD_DIR) -j $(JOBS)

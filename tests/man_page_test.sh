@@ -14,7 +14,7 @@ warnings=$(groff -man -ww -z "$page" 2>&1)
 
 # Its list of keys is checked against the command chain by the app tests.
 text=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
-for word in GRX20DRV memory GRX20SCALE "EXIT STATUS" '"Exit ? (y/n)"'; do
+for word in GRX20DRV memory GRX20SCALE GRX20PACE "EXIT STATUS" '"Exit ? (y/n)"'; do
     case "$text" in *"$word"*) ;; *) fail "the page does not mention $word" ;; esac
 done
 # Each exit status is a tagged paragraph of its own.

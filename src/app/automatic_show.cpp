@@ -79,6 +79,8 @@ KeyCode stepDemo() {
     return step.key;
 }
 
+bool demoRepeating() { return sim.demoRunning && sim.demoRepeat > 0; }
+
 void stopDemo() {
     sim.demoRunning = false;
     sim.demoStepDue = false;

@@ -22,6 +22,9 @@ void watchDemo();
 // The due step's key; after its last repetition the wait begins and the
 // step after it is next.
 KeyCode stepDemo();
+// Between the repetitions of a step: its keys come one a pass, the passes
+// as fast as they run, not paced to the display.
+bool demoRepeating();
 // The space bar (a row of the chain): the show stops and the set-up
 // begins, under its message.
 void stopDemo();

@@ -14,19 +14,22 @@
 
 namespace {
 
-constexpr int kSleepRegimeLimit = 24;   // dly up to this sleeps dly ms per frame
+constexpr int kSleepRegimeLimit = 24;   // dly up to this adds dly ms to every frame
 constexpr int kSlowPassMs = 20;         // beyond it, passes of 20 ms redraw the same time
 
 void advanceTime() { sim.gridTime += sim.timeStep; }
 
-// The extra delay dly chooses one of three regimes.
+// Every frame is shown for at least one display interval.  A dly of 1 to
+// 24 lengthens each frame by dly ms; above, frames of 20 ms show the same
+// time until dly ms have passed.  The automatic show's repeated keys run
+// as fast as the passes go.
 void paceAndAdvance() {
-    if (sim.dly == 0) {
+    if (sim.dly <= kSleepRegimeLimit) {
         advanceTime();
-    } else if (sim.dly <= kSleepRegimeLimit) {
-        advanceTime();
-        gfx::sleepMs(sim.dly);
+        if (demoRepeating()) gfx::sleepMs(sim.dly);
+        else gfx::paceFrame(sim.dly);
     } else {
+        // 20 ms is longer than a display interval: the sleep paces the frame.
         gfx::sleepMs(kSlowPassMs);
         const uint32_t now = static_cast<uint32_t>(elapsedMicros());
         const int64_t difference = static_cast<int32_t>(now - sim.lastAdvanceMicros);

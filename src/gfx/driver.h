@@ -2,6 +2,8 @@
 // screen.  The drivers feed the event queue themselves.
 #pragma once
 
+#include <chrono>
+
 #include "layer.h"
 
 namespace gfx::detail {
@@ -25,6 +27,9 @@ struct Driver {
     void (*toggleFullScreen)();
     // Puts the system's pointer, where it has one, on screen pixel (x, y).
     void (*warpMouse)(int x, int y);
+    // Returns once a display interval has passed since `since` (the end of
+    // the previous frame's pacing); a driver that does not pace returns at once.
+    void (*awaitDisplayInterval)(std::chrono::steady_clock::time_point since);
 };
 
 const Driver& sdlDriver();

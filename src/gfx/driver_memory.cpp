@@ -15,6 +15,7 @@ int presents = 0;
 int stallLimit = 0;          // polls with nothing queued and nothing shown that make a close request; 0 never
 int pollsSincePresent = 0;
 int stalled = 0;             // close requests made so
+long long intervals = 0;     // display intervals the frames were paced to, counted and never waited
 
 bool openMemory(int, int) { return true; }
 void setMemoryTitle(const char* text) { title = text; }
@@ -38,8 +39,13 @@ void pollMemory() {
     }
 }
 
-const detail::Driver kMemoryDriver{openMemory, setMemoryTitle,        presentMemory,      detail::sleepThread,
-                                   pollMemory, detail::toggleNothing, detail::warpNothing};
+// Tests, benchmarks and the icons run as fast as they draw: the pacing is
+// only counted.
+void countDisplayInterval(std::chrono::steady_clock::time_point) { ++intervals; }
+
+const detail::Driver kMemoryDriver{openMemory,          setMemoryTitle, presentMemory,        detail::sleepThread,
+                                   pollMemory,          detail::toggleNothing, detail::warpNothing,
+                                   countDisplayInterval};
 
 }  // namespace
 
@@ -76,6 +82,7 @@ void injectWindowFailure(const std::string& message) { detail::recordWindowFailu
 
 std::string windowTitle() { return title; }
 int presentCount() { return presents; }
+long long displayIntervals() { return intervals; }
 long long sleptMs() { return detail::layer.sleptMs; }
 void skipSleeps(bool skip) { detail::layer.sleepsSkipped = skip; }
 

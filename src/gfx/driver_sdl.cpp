@@ -4,7 +4,9 @@
 // whenever the window thread has taken the previous: frame_handover.h) and
 // waits for mode changes.  The frames and the requests are the only shared
 // data, each under its lock.  Only the window thread calls SDL's
-// video functions: it takes the requests every few milliseconds.  When SDL
+// video functions: it takes the requests every few milliseconds, and
+// repaints only for a new frame, a moved cursor, or a window exposed or
+// resized.  When SDL
 // fails after the window opened, the window thread records the failure,
 // closes the window and ends; the program thread then ends the process
 // (window_failure.h).
@@ -38,7 +40,9 @@ const char* const kCursorShape[] = {
     "X#X X##X   ", "XX  X##X   ", "X    X##X  ", "     X##X  ", "      XX   ",
 };
 
-constexpr Uint32 kRepaintPeriodMs = 5;   // the window thread takes events and requests this often
+// The window thread takes events and requests at least this often.
+constexpr std::chrono::milliseconds kEventPeriodMs{5};
+constexpr int kDefaultRefreshHz = 60;     // when the display reports no refresh rate, as Xvfb's
 
 struct Shared {
     std::mutex lock;
@@ -48,6 +52,7 @@ struct Shared {
     bool failed = false;        // the window could not be made
     bool lost = false;          // the window failed after it opened; its thread has ended
     bool quit = false;          // the program is ending
+    int refreshHz = kDefaultRefreshHz;   // of the window's display, set when the window opens
     int width = 0, height = 0;  // the size asked for
     int sizeRequest = 0;        // bumped by each mode set
     int sizeApplied = 0;
@@ -376,8 +381,16 @@ bool sameCursor(const CursorView& a, const CursorView& b) {
     return a.shown == b.shown && a.x == b.x && a.y == b.y && a.fill == b.fill && a.outline == b.outline;
 }
 
-void announceStart(bool ok) {
+// The refresh rate of the display the window is on, frames per second.
+int displayRefreshHz(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return kDefaultRefreshHz;
+    return mode.refresh_rate;
+}
+
+void announceStart(bool ok, int refreshHz) {
     std::lock_guard<std::mutex> guard(shared.lock);
+    shared.refreshHz = refreshHz;
     shared.running = ok;
     shared.failed = !ok;
     shared.changed.notify_all();
@@ -463,20 +476,22 @@ void runWindow(int width, int height, int askedScale) {
     WindowView view;
     view.askedScale = askedScale;
     if (!openWindow(view, width, height)) {
-        announceStart(false);
+        announceStart(false, kDefaultRefreshHz);
         return;
     }
     {
         std::lock_guard<std::mutex> guard(shared.lock);
         shared.sizeApplied = shared.sizeRequest;
     }
-    announceStart(true);
+    announceStart(true, displayRefreshHz(view.window));
     for (;;) {
         // Polling, not waiting: a thread waiting in SDL is woken through the
         // window, which is unsafe while the window is being destroyed.
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(view, e);
-        SDL_Delay(kRepaintPeriodMs);
+        // A new frame is shown as soon as it comes; without one, the events
+        // and requests are taken again after kEventPeriodMs.
+        awaitOfferedFrame(shared.frames, kEventPeriodMs);
         {
             std::lock_guard<std::mutex> guard(shared.lock);
             if (shared.quit) break;
@@ -556,7 +571,20 @@ void warpSdlMouse(int x, int y) {
     ++shared.warpRequest;
 }
 
-const Driver kSdlDriver{openSdl, setSdlTitle, presentSdl, sleepThread, pollNothing, toggleSdlFullScreen, warpSdlMouse};
+// SDL draws this window through its surface, which has no vertical sync to
+// wait for: the program thread keeps the display's pace on a steady clock.
+void awaitSdlInterval(std::chrono::steady_clock::time_point since) {
+    int refreshHz = kDefaultRefreshHz;
+    {
+        std::lock_guard<std::mutex> guard(shared.lock);
+        refreshHz = shared.refreshHz;
+    }
+    const auto interval = std::chrono::microseconds(1000000 / refreshHz);
+    std::this_thread::sleep_until(since + interval);
+}
+
+const Driver kSdlDriver{openSdl,     setSdlTitle,         presentSdl,   sleepThread,
+                        pollNothing, toggleSdlFullScreen, warpSdlMouse, awaitSdlInterval};
 
 }  // namespace
 

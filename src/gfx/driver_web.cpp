@@ -1,8 +1,8 @@
 // The web driver: the screen on the page's canvas, built with emscripten.
 // The page has one thread, the program's, and repaints by itself once the
-// program hands it control back: the driver's sleep and, at least every
-// kYieldPeriodMs, its poll suspend the program (Asyncify) and let the page
-// run.  The page's listeners only keep the mouse and key events in a
+// program hands it control back: the driver's sleep, its pacing of frames
+// to the page's animation frames and, at least every kYieldPeriodMs, its
+// poll suspend the program (Asyncify) and let the page run.  The page's listeners only keep the mouse and key events in a
 // list of their own; the driver moves them into the layer's queue each time
 // the program resumes, so the queue is only ever touched by the program.
 #include <emscripten.h>
@@ -22,6 +22,7 @@ namespace {
 // The page gets control back at least this often, so that it shows the
 // frames and takes the input while the program animates without sleeping.
 constexpr long long kYieldPeriodMs = 15;
+constexpr int kHiddenPageWaitMs = 100;   // the longest wait for an animation frame
 constexpr int kKeyTextCapacity = 64;   // bytes of a key name, UTF-8, with its NUL
 
 // The kinds of the page's input records, as the listeners below number them.
@@ -75,6 +76,27 @@ EM_JS(int, takePageInput, (int* numbers, char* keyText, int keyCapacity), {
 
 // The canvas's pixels; the page's fitCanvas, when it has one, chooses how
 // large it is shown, else one page pixel a canvas pixel.
+// Suspends the program until the page's first animation frame that comes
+// at least about one display interval (the time between its last two
+// animation frames) after a moment sinceMs milliseconds ago.  A page that
+// is hidden has no animation frames: a wait then ends after
+// kHiddenPageWaitMs, so that the program still takes its input.
+EM_ASYNC_JS(void, awaitAnimationFrameAfter, (double sinceMs, int hiddenPageWaitMs), {
+    const start = performance.now() - sinceMs;
+    for (;;) {
+        const now = await new Promise((resolve) => {
+            const timer = setTimeout(() => resolve(performance.now()), hiddenPageWaitMs);
+            requestAnimationFrame((t) => { clearTimeout(timer); resolve(t); });
+        });
+        const last = Module.kalvorenLastAnimationFrame || 0;
+        Module.kalvorenLastAnimationFrame = now;
+        const interval = Math.min(now - last, 1000 / 30);
+        // Animation frames jitter a little: three quarters of an interval is
+        // one interval.
+        if (now - start >= 0.75 * interval) return;
+    }
+});
+
 EM_JS(void, sizeCanvas, (int width, int height), {
     const canvas = Module.canvas;
     canvas.width = width;
@@ -196,7 +218,14 @@ void pollWeb() {
     if (nowMs() - view.lastYieldMs >= kYieldPeriodMs) yieldToPage(0);
 }
 
-const Driver kWebDriver{openWeb, setPageTitle, presentWeb, sleepWeb, pollWeb, toggleNothing, warpNothing};
+void awaitWebInterval(std::chrono::steady_clock::time_point since) {
+    const std::chrono::duration<double, std::milli> sinceMs = std::chrono::steady_clock::now() - since;
+    awaitAnimationFrameAfter(sinceMs.count(), kHiddenPageWaitMs);
+    view.lastYieldMs = nowMs();
+    takeInput();
+}
+
+const Driver kWebDriver{openWeb, setPageTitle, presentWeb, sleepWeb, pollWeb, toggleNothing, warpNothing, awaitWebInterval};
 
 }  // namespace
 

@@ -55,12 +55,16 @@ void queuePush(int flags, int x, int y, int buttons, int key, int keyStatus) {
     queue.buttons = buttons;
     queue.keyStatus = keyStatus;
     const long long now = nowMs();
-    if (flags == kMotion && queue.count > 0 && slot(queue.count - 1).flags == kMotion) {
+    // The program takes one event a pass: a motion waiting at the tail with
+    // the same buttons held only moves on, so that a moving mouse never
+    // queues up ahead of a click or a key.
+    if (flags == kMotion && queue.count > 0) {
         Event& last = slot(queue.count - 1);
-        last.x = x;
-        last.y = y;
-        last.buttons = buttons;
-        return;
+        if (last.flags == kMotion && last.buttons == buttons) {
+            last.x = x;
+            last.y = y;
+            return;
+        }
     }
     if (queue.count == queue.capacity) {   // full: the oldest event goes
         queue.head = (queue.head + 1) % kMaxQueuedEvents;

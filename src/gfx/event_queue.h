@@ -17,7 +17,8 @@ struct CursorView {
 // Empties the queue and forgets any close request and ask.
 void queueReset();
 // Adds an event at the current time; its position is confined to the mouse
-// limits, and a motion that follows an unread motion replaces it.
+// limits, and a motion that follows an unread motion with the same buttons
+// held replaces it.
 void queuePush(int flags, int x, int y, int buttons, int key, int keyStatus);
 bool queuePop(Event& event);
 int queueLength();                    // events waiting

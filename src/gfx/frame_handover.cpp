@@ -18,6 +18,7 @@ bool offerFrame(FrameHandover& h, const Context& screen, const Palette& palette)
     std::lock_guard<std::mutex> guard(h.lock);
     std::swap(h.slot, h.outgoing);
     h.slotFull = true;
+    h.offered.notify_one();
     return true;
 }
 
@@ -27,6 +28,11 @@ bool takeFrame(FrameHandover& h, Frame& shown) {
     std::swap(shown, h.slot);
     h.slotFull = false;
     return true;
+}
+
+void awaitOfferedFrame(FrameHandover& h, std::chrono::milliseconds longest) {
+    std::unique_lock<std::mutex> guard(h.lock);
+    h.offered.wait_for(guard, longest, [&h] { return h.slotFull; });
 }
 
 }  // namespace gfx::detail

@@ -6,6 +6,8 @@
 // would never show.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct FrameHandover {
     std::mutex lock;
     Frame slot;              // under lock: the frame handed over, or a spent one
     bool slotFull = false;   // under lock: the window thread has not taken the slot's frame
+    std::condition_variable offered;   // a frame was put in the slot
     Frame outgoing;          // the program thread's own: where the screen is copied
 };
 
@@ -33,5 +36,8 @@ bool offerFrame(FrameHandover& h, const Context& screen, const Palette& palette)
 // Window thread: the waiting frame swapped into `shown`, whose previous
 // frame goes back for reuse; false when no frame waits.
 bool takeFrame(FrameHandover& h, Frame& shown);
+// Window thread: returns as soon as a frame waits in the slot, or after
+// `longest` without one.
+void awaitOfferedFrame(FrameHandover& h, std::chrono::milliseconds longest);
 
 }  // namespace gfx::detail

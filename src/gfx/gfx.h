@@ -6,6 +6,8 @@
 // first set: the SDL2 window (default), whose window, events and repaint run
 // on a thread of the layer's own, and "memory", a headless twin for tests and
 // benchmarks (see gfx_memory.h).
+// The window paces the frames of an animation to the display (paceFrame);
+// GRX20PACE=0 turns that off.
 // The window shows the screen enlarged by the whole factor of the
 // GRX20SCALE variable (1 when unset, "auto" for the largest that fits the
 // display), lowered to fit the display, and reports the mouse in screen
@@ -203,5 +205,15 @@ void pollEvent(Event& event);
 int closeRequest();
 
 void sleepMs(int milliseconds);
+
+// Paces an animation to the display, once per frame drawn: returns no
+// sooner than one display interval after the end of the previous call, then
+// sleeps extraMs more (as sleepMs), so that an extra delay lengthens every
+// frame by that much.  The window counts the interval on a steady clock at
+// its display's refresh rate (60 Hz when the display reports none); in a
+// browser the frame waits for the page's animation frames.  The memory
+// driver does not wait (it only counts the intervals, for tests), nor does
+// the window when GRX20PACE=0: then only extraMs is slept.
+void paceFrame(int extraMs);
 
 }  // namespace gfx

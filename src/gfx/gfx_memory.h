@@ -25,6 +25,7 @@ void injectWindowFailure(const std::string& message);
 std::string windowTitle();
 int presentCount();            // times the screen was handed to the driver
 long long sleptMs();           // sum of all sleeps
+long long displayIntervals();  // frames paced to the display: counted, never waited for
 // Sleeps still counted in sleptMs but not slept: a test that drives the
 // elapsed clock by hand advances it by what was asked.
 void skipSleeps(bool skip);

@@ -1,5 +1,6 @@
 // The graphics mode, the choice of driver, and the calls that hand the
-// screen to the driver: polling, the close question and sleeping.
+// screen to the driver: polling, the close question, sleeping and the
+// pacing of frames.
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,21 @@ using namespace detail;
 namespace {
 
 const Driver* activeDriver = nullptr;
+
+// The pacing of animation frames (paceFrame), on the program thread.
+struct Pacing {
+    bool on = true;   // GRX20PACE=0 turns it off
+    std::chrono::steady_clock::time_point intervalStart{};   // the end of the previous frame's pacing
+};
+
+Pacing pacing;
+
+// The layer's GRX20PACE variable: "0" gives back an animation as fast as
+// the program draws it.
+bool pacingWanted() {
+    const char* setting = std::getenv("GRX20PACE");
+    return setting == nullptr || std::strcmp(setting, "0") != 0;
+}
 
 // The layer's own environment variable chooses the driver; its first word
 // "memory" gives the headless one.  Otherwise the window, which in a
@@ -51,6 +67,7 @@ void sleepThread(int milliseconds) { std::this_thread::sleep_for(std::chrono::mi
 bool setMode(int width, int height) {
     if (activeDriver == nullptr) {
         activeDriver = &chooseDriver();
+        pacing.on = pacingWanted();
         queueReset();
     }
     resizeContext(layer.screen, width, height);
@@ -107,6 +124,14 @@ void sleepMs(int milliseconds) {
     if (milliseconds <= 0 || layer.sleepsSkipped) return;
     if (activeDriver != nullptr) activeDriver->sleep(milliseconds);
     else sleepThread(milliseconds);
+}
+
+void paceFrame(int extraMs) {
+    endIfWindowFailed();
+    presentIfChanged();
+    if (activeDriver != nullptr && pacing.on) activeDriver->awaitDisplayInterval(pacing.intervalStart);
+    sleepMs(extraMs);
+    pacing.intervalStart = std::chrono::steady_clock::now();
 }
 
 }  // namespace gfx

@@ -206,6 +206,31 @@ TEST_F(AutomaticShow, PlaysAWholeCycleInOrderWithItsCountsAndWaits) {
     EXPECT_TRUE(sim.demoRunning);
 }
 
+TEST_F(AutomaticShow, ItsRepeatedKeysAreNotPacedAndTheLargeScreenComesAfterItsWaits) {
+    // In the window each paced frame lasts a display interval: a step of
+    // 200 presses paced so would take over 3 s.  Only the passes that wait
+    // or issue a step's last key are paced.
+    long long pacedRepeats = 0, pacedOthers = 0, others = 0;
+    for (int pass = 0; pass < 20000 && sim.screenMode != kScreenF4; ++pass) {
+        const bool repeating = demoRepeating();
+        const long long before = gfx::memory::displayIntervals();
+        ASSERT_TRUE(runPass());
+        const long long paced = gfx::memory::displayIntervals() - before;
+        if (repeating) {
+            pacedRepeats += paced;
+        } else {
+            pacedOthers += paced;
+            ++others;
+        }
+        if (std::difftime(now, sim.demoStepStart) < sim.demoWait) advanceCalendar(1);
+    }
+    EXPECT_EQ(sim.screenMode, kScreenF4);
+    EXPECT_EQ(sim.demoIndex, 433) << "the large screen is step 432's";
+    EXPECT_EQ(pacedRepeats, 0);
+    EXPECT_EQ(pacedOthers, others);
+    EXPECT_NEAR(static_cast<double>(now - kStartSeconds), 487, 10) << "the calendar waits from start";
+}
+
 TEST_F(AutomaticShow, OtherKeysRunDuringTheShowAndTheShowGoesOn) {
     runShowUntilStep(236);   // P/3 waits three seconds
     ASSERT_TRUE(runPass());

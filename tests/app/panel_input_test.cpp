@@ -86,6 +86,19 @@ TEST_F(PanelInput, AClickOnPlusWThroughTheLoopRaisesTheDelay) {
     EXPECT_EQ(sim.dly, dly + 1);
 }
 
+TEST_F(PanelInput, AClickAndAKeyAfterAThousandMotionsActWithinAFewPasses) {
+    const int dly = sim.dly;
+    for (int i = 0; i < 1000; ++i) gfx::memory::injectMouse(gfx::kMotion, 100 + i % 300, 50 + i % 200, 0);
+    const gfx::Event press = at(kButtonMoreDelay, gfx::kLeftPress, gfx::kLeftButton);
+    gfx::memory::injectMouse(press.flags, press.x, press.y, press.buttons);
+    gfx::memory::injectMouse(gfx::kLeftRelease, press.x, press.y, 0);
+    gfx::memory::injectKey('p');
+    EXPECT_EQ(gfx::memory::queuedEvents(), 4);   // the motions are one
+    runPasses(4);
+    EXPECT_EQ(sim.dly, dly + 1);
+    EXPECT_EQ(sim.timeStep, 0.0);
+}
+
 TEST_F(PanelInput, RightClicksMarkTheCurrentWaveAndGiveTheirCodes) {
     auto rightClick = [](int button) {
         sim.lastEvent = at(button, gfx::kRightPress, gfx::kRightButton);

@@ -36,15 +36,20 @@ TEST_F(Events, TheQueueKeepsTheNewest256Events) {
     EXPECT_EQ(e.flags, 0);
 }
 
-TEST_F(Events, MotionsFollowingEachOtherMergeButPressesStay) {
+TEST_F(Events, MotionsWithTheSameButtonsMergeButPressesStay) {
     memory::injectMouse(kMotion, 1, 1, 0);
     memory::injectMouse(kMotion, 2, 2, 0);
+    memory::injectMouse(kMotion, 5, 5, kRightButton);   // other buttons held: a motion of its own
     memory::injectMouse(kLeftPress, 3, 3, kLeftButton);
     memory::injectMouse(kMotion, 4, 4, kLeftButton);
     Event e;
     pollEvent(e);
     EXPECT_EQ(e.flags, kMotion);
     EXPECT_EQ(e.x, 2);
+    pollEvent(e);
+    EXPECT_EQ(e.flags, kMotion);
+    EXPECT_EQ(e.x, 5);
+    EXPECT_EQ(e.buttons, kRightButton);
     pollEvent(e);
     EXPECT_EQ(e.flags, kLeftPress);
     pollEvent(e);

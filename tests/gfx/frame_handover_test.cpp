@@ -44,6 +44,17 @@ TEST(FrameHandover, AFrameWaitsUntilTakenAndNoOtherIsCopiedMeanwhile) {
     EXPECT_EQ(shown.palette[0].r, 9);
 }
 
+TEST(FrameHandover, TheWindowThreadWaitsForAFrameAtMostAsLongAsAsked) {
+    FrameHandover h;
+    awaitOfferedFrame(h, std::chrono::milliseconds(1));   // nothing offered: back after the time
+    std::thread program([&h] { offerFrame(h, Screen(3).ctx, Screen(3).palette); });
+    awaitOfferedFrame(h, std::chrono::hours(1));          // back with the frame, long before
+    program.join();
+    Frame shown;
+    ASSERT_TRUE(takeFrame(h, shown));
+    EXPECT_EQ(shown.pixels[0], 3);
+}
+
 // The program thread draws frames 1..200, offering each and, while one is
 // refused, offering the screen again as it then is (as the layer does at
 // its next poll); the window thread, taking at its own pace, sees them in
