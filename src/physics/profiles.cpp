@@ -38,9 +38,9 @@ double halfSinePulse(int, double u) {
 
 // The other functions the profiles use, on one value or lane by lane.
 double expOf(double x) { return std::exp(x); }
-Lanes expOf(const Lanes& x) { return Lanes{{expOf(x.v[0]), expOf(x.v[1]), expOf(x.v[2]), expOf(x.v[3])}}; }
+Lanes expOf(const Lanes& x) { return laneByLane(x, [](double a, int) { return expOf(a); }); }
 using ::tri;
-Lanes tri(const Lanes& a) { return Lanes{{::tri(a.v[0]), ::tri(a.v[1]), ::tri(a.v[2]), ::tri(a.v[3])}}; }
+Lanes tri(const Lanes& x) { return laneByLane(x, [](double a, int) { return ::tri(a); }); }
 
 // q = π/(2c): the wave number of the second group's slow waves, 1/units.
 double slowWaveNumber() {
@@ -48,7 +48,7 @@ double slowWaveNumber() {
 }
 
 // Entries 0..41 of the built-in ProfileTable.  Those written for any
-// number type are evaluated four phase lengths at a time along a line.
+// number type are evaluated several phase lengths at a time along a line.
 constexpr auto builtinProfiles = std::tuple{
     // first group, keys 0-9, a, b
     [](int, auto u) { return 4 * sinOf(pi * u); },
@@ -132,20 +132,20 @@ const int builtinHalfPeriodTable[kWaveCount] = {
 
 // A built-in entry applied along a whole line of phase lengths: a direct
 // call the compiler can inline, where the table would call through a
-// pointer at every point; four at a time for the entries written for any
-// number type.
+// pointer at every point; several at a time for the entries written for
+// any number type.
 using ProfileLoop = void (*)(int wave, std::span<const double> u, double* values);
 
 template <typename Profile>
-void fourAtATime(const Profile& profile, int wave, std::span<const double> u, double* values) {
+void lanesAtATime(const Profile& profile, int wave, std::span<const double> u, double* values) {
     std::size_t j = 0;
-    for (; j + 4 <= u.size(); j += 4) {
+    for (; j + kLaneCount <= u.size(); j += kLaneCount) {
         Lanes x;
-        std::copy_n(u.begin() + j, 4, x.v);
-        std::copy_n(profile(wave, x).v, 4, values + j);
+        std::copy_n(u.begin() + j, kLaneCount, x.v);
+        std::copy_n(profile(wave, x).v, kLaneCount, values + j);
     }
     if (j == u.size()) return;
-    Lanes x{{0, 0, 0, 0}};   // the lanes past the end: computed, not kept
+    Lanes x{};   // the lanes past the end: computed, not kept
     std::copy(u.begin() + j, u.end(), x.v);
     std::copy_n(profile(wave, x).v, u.size() - j, values + j);
 }
@@ -154,7 +154,7 @@ template <int Entry>
 void builtinLoop(int wave, std::span<const double> u, double* values) {
     constexpr auto profile = std::get<Entry>(builtinProfiles);
     if constexpr (std::is_invocable_v<decltype(profile), int, const Lanes&>) {
-        fourAtATime(profile, wave, u, values);
+        lanesAtATime(profile, wave, u, values);
     } else {
         for (std::size_t j = 0; j < u.size(); ++j) values[j] = profile(wave, u[j]);
     }

@@ -6,8 +6,8 @@
 
 double sinOf(double x) { return std::sin(x); }
 double cosOf(double x) { return std::cos(x); }
-Lanes sinOf(const Lanes& x) { return Lanes{{sinOf(x.v[0]), sinOf(x.v[1]), sinOf(x.v[2]), sinOf(x.v[3])}}; }
-Lanes cosOf(const Lanes& x) { return Lanes{{cosOf(x.v[0]), cosOf(x.v[1]), cosOf(x.v[2]), cosOf(x.v[3])}}; }
+Lanes sinOf(const Lanes& x) { return laneByLane(x, [](double a, int) { return sinOf(a); }); }
+Lanes cosOf(const Lanes& x) { return laneByLane(x, [](double a, int) { return cosOf(a); }); }
 TrigPath trigPath() { return TrigPath::Scalar; }
 bool cpuRuns(TrigPath path) { return path == TrigPath::Scalar; }
 void useTrigPath(TrigPath) {}
@@ -20,6 +20,8 @@ void useTrigPath(TrigPath) {}
 
 namespace {
 
+// AVX rather than AVX2: SLEEF's AVX2 forms fuse multiply-adds, so their
+// bits are not those of SSE2 and of plain C.
 TrigPath widestPath() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx") ? TrigPath::Avx : TrigPath::Sse2;
@@ -27,37 +29,27 @@ TrigPath widestPath() {
 
 TrigPath chosenPath = widestPath();
 
-// One SLEEF form over the four values, two at a time or one at a time.
-template <typename Pair, typename One>
-Lanes narrower(const Lanes& x, Pair pair, One one) {
+// One SLEEF form over the lanes: four, two or one at a time.
+template <typename Four, typename Two, typename One>
+Lanes alongLanes(const Lanes& x, Four four, Two two, One one) {
     Lanes out;
-    if (chosenPath == TrigPath::Sse2) {
-        _mm_storeu_pd(out.v, pair(_mm_loadu_pd(x.v)));
-        _mm_storeu_pd(out.v + 2, pair(_mm_loadu_pd(x.v + 2)));
-        return out;
+    if (chosenPath == TrigPath::Avx) {
+        four(x.v, out.v, kLaneCount);
+    } else if (chosenPath == TrigPath::Sse2) {
+        for (int k = 0; k < kLaneCount; k += 2) _mm_storeu_pd(out.v + k, two(_mm_loadu_pd(x.v + k)));
+    } else {
+        for (int k = 0; k < kLaneCount; ++k) out.v[k] = one(x.v[k]);
     }
-    for (int k = 0; k < 4; ++k) out.v[k] = one(x.v[k]);
     return out;
 }
 
 }  // namespace
 
-double sinOf(double x) { return Sleef_cinz_sind1_u10purec(x); }
-double cosOf(double x) { return Sleef_cinz_cosd1_u10purec(x); }
+double sinOf(double x) { return Sleef_cinz_sind1_u35purec(x); }
+double cosOf(double x) { return Sleef_cinz_cosd1_u35purec(x); }
 
-Lanes sinOf(const Lanes& x) {
-    if (chosenPath != TrigPath::Avx) return narrower(x, Sleef_cinz_sind2_u10sse2, Sleef_cinz_sind1_u10purec);
-    Lanes out;
-    sinAvx(x.v, out.v);
-    return out;
-}
-
-Lanes cosOf(const Lanes& x) {
-    if (chosenPath != TrigPath::Avx) return narrower(x, Sleef_cinz_cosd2_u10sse2, Sleef_cinz_cosd1_u10purec);
-    Lanes out;
-    cosAvx(x.v, out.v);
-    return out;
-}
+Lanes sinOf(const Lanes& x) { return alongLanes(x, sinAvx, Sleef_cinz_sind2_u35sse2, Sleef_cinz_sind1_u35purec); }
+Lanes cosOf(const Lanes& x) { return alongLanes(x, cosAvx, Sleef_cinz_cosd2_u35sse2, Sleef_cinz_cosd1_u35purec); }
 
 TrigPath trigPath() { return chosenPath; }
 
