@@ -23,6 +23,7 @@
 #include "gfx/gfx_memory.h"
 #include "physics/commands.h"
 #include "physics/physics.h"
+#include "physics/vector_trig.h"
 #include "space/commands.h"
 #include "space/space.h"
 #include "state/state.h"
@@ -197,6 +198,32 @@ void everyShowOnLargeScreens(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_PassWithHandover)->Apply(everyShowOnLargeScreens)->UseRealTime();
 BENCHMARK(BM_PassWithCopyEveryPass)->Apply(everyShowOnLargeScreens);
 BENCHMARK(BM_FrameCopy)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The heaviest wave, the second group's first, at its largest extent (+
+// typed well past it), show 7 on F4 with three systems, with the field's
+// sin and cos on each path: 0 plain, 1 SSE2, 2 AVX.
+void BM_LargestExtentOnEveryPath(benchmark::State& state) {
+    const TrigPath path = static_cast<TrigPath>(state.range(0));
+    startFresh();
+    if (sim.demoRunning || !cpuRuns(path)) {
+        state.SkipWithError("the automatic show is running, or this CPU has not that path");
+        return;
+    }
+    const TrigPath widest = trigPath();
+    useTrigPath(path);
+    sim.screenMode = 3;
+    setupScreen(sim.screenMode);
+    while (sim.show != Show::Grey) changeShow(Redraw::Screen, +1);
+    runPass();
+    for (KeyCode code : {'T', 'F', '1'}) typeKey(code);
+    for (int n = 0; n < 40; ++n) typeKey('+');
+    for (auto _ : state) {
+        sim.gridTime = kFrameTime;
+        runPass();
+    }
+    useTrigPath(widest);
+}
+BENCHMARK(BM_LargestExtentOnEveryPath)->ArgName("path")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no maintainer or description"
 depends=$(field Depends)
 case ", $depends," in *", libsdl2-2.0-0 "*) ;; *) fail "no dependency on the SDL2 runtime: '$depends'" ;; esac
+case ", $depends," in *", libsleef3 "*|*", libsleef3,"*) ;; *) fail "no dependency on SLEEF's runtime: '$depends'" ;; esac
 case "$depends" in *libc6*) ;; *) fail "no dependency on the C library: '$depends'" ;; esac
 # The glyphs are compiled in: no font package, and nothing of the build.
 case "$depends" in *font*|*console-setup*|*-dev*) fail "a dependency the program does not need: '$depends'" ;; esac

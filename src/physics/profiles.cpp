@@ -6,9 +6,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "physics/physics.h"
+#include "physics/vector_trig.h"
 #include "state/math_constants.h"
 #include "state/state.h"
 
@@ -29,78 +32,92 @@ double trapezoidPulse(int, double u) {
 // Period 8: one arch of 4·sin(3a) over a in [0, π/3), then rest.
 double halfSinePulse(int, double u) {
     const double a = u - 8 * std::floor(u / 8);
-    if (a < pi / 3) return 4 * std::sin(3 * a);
+    if (a < pi / 3) return 4 * sinOf(3 * a);
     return 0;
 }
+
+// The other functions the profiles use, on one value or lane by lane.
+double expOf(double x) { return std::exp(x); }
+Lanes expOf(const Lanes& x) { return laneByLane(x, [](double a, int) { return expOf(a); }); }
+using ::tri;
+Lanes tri(const Lanes& x) { return laneByLane(x, [](double a, int) { return ::tri(a); }); }
 
 // q = π/(2c): the wave number of the second group's slow waves, 1/units.
 double slowWaveNumber() {
     return pi / (2 * sim.waveSpeed);
 }
 
-// Entries 0..41 of the built-in ProfileTable.
-constexpr WaveProfile builtinTable[42] = {
+// Entries 0..41 of the built-in ProfileTable.  Those written for any
+// number type are evaluated several phase lengths at a time along a line.
+constexpr auto builtinProfiles = std::tuple{
     // first group, keys 0-9, a, b
-    [](int, double u) { return 4 * std::sin(pi * u); },
-    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed); },
+    [](int, auto u) { return 4 * sinOf(pi * u); },
+    [](int, auto u) { return 4 * cosOf(pi * u / sim.waveSpeed); },
     [](int, double u) { return tri(u); },
     [](int, double u) { return tri(2 * u / sim.waveSpeed); },
-    [](int, double u) { return 3 * std::cos(u) + 2 * std::cos(2 * u) + std::cos(3 * u); },
-    [](int, double u) { return 3 * std::cos(tri(u / 2)); },
-    [](int, double u) { return std::exp(std::cos(u / 2) + std::cos(5 * u / 2)); },
-    [](int, double u) { return std::cos(u) + std::cos(2 * u) + std::cos(3 * u) + std::cos(4 * u); },
-    trapezoidPulse,
-    halfSinePulse,
-    [](int, double u) { return 3 * std::sin(u); },
-    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed); },
+    [](int, auto u) { return 3 * cosOf(u) + 2 * cosOf(2 * u) + cosOf(3 * u); },
+    [](int, auto u) { return 3 * cosOf(tri(u / 2)); },
+    [](int, auto u) { return expOf(cosOf(u / 2) + cosOf(5 * u / 2)); },
+    [](int, auto u) { return cosOf(u) + cosOf(2 * u) + cosOf(3 * u) + cosOf(4 * u); },
+    &trapezoidPulse,
+    &halfSinePulse,
+    [](int, auto u) { return 3 * sinOf(u); },
+    [](int, auto u) { return 4 * cosOf(pi * u / sim.waveSpeed); },
     // second group, keys 0-9, a, b
-    [](int, double u) {
+    [](int, auto u) {
         const double q = slowWaveNumber();
-        return 2 * std::cos(q * u) + std::cos(4 * q * u);
+        return 2 * cosOf(q * u) + cosOf(4 * q * u);
     },
-    [](int, double u) {
+    [](int, auto u) {
         const double q = slowWaveNumber();
-        return 2 * std::cos(q * u) - std::cos(4 * q * u) + std::cos(7 * q * u);
+        return 2 * cosOf(q * u) - cosOf(4 * q * u) + cosOf(7 * q * u);
     },
-    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + std::cos(2 * pi * u / sim.waveSpeed); },
-    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + 0.125 * std::cos(2 * pi * u); },
-    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed) - std::cos(pi * u); },
-    [](int, double u) { return -2 * std::cos(pi * u / 2) - std::cos(pi * u / 3); },
-    [](int, double u) { return 4 * std::cos(pi * u / 2); },
-    [](int, double u) { return 2 * std::cos(pi * u) - std::cos(pi * u / 5); },
-    [](int, double u) { return 3 * std::cos(pi * u); },
-    [](int, double u) { return 2 * std::cos(pi * u) - std::cos(2 * pi * u); },
-    [](int, double u) { return 2 * std::cos(pi * u) - std::sin(pi * u / 5); },
-    [](int, double u) { return 4 * std::cos(pi * u / sim.waveSpeed) + std::sin(4 * pi * u / sim.waveSpeed); },
+    [](int, auto u) { return 4 * cosOf(pi * u / sim.waveSpeed) + cosOf(2 * pi * u / sim.waveSpeed); },
+    [](int, auto u) { return 4 * cosOf(pi * u / sim.waveSpeed) + 0.125 * cosOf(2 * pi * u); },
+    [](int, auto u) { return 4 * cosOf(pi * u / sim.waveSpeed) - cosOf(pi * u); },
+    [](int, auto u) { return -2 * cosOf(pi * u / 2) - cosOf(pi * u / 3); },
+    [](int, auto u) { return 4 * cosOf(pi * u / 2); },
+    [](int, auto u) { return 2 * cosOf(pi * u) - cosOf(pi * u / 5); },
+    [](int, auto u) { return 3 * cosOf(pi * u); },
+    [](int, auto u) { return 2 * cosOf(pi * u) - cosOf(2 * pi * u); },
+    [](int, auto u) { return 2 * cosOf(pi * u) - sinOf(pi * u / 5); },
+    [](int, auto u) { return 4 * cosOf(pi * u / sim.waveSpeed) + sinOf(4 * pi * u / sim.waveSpeed); },
     // 24: no profile
     [](int, double) { return 0.0; },
     // 25..38: second components of waves 10..23
-    [](int, double u) { return 6 * std::cos(u / 2); },
-    [](int, double u) { return 4 * std::sin(pi * u / sim.waveSpeed); },
-    [](int, double u) {
+    [](int, auto u) { return 6 * cosOf(u / 2); },
+    [](int, auto u) { return 4 * sinOf(pi * u / sim.waveSpeed); },
+    [](int, auto u) {
         const double q = slowWaveNumber();
-        return 2 * std::sin(q * u) - std::sin(4 * q * u);
+        return 2 * sinOf(q * u) - sinOf(4 * q * u);
     },
-    [](int, double u) {
+    [](int, auto u) {
         const double q = slowWaveNumber();
-        return -2 * std::sin(q * u) + std::sin(4 * q * u) + std::sin(7 * q * u);
+        return -2 * sinOf(q * u) + sinOf(4 * q * u) + sinOf(7 * q * u);
     },
-    [](int, double u) { return -4 * std::sin(pi * u / sim.waveSpeed); },
-    [](int, double u) { return 2 * std::sin(pi * u / sim.waveSpeed) + 0.125 * std::sin(2 * pi * u); },
-    [](int, double u) { return std::sin(pi * u); },
-    [](int, double u) { return 3 * std::sin(pi * u / 2) - std::sin(pi * u / 3); },
-    [](int, double u) { return std::sin(pi * u / 3); },
-    [](int, double u) { return 2 * std::sin(pi * u) + std::sin(pi * u / 5); },
-    [](int, double u) { return std::sin(pi * u / 3) + std::sin(pi * u / 6) + std::sin(pi * u / 2); },
-    [](int, double u) { return 3 * std::sin(pi * u / sim.waveSpeed) + std::sin(pi * u); },
-    [](int, double u) { return std::sin(2 * pi * u) + std::sin(pi * u / 5); },
-    [](int, double u) { return 4 * std::sin(pi * u / sim.waveSpeed); },
+    [](int, auto u) { return -4 * sinOf(pi * u / sim.waveSpeed); },
+    [](int, auto u) { return 2 * sinOf(pi * u / sim.waveSpeed) + 0.125 * sinOf(2 * pi * u); },
+    [](int, auto u) { return sinOf(pi * u); },
+    [](int, auto u) { return 3 * sinOf(pi * u / 2) - sinOf(pi * u / 3); },
+    [](int, auto u) { return sinOf(pi * u / 3); },
+    [](int, auto u) { return 2 * sinOf(pi * u) + sinOf(pi * u / 5); },
+    [](int, auto u) { return sinOf(pi * u / 3) + sinOf(pi * u / 6) + sinOf(pi * u / 2); },
+    [](int, auto u) { return 3 * sinOf(pi * u / sim.waveSpeed) + sinOf(pi * u); },
+    [](int, auto u) { return sinOf(2 * pi * u) + sinOf(pi * u / 5); },
+    [](int, auto u) { return 4 * sinOf(pi * u / sim.waveSpeed); },
     // 39: the drawn second component
-    drawnProfileX,
+    &drawnProfileX,
     // 40, 41: the dispersive medium, k = waveNumber, φ0 = profilePhase
-    [](int, double u) { return std::cos(sim.waveNumber * u + sim.profilePhase); },
-    [](int, double u) { return std::sin(sim.waveNumber * u + sim.profilePhase); },
+    [](int, auto u) { return cosOf(sim.waveNumber * u + sim.profilePhase); },
+    [](int, auto u) { return sinOf(sim.waveNumber * u + sim.profilePhase); },
 };
+
+template <std::size_t... Entry>
+constexpr std::array<WaveProfile, sizeof...(Entry)> profileTableOf(std::index_sequence<Entry...>) {
+    return {WaveProfile{std::get<Entry>(builtinProfiles)}...};
+}
+
+constexpr auto builtinTable = profileTableOf(std::make_index_sequence<std::tuple_size_v<decltype(builtinProfiles)>>());
 
 // Second component of each wave: none (24) for waves 0..9.
 const int builtinPairTable[kWaveCount] = {
@@ -115,13 +132,32 @@ const int builtinHalfPeriodTable[kWaveCount] = {
 
 // A built-in entry applied along a whole line of phase lengths: a direct
 // call the compiler can inline, where the table would call through a
-// pointer at every point.
+// pointer at every point; several at a time for the entries written for
+// any number type.
 using ProfileLoop = void (*)(int wave, std::span<const double> u, double* values);
+
+template <typename Profile>
+void lanesAtATime(const Profile& profile, int wave, std::span<const double> u, double* values) {
+    std::size_t j = 0;
+    for (; j + kLaneCount <= u.size(); j += kLaneCount) {
+        Lanes x;
+        std::copy_n(u.begin() + j, kLaneCount, x.v);
+        std::copy_n(profile(wave, x).v, kLaneCount, values + j);
+    }
+    if (j == u.size()) return;
+    Lanes x{};   // the lanes past the end: computed, not kept
+    std::copy(u.begin() + j, u.end(), x.v);
+    std::copy_n(profile(wave, x).v, u.size() - j, values + j);
+}
 
 template <int Entry>
 void builtinLoop(int wave, std::span<const double> u, double* values) {
-    constexpr WaveProfile profile = builtinTable[Entry];
-    for (std::size_t j = 0; j < u.size(); ++j) values[j] = profile(wave, u[j]);
+    constexpr auto profile = std::get<Entry>(builtinProfiles);
+    if constexpr (std::is_invocable_v<decltype(profile), int, const Lanes&>) {
+        lanesAtATime(profile, wave, u, values);
+    } else {
+        for (std::size_t j = 0; j < u.size(); ++j) values[j] = profile(wave, u[j]);
+    }
 }
 
 template <std::size_t... Entry>
@@ -129,7 +165,7 @@ constexpr std::array<ProfileLoop, sizeof...(Entry)> builtinLoopsOf(std::index_se
     return {builtinLoop<Entry>...};
 }
 
-constexpr auto builtinLoops = builtinLoopsOf(std::make_index_sequence<std::size(builtinTable)>());
+constexpr auto builtinLoops = builtinLoopsOf(std::make_index_sequence<builtinTable.size()>());
 
 // std::trunc of q >= 0 (or NaN) by integer conversion below 2^52, where it
 // is exact; from 2^52 on every double is whole already.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "physics/physics.h"
+#include "physics/vector_trig.h"
 #include "space/space.h"
 #include "state/pixel_math.h"
 #include "state/state.h"
@@ -27,12 +28,12 @@ Phases phasesOf(double a, double b) {
     const double k = sim.waveNumber;
     Phases p{0, 0, 0, 0};
     if (sim.componentMode != 1) {
-        p.Ca = std::cos(k * a);
-        p.Sa = std::sin(k * a);
+        p.Ca = cosOf(k * a);
+        p.Sa = sinOf(k * a);
     }
     if (sim.componentMode != 0) {
-        p.Cb = std::cos(k * b);
-        p.Sb = std::sin(k * b);
+        p.Cb = cosOf(k * b);
+        p.Sb = sinOf(k * b);
     }
     return p;
 }

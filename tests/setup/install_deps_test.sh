@@ -59,7 +59,7 @@ lacks() {
     done
 }
 
-run_packages="cmake make g++ libsdl2-dev zlib1g-dev console-setup-linux xfonts-base"
+run_packages="cmake make g++ libsdl2-dev zlib1g-dev libsleef-dev console-setup-linux xfonts-base"
 web_packages="emscripten nodejs"
 test_packages="libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool x11-utils imagemagick dpkg-dev man-db chromium"
 

@@ -3,11 +3,14 @@
 // dots are put on the frame that moves one pixel changes a hash.  The hashes
 // were taken from the drawing code before it was made faster; a faster field
 // must draw the same frames byte for byte.
+#include <algorithm>
 #include <cstdint>
+#include <tuple>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "physics/vector_trig.h"
 #include "space_fixture.h"
 
 namespace {
@@ -172,7 +175,7 @@ const std::vector<FrameCase> kCases = {
     {"m3_show7_clocks_three", 3, 6, {'T', 'k'}, kT, 0x72240a8dc6371355, 0x57a876208593997f},
 };
 
-class FrameHashes : public SpaceTest, public ::testing::WithParamInterface<FrameCase> {
+class FrameTest : public SpaceTest {
 protected:
     // The frame of the case's state at its time, the second of two passes
     // so that following has seen a previous frame.
@@ -185,6 +188,8 @@ protected:
         ASSERT_TRUE(runPasses(2));
     }
 };
+
+class FrameHashes : public FrameTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(FrameHashes, FrameIsTheSameByteForByte) {
     const FrameCase& c = GetParam();
@@ -201,3 +206,57 @@ INSTANTIATE_TEST_SUITE_P(States, FrameHashes, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The same frames whichever instructions compute the field's sines and
+// cosines: the heaviest states of the table, and the heaviest wave at its
+// largest extent with three systems, on every path the CPU runs.
+namespace {
+
+// Three systems, the second group's first wave, and + typed well past the
+// largest extent, where it does nothing more.
+std::vector<KeyCode> largestExtentKeys() {
+    std::vector<KeyCode> keys = {'T', 'F', '1'};
+    keys.insert(keys.end(), 40, '+');
+    return keys;
+}
+
+std::vector<FrameCase> heavyCases() {
+    std::vector<FrameCase> cases;
+    for (const char* name : {"m4_show7_three", "m3_show7_three_plane", "m4_show6_wave5", "m4_show6_medium",
+                             "m4_show7_moving_three", "m4_show5_sub1"})
+        cases.push_back(*std::find_if(kCases.begin(), kCases.end(),
+                                      [&](const FrameCase& c) { return std::string(c.name) == name; }));
+    cases.push_back({"m3_show7_three_wave13_largest", 3, 6, largestExtentKeys(), kT, 0x663b633314304b9a, 0x57a876208593997f});
+    return cases;
+}
+
+const char* pathName(TrigPath path) {
+    return path == TrigPath::Scalar ? "scalar" : path == TrigPath::Sse2 ? "sse2" : "avx";
+}
+
+class FramesOnEveryPath : public FrameTest, public ::testing::WithParamInterface<std::tuple<FrameCase, TrigPath>> {
+protected:
+    void TearDown() override {
+        useTrigPath(widest);
+        FrameTest::TearDown();
+    }
+    const TrigPath widest = trigPath();
+};
+
+}  // namespace
+
+TEST_P(FramesOnEveryPath, FrameIsTheSameByteForByte) {
+    const auto& [c, path] = GetParam();
+    if (!cpuRuns(path)) GTEST_SKIP() << "this CPU has no " << pathName(path);
+    useTrigPath(path);
+    drawCase(c);
+    EXPECT_EQ(frameHash(), c.frameHash) << c.name << std::hex << " 0x" << frameHash();
+    EXPECT_EQ(paletteHash(), c.paletteHash) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Heavy, FramesOnEveryPath,
+                         ::testing::Combine(::testing::ValuesIn(heavyCases()),
+                                            ::testing::Values(TrigPath::Scalar, TrigPath::Sse2, TrigPath::Avx)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + pathName(std::get<1>(info.param));
+                         });

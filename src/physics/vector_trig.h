@@ -1,0 +1,46 @@
+// sin and cos of the wave field, one value or several at a time, with the
+// same bits whichever instructions compute them: SLEEF's deterministic
+// variants without fused multiply-add (3.5 ulp), in plain C, in SSE2 (the
+// x86-64 baseline) or in AVX, the widest chosen from the CPU at start.
+// Angles in radians.
+#pragma once
+
+// Values computed together, sixteen at a time so that each path's calls
+// run over values stored well before; the arithmetic on them is lane by
+// lane, the same operations in the same order as on one double.
+constexpr int kLaneCount = 16;
+
+struct Lanes {
+    double v[kLaneCount];
+};
+
+enum class TrigPath { Scalar, Sse2, Avx };
+
+double sinOf(double x);
+double cosOf(double x);
+Lanes sinOf(const Lanes& x);
+Lanes cosOf(const Lanes& x);
+
+// The path the several-value forms take; the widest the CPU runs at start.
+TrigPath trigPath();
+bool cpuRuns(TrigPath path);
+// For the tests and the benchmarks: a path the CPU runs.
+void useTrigPath(TrigPath path);
+
+// The arithmetic the profiles use, lane by lane.
+template <typename Operation>
+Lanes laneByLane(const Lanes& a, Operation operation) {
+    Lanes out;
+    for (int k = 0; k < kLaneCount; ++k) out.v[k] = operation(a.v[k], k);
+    return out;
+}
+
+inline Lanes operator+(const Lanes& a, const Lanes& b) {
+    return laneByLane(a, [&](double x, int k) { return x + b.v[k]; });
+}
+inline Lanes operator-(const Lanes& a, const Lanes& b) {
+    return laneByLane(a, [&](double x, int k) { return x - b.v[k]; });
+}
+inline Lanes operator+(const Lanes& a, double s) { return laneByLane(a, [=](double x, int) { return x + s; }); }
+inline Lanes operator*(double s, const Lanes& a) { return laneByLane(a, [=](double x, int) { return s * x; }); }
+inline Lanes operator/(const Lanes& a, double s) { return laneByLane(a, [=](double x, int) { return x / s; }); }
