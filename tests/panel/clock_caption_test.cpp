@@ -125,15 +125,15 @@ void drawBlanksThenValues() {
 
 TEST_F(ClockCaption, TheValuesCoverTheLineAsEachFieldsBlanksThenEachValueWould) {
     const struct {
-        double crossX;   // grid units; the largest gives values wider than a field and its gap
+        double cross;   // grid units, both coordinates; the largest gives values wider than a field and its gap
         bool thirdSystem;
-    } cases[] = {{2, false}, {2, true}, {1e30, false}, {1e30, true}};
+    } cases[] = {{2, false}, {2, true}, {1e10, false}, {1e10, true}};
     for (const auto& k : cases) {
         restartProgram();
         changeShow(Redraw::Screen, 2);
         setPlaneVelocity(1, 3);
         press('k');
-        sim.crossX = k.crossX;
+        sim.crossX = sim.crossY = k.cross;
         sim.thirdSystemOn = k.thirdSystem;
         sim.gridTime = 1.3;
         paintCaptionRowsRed();
@@ -141,7 +141,7 @@ TEST_F(ClockCaption, TheValuesCoverTheLineAsEachFieldsBlanksThenEachValueWould) 
         const std::vector<gfx::Colour> expected = captionRows();
         paintCaptionRowsRed();
         drawClockCaptionValues();
-        EXPECT_EQ(captionRows(), expected) << k.crossX << " " << k.thirdSystem;
+        EXPECT_EQ(captionRows(), expected) << k.cross << " " << k.thirdSystem;
     }
 }
 
