@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/automatic_show.h"
 #include "gfx/frame_handover.h"
 #include "gfx/gfx_memory.h"
 #include "physics/commands.h"
@@ -80,6 +81,36 @@ void BM_Pass(benchmark::State& state) {
     }
     for (auto _ : state) {
         sim.gridTime = kFrameTime;
+        runPass();
+    }
+}
+
+// The state a user is in after the space bar: the automatic show stopped,
+// the set-up run to its end, then the screen mode and the show of the case
+// and, for three systems, S2 switched on.  Only shows 3-7 and two or three
+// systems are asked for.
+bool enterStandardCase(const benchmark::State& state) {
+    startFresh();
+    stopDemo();
+    while (sim.setupRunning) runPass();
+    const int show = static_cast<int>(state.range(0)), mode = static_cast<int>(state.range(1));
+    sim.screenMode = mode;
+    setupScreen(mode);
+    while (showIndex(sim.show) != show) changeShow(Redraw::Screen, +1);
+    runPass();
+    if (state.range(2) == 3 && shownSystems() == 2) typeKey('T');
+    return shownSystems() == state.range(2);
+}
+
+void BM_StandardPass(benchmark::State& state) {
+    if (!enterStandardCase(state)) {
+        state.SkipWithError("not the standard state with the count of systems asked for");
+        return;
+    }
+    const double time = sim.gridTime;
+    sim.dly = 0;   // the pass's own work, without the set-up's extra delay
+    for (auto _ : state) {
+        sim.gridTime = time;
         runPass();
     }
 }
@@ -187,6 +218,13 @@ void everyShowModeAndCount(benchmark::internal::Benchmark* b, int firstShow) {
 
 BENCHMARK(BM_Pass)->Apply([](benchmark::internal::Benchmark* b) { everyShowModeAndCount(b, 0); });
 BENCHMARK(BM_FieldOnly)->Apply([](benchmark::internal::Benchmark* b) { everyShowModeAndCount(b, 2); });
+// The top views on the 1024 x 768 screen with three systems, every pass at
+// the time the case was entered.
+BENCHMARK(BM_StandardPass)
+    ->ArgNames({"show", "mode", "systems"})
+    ->Args({5, 3, 3})
+    ->Args({6, 3, 3})
+    ->Unit(benchmark::kMillisecond);
 
 // The window cases: every show on the two largest screens, two systems.
 void everyShowOnLargeScreens(benchmark::internal::Benchmark* b) {

@@ -56,9 +56,51 @@ void putClipped(Context& ctx, int x, int y, Colour c) {
         ctx.pixels[static_cast<size_t>(y) * ctx.width + x] = static_cast<uint8_t>(c);
 }
 
+// The frame's box a glyph cell covers, inclusive: rightward from (x, y)
+// as its top-left corner, upward with its top row to the left from (x, y).
+struct CellBox {
+    int x1, y1, x2, y2;
+};
+
+CellBox cellBox(const Font& font, int x, int y, Direction direction) {
+    if (direction == Direction::Right) return CellBox{x, y, x + font.width - 1, y + font.height - 1};
+    return CellBox{x, y - font.width + 1, x + font.height - 1, y};
+}
+
+bool insideClip(const Context& ctx, const CellBox& b) {
+    return b.x1 >= ctx.clipX1 && b.x2 <= ctx.clipX2 && b.y1 >= ctx.clipY1 && b.y2 <= ctx.clipY2;
+}
+
+// A glyph whose cell lies wholly inside the clip box, written a row of the
+// frame at a time with no test per pixel: the texts of every frame (the
+// clocks' times and names, upward or not, and the caption's values) are
+// nearly all such.  Each pixel of the cell is written at most once, so the
+// order of the writes leaves the same picture as the general loop.
+void drawGlyphInside(Context& ctx, const Font& font, unsigned char code, const CellBox& b, const TextStyle& style) {
+    const uint32_t* rows = &font.rows[code * font.height];
+    const uint8_t foreground = static_cast<uint8_t>(style.foreground), background = static_cast<uint8_t>(style.background);
+    const bool opaque = style.background != kNoColour, right = style.direction == Direction::Right;
+    for (int y = b.y1; y <= b.y2; ++y) {
+        uint8_t* out = &ctx.pixels[static_cast<size_t>(y) * ctx.width + b.x1];
+        // Rightward, frame row y is glyph row y - y1 read along its
+        // columns; upward, it is glyph column y2 - y read along the rows.
+        for (int k = 0; k <= b.x2 - b.x1; ++k) {
+            const int r = right ? y - b.y1 : k, c = right ? k : b.y2 - y;
+            const bool on = rows[r] & (1u << (font.width - 1 - c));
+            if (on) out[k] = foreground;
+            else if (opaque) out[k] = background;
+        }
+    }
+}
+
 // One glyph cell whose top-left corner (as read) lands on (x, y); upward
 // text turns the cell a quarter turn, its top row to the left.
 void drawGlyph(Context& ctx, const Font& font, unsigned char code, int x, int y, const TextStyle& style) {
+    const CellBox box = cellBox(font, x, y, style.direction);
+    if (insideClip(ctx, box)) {
+        drawGlyphInside(ctx, font, code, box, style);
+        return;
+    }
     const uint32_t* rows = &font.rows[code * font.height];
     for (int r = 0; r < font.height; ++r) {
         for (int c = 0; c < font.width; ++c) {

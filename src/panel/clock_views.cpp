@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "panel/clock_views.h"
 #include "panel/clocks.h"
@@ -176,10 +177,37 @@ void drawClockCaption() {
     if (unitLabels) drawUnitLabels();
 }
 
+// The caption values drawn every frame: each field's blanks, then the
+// values of the systems on the caption over them, in that order.  The
+// fields lie on one grid of character cells from the first field, so the
+// line is composed as characters first, the last one written to a cell
+// winning as its glyph would, and each cell is drawn once: a run of cells
+// left alone (between the fields) is not drawn.
 void drawClockCaptionValues() {
+    const int cw = captionCharWidth();
+    std::string line;
+    std::vector<bool> written;
+    const auto put = [&](const std::string& text, int field) {
+        const size_t first = static_cast<size_t>((sim.captionFieldX[field] - sim.captionFieldX[0]) / cw);
+        if (line.size() < first + text.size()) {
+            line.resize(first + text.size(), ' ');
+            written.resize(first + text.size(), false);
+        }
+        for (size_t c = 0; c < text.size(); ++c) {
+            line[first + c] = text[c];
+            written[first + c] = true;
+        }
+    };
     const std::string blanks(kValueFieldBlanks, ' ');
-    for (int i = 0; i < 3; ++i) drawPlainText(blanks.c_str(), sim.captionFieldX[i], sim.captionY, sim.styles.captionText);
+    for (int i = 0; i < 3; ++i) put(blanks, i);
     for (int i = 0; i < 3; ++i)
-        if (systemOnCaption(i))
-            drawPlainText(clockCaptionValueText(i).c_str(), sim.captionFieldX[i], sim.captionY, sim.styles.captionText);
+        if (systemOnCaption(i)) put(clockCaptionValueText(i), i);
+    for (size_t start = 0; start < line.size();) {
+        size_t end = start;
+        while (end < line.size() && written[end] == written[start]) ++end;
+        if (written[start])
+            gfx::drawString(line.data() + start, static_cast<int>(end - start), sim.captionFieldX[0] + static_cast<int>(start) * cw,
+                            sim.captionY, sim.styles.captionText);
+        start = end;
+    }
 }

@@ -4,7 +4,6 @@
 // scale, each dot lifted by its height; show 7 the same lattice flat, each
 // dot in the grey of its height.
 #include <cmath>
-#include <limits>
 
 #include "gfx/gfx.h"
 #include "space/views.h"
@@ -16,11 +15,12 @@ const SimState& sim = viewedState();
 constexpr double kFarPx = 1e9;    // pixels: surely off the frame, still an int
 
 // z: each system's rounded horizontal offset plus its rounded upward one
-// (the pixel offset dy points down).
+// (the pixel offset dy points down).  The shares past the visible systems'
+// are (0, 0): summing all three adds exact zeros and spares a loop of
+// unknown length at every dot.
 double heightOf(const DotShares& shares) {
-    double z = 0;
-    for (int n = 0; n < shares.count; ++n) z += shares.offset[n].dx - shares.offset[n].dy;
-    return z;
+    const Displacement* o = shares.offset;
+    return ((0.0 + (o[0].dx - o[0].dy)) + (o[1].dx - o[1].dy)) + (o[2].dx - o[2].dy);
 }
 
 // The view's constants, read once per line piece: the plot's stores may
@@ -60,44 +60,40 @@ void drawObliqueDots(std::span<const LatticeDot> dots) {
 }
 
 // Shows 6 and 7 look from straight above (viewCos exactly 0): h·viewCos
-// adds nothing, so a dot's screen column depends on px alone and is worked
-// out once for the dots of one lattice column.  x < 0 when it lies outside
-// the clip box; the first dot's px never equals the NaN of no column yet.
-struct TopColumn {
-    double px = std::numeric_limits<double>::quiet_NaN();
-    int x = -1;
-};
-
-TopColumn topColumn(const gfx::PlotTarget& t, const ViewProjection& f, double px) {
+// adds nothing, so a dot's screen column depends on px alone, and the
+// lattice hands over the dots of one lattice column at a time: the column
+// is worked out once for them and a piece outside the clip box is passed
+// over whole.  Down a column the dots fall a few rows apart, and the next
+// lattice columns write to the same cache lines, so the frame's lines a
+// column touches are still in the first-level cache for the next ones.
+// -1 when the column lies outside the clip box.
+int topColumn(const gfx::PlotTarget& t, const ViewProjection& f, double px) {
     const double a = projectedColumn(f, px, 0);
     const int x = isConvertible(a) ? static_cast<int>(a) : -1;
-    return TopColumn{px, x >= t.clipX1 && x <= t.clipX2 ? x : -1};
+    return x >= t.clipX1 && x <= t.clipX2 ? x : -1;
 }
 
-// The dot at row b of column c, in colour, left out where c is.
-void plotInColumn(const gfx::PlotTarget& t, const TopColumn& c, double b, gfx::Colour colour) {
-    if (c.x >= 0 && isConvertible(b)) gfx::plot(t, c.x, static_cast<int>(b), colour);
+// The dot at row b of column x, in colour, left out where b is.
+void plotInColumn(const gfx::PlotTarget& t, int x, double b, gfx::Colour colour) {
+    if (isConvertible(b)) gfx::plot(t, x, static_cast<int>(b), colour);
 }
 
 void drawTopLiftedDots(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
     const ViewProjection f = viewProjection();
     const gfx::Colour colour = sim.drawColourA;
-    TopColumn column;
-    for (const LatticeDot& dot : dots) {
-        if (dot.px != column.px) column = topColumn(target, f, dot.px);
-        plotInColumn(target, column, liftedRow(f, f.centreY - dot.py, heightOf(dot.shares)), colour);
-    }
+    const int x = topColumn(target, f, dots.front().px);
+    if (x < 0) return;
+    for (const LatticeDot& dot : dots) plotInColumn(target, x, liftedRow(f, f.centreY - dot.py, heightOf(dot.shares)), colour);
 }
 
 void drawGreyDots(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
     const ViewProjection f = viewProjection();
-    TopColumn column;
-    for (const LatticeDot& dot : dots) {
-        if (dot.px != column.px) column = topColumn(target, f, dot.px);
-        plotInColumn(target, column, flatRow(f, f.centreY - dot.py), sim.greyPalette[greyLevel(heightOf(dot.shares))]);
-    }
+    const int x = topColumn(target, f, dots.front().px);
+    if (x < 0) return;
+    const gfx::Colour* grey = sim.greyPalette;
+    for (const LatticeDot& dot : dots) plotInColumn(target, x, flatRow(f, f.centreY - dot.py), grey[greyLevel(heightOf(dot.shares))]);
 }
 
 }  // namespace

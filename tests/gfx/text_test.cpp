@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "font_data.h"
 #include "gfx_fixture.h"
@@ -67,6 +68,37 @@ TEST_F(Text, GlyphsAreDrawnFromTheFontsInBothDirections) {
                 }
         }
     }
+}
+
+// A cell the clip box cuts is drawn pixel by pixel, a whole one a row at a
+// time: the part left inside the clip box is the same either way.
+TEST_F(Text, ACellCutByTheClipBoxKeepsTheWholeCellsPixelsInsideIt) {
+    const struct {
+        Direction direction;
+        int x, y;   // the string's point; the cells lie in (40..90, 20..80)
+    } placements[] = {{Direction::Right, 40, 30}, {Direction::Up, 50, 80}};
+    for (const Font* font : {font8x16(), font8x8(), font6x8(), font24x48()})
+        for (const auto& p : placements)
+            for (Colour background : {blue, kNoColour}) {
+                const TextStyle s = style(font, background, p.direction, HAlign::Left, VAlign::Top);
+                clearContext(black());
+                drawString("g\x82", 2, p.x, p.y, s);
+                std::vector<Colour> whole;
+                for (int y = 0; y < screenHeight(); ++y)
+                    for (int x = 0; x < screenWidth(); ++x) whole.push_back(pixel(x, y));
+                const Box clip{p.x + 1, p.y - 7, p.x + 20, p.y + 5};   // cuts every cell
+                clearContext(black());
+                setClipBox(clip.x1, clip.y1, clip.x2, clip.y2);
+                drawString("g\x82", 2, p.x, p.y, s);
+                resetClipBox();
+                for (int y = 0; y < screenHeight(); ++y)
+                    for (int x = 0; x < screenWidth(); ++x) {
+                        const bool inside = x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2;
+                        ASSERT_EQ(pixel(x, y), inside ? whole[y * screenWidth() + x] : black())
+                            << fontWidth(font) << " " << static_cast<int>(p.direction) << " " << background << " at " << x
+                            << ", " << y;
+                    }
+            }
 }
 
 TEST_F(Text, AlignmentPlacesTheStringsBoxAroundThePoint) {

@@ -1,5 +1,7 @@
 // The clock caption line under the animation area, and the keys h and u
 // with their buttons.
+#include <vector>
+
 #include "clock_fixture.h"
 
 namespace {
@@ -94,6 +96,52 @@ TEST_F(ClockCaption, HAndUHideTheTimesAndCoordinatesOnlyWhileClocksArePlaced) {
         press(k.key);
         EXPECT_TRUE(sim.*k.shown);
         EXPECT_FALSE(sim.buttonState[k.button]);
+    }
+}
+
+// The caption line's rows as they are on the screen.
+std::vector<gfx::Colour> captionRows() {
+    std::vector<gfx::Colour> rows;
+    for (int y = sim.captionY; y < sim.captionY + 8; ++y)
+        for (int x = 0; x < sim.screenWidth; ++x) rows.push_back(gfx::pixel(x, y));
+    return rows;
+}
+
+// Every pixel of the line red, to see which ones a drawing leaves.
+void paintCaptionRowsRed() {
+    for (int y = sim.captionY; y < sim.captionY + 8; ++y) gfx::hLine(0, sim.screenWidth - 1, y, sim.colours.red);
+}
+
+// Each field's blanks, then the values over them in the order of the
+// systems, each text drawn whole.
+void drawBlanksThenValues() {
+    for (int i = 0; i < 3; ++i) gfx::drawString("                      ", 22, sim.captionFieldX[i], sim.captionY, sim.styles.captionText);
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2 && !sim.thirdSystemOn) continue;
+        const std::string value = clockCaptionValueText(i);
+        gfx::drawString(value.data(), static_cast<int>(value.size()), sim.captionFieldX[i], sim.captionY, sim.styles.captionText);
+    }
+}
+
+TEST_F(ClockCaption, TheValuesCoverTheLineAsEachFieldsBlanksThenEachValueWould) {
+    const struct {
+        double cross;   // grid units, both coordinates; the largest gives values wider than a field and its gap
+        bool thirdSystem;
+    } cases[] = {{2, false}, {2, true}, {1e10, false}, {1e10, true}};
+    for (const auto& k : cases) {
+        restartProgram();
+        changeShow(Redraw::Screen, 2);
+        setPlaneVelocity(1, 3);
+        press('k');
+        sim.crossX = sim.crossY = k.cross;
+        sim.thirdSystemOn = k.thirdSystem;
+        sim.gridTime = 1.3;
+        paintCaptionRowsRed();
+        drawBlanksThenValues();
+        const std::vector<gfx::Colour> expected = captionRows();
+        paintCaptionRowsRed();
+        drawClockCaptionValues();
+        EXPECT_EQ(captionRows(), expected) << k.cross << " " << k.thirdSystem;
     }
 }
 
