@@ -13,7 +13,7 @@
 // 0..23 (the second group from 12).  The window cases add to each pass the
 // program thread's share of the window driver's hand-over, with a thread
 // that takes frames at the window thread's pace.  The automatic show's
-// cycle takes a few minutes: --benchmark_filter=-BM_AutomaticShowCycle
+// cycle takes about half a minute: --benchmark_filter=-BM_AutomaticShowCycle
 // leaves it out.
 #include <benchmark/benchmark.h>
 
@@ -51,13 +51,18 @@ constexpr int kSetupPassLimit = 700;   // a few more than the set-up's 580 keys,
 constexpr int kWaveCount = 24;
 constexpr std::time_t kCalendarStart = 1700000000;   // s; the automatic show's waits read it
 
-// The program as a new process starts it on the memory driver, its sleeps
-// skipped so that a pass is timed without its pacing.
-void startProgramOnMemory() {
+// The program's state as a new process has it before its start-up, on the
+// memory driver, its sleeps skipped so that a pass is timed without its
+// pacing.
+void resetOnMemory() {
     setenv("GRX20DRV", "memory", 1);
     resetProgram();
     gfx::memory::reset();
     gfx::memory::skipSleeps(true);
+}
+
+void startProgramOnMemory() {
+    resetOnMemory();
     startProgram();
 }
 
@@ -211,10 +216,12 @@ void BM_FieldOnly(benchmark::State& state) {
 
 // The automatic show as a new process plays it, one whole cycle of its
 // steps from the step it starts at, on a calendar clock that moves one
-// second every kPassesPerSecond passes (the pace of a 60 Hz display; its
-// repeated keys take no calendar time, as they take no display interval).
-// Every pass is timed: the median, the 99th percentile and the longest.
+// second every kPassesPerSecond passes of a wait, as a 60 Hz display paces
+// them; its repeated keys take no calendar time, as they take no display
+// interval.  Every pass is timed: the median, the 99th percentile and the
+// longest.
 constexpr int kPassesPerSecond = 60;
+constexpr int kCyclePassLimit = 200000;   // a cycle: 1015 s of waits, 60 passes each, and its keys
 
 double percentileMs(std::vector<double>& passMs, double fraction) {
     const auto at = passMs.begin() + static_cast<long>(fraction * static_cast<double>(passMs.size() - 1));
@@ -226,16 +233,19 @@ void BM_AutomaticShowCycle(benchmark::State& state) {
     constexpr double kBudgetMs = 1000.0 / 60 / 20;   // a twentieth of a 60 Hz frame
     for (auto _ : state) {
         std::time_t now = kCalendarStart;
+        resetOnMemory();
         holdCalendarClock(now);
-        startProgramOnMemory();
+        startProgram();
         std::vector<double> passMs;
         bool wrapped = false;
-        for (int waiting = 0; sim.demoRunning && !(wrapped && sim.demoIndex >= kDemoStartStep);) {
+        for (int waiting = 0; sim.demoRunning && !(wrapped && sim.demoIndex >= kDemoStartStep) &&
+                              passMs.size() < kCyclePassLimit;) {
             const auto start = std::chrono::steady_clock::now();
             runPass();
             passMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             wrapped = wrapped || sim.demoIndex < kDemoStartStep;
-            if (!sim.demoStepDue && !demoRepeating() && ++waiting == kPassesPerSecond) {
+            const bool inWait = std::difftime(now, sim.demoStepStart) < sim.demoWait;
+            if (inWait && ++waiting == kPassesPerSecond) {
                 waiting = 0;
                 holdCalendarClock(++now);
             }
@@ -243,6 +253,7 @@ void BM_AutomaticShowCycle(benchmark::State& state) {
         releaseCalendarClock();
         const double over = static_cast<double>(std::count_if(passMs.begin(), passMs.end(), [](double ms) { return ms > kBudgetMs; }));
         state.counters["passes"] = static_cast<double>(passMs.size());
+        state.counters["last_step"] = sim.demoIndex;
         state.counters["calendar_s"] = static_cast<double>(now - kCalendarStart);
         state.counters["over_budget_pct"] = 100 * over / static_cast<double>(passMs.size());
         state.counters["median_ms"] = percentileMs(passMs, 0.5);
