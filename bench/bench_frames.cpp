@@ -1,18 +1,27 @@
 // Whole passes of the main loop on the memory driver (run with
-// GRX20DRV=memory): the frame of every show in every screen mode with one,
-// two and three systems, each case from a freshly started program; beside
-// each plane show its field evaluations alone, for the ratio of the whole
-// pass to the field.
+// GRX20DRV=memory), in the states a user reaches: from the standard state
+// the set-up leaves after the space bar, every show in every screen mode
+// with one, two and three systems; every show on the 1024 x 768 screen
+// with three systems and each of the 24 waves at its largest extent, the
+// clocks and the grey set placed; every show, mode and count with the
+// dispersive medium at its largest extent and the clocks; and the automatic
+// show's whole cycle with every pass timed.  Beside each plane show its field
+// evaluations alone, for the ratio of the whole pass to the field.
 //
-// Arguments of every case: show index 0..6 (shows 1 to 7), screen mode
-// 0..4, number of systems shown 1..3.  The window cases add to each pass
-// the program thread's share of the window driver's hand-over, with a
-// thread that takes frames at the window thread's pace.
+// Arguments of the state cases: show index 0..6 (shows 1 to 7), screen
+// mode 0..4, number of systems shown 1..3; the wave cases add the wave
+// 0..23 (the second group from 12).  The window cases add to each pass the
+// program thread's share of the window driver's hand-over, with a thread
+// that takes frames at the window thread's pace.  The automatic show's
+// cycle takes about half a minute: --benchmark_filter=-BM_AutomaticShowCycle
+// leaves it out.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,6 +29,7 @@
 
 #include "app/app.h"
 #include "app/automatic_show.h"
+#include "app/demo_script.h"
 #include "gfx/frame_handover.h"
 #include "gfx/gfx_memory.h"
 #include "physics/commands.h"
@@ -27,28 +37,34 @@
 #include "physics/vector_trig.h"
 #include "space/commands.h"
 #include "space/space.h"
+#include "state/screen_modes.h"
 #include "state/state.h"
 
 namespace {
 
-constexpr double kFrameTime = 2.3;   // time units: every wave has spread over part of the screen
+// Time units: a wave front at c = 5 has crossed the largest screen's
+// diagonal (51 units) several times over, so every wave has spread to its
+// extent.  The timed passes start there and let the time run as the
+// program does, so that the clocks and readouts change as they do for the
+// user.
+constexpr double kSpreadTime = 40;
+constexpr int kSetupPassLimit = 700;   // a few more than the set-up's 580 keys, one a pass
+constexpr int kWaveCount = 24;
+constexpr std::time_t kCalendarStart = 1700000000;   // s; the automatic show's waits read it
 
-// The program as a new process starts it, but interactive, as the test
-// fixtures make it (tests/support/program_test.h): the automatic show is
-// stopped before its first pass.
-void startFresh() {
+// The program's state as a new process has it before its start-up, on the
+// memory driver, its sleeps skipped so that a pass is timed without its
+// pacing.
+void resetOnMemory() {
     setenv("GRX20DRV", "memory", 1);
     resetProgram();
     gfx::memory::reset();
-    sim.demoRunning = false;
-    sim.demoStepDue = false;
-    startProgram();
+    gfx::memory::skipSleeps(true);
 }
 
-int shownSystems() {
-    int n = 0;
-    for (int i = 0; i < 3; ++i) n += sim.systems[i].visible;
-    return n;
+void startProgramOnMemory() {
+    resetOnMemory();
+    startProgram();
 }
 
 // A typed key, through the command chain as the user's.
@@ -57,62 +73,126 @@ void typeKey(KeyCode code) {
     runPass();
 }
 
-// The case's state: screen mode, show, then S0 hidden (one system) or S2
-// switched on (three); false when that is not the count shown or the
-// automatic show is running.
-bool enterCase(const benchmark::State& state) {
-    startFresh();
-    if (sim.demoRunning) return false;
-    const int show = static_cast<int>(state.range(0)), mode = static_cast<int>(state.range(1));
-    const int systems = static_cast<int>(state.range(2));
-    sim.screenMode = mode;
-    setupScreen(mode);
+// The state a user finds after the space bar: the automatic show stopped
+// on its first pass, the whole set-up run, then its first frame.
+void enterStandardState() {
+    startProgramOnMemory();
+    typeKey(key::kSpace);
+    for (int i = 0; i < kSetupPassLimit && sim.setupRunning; ++i) runPass();
+    runPass();
+}
+
+int shownSystems() {
+    int n = 0;
+    for (int i = 0; i < 3; ++i) n += sim.systems[i].visible;
+    return n;
+}
+
+// S0 and S1 shown or hidden with s and S, S2 with T and H, until `count`
+// systems are shown; false when the screen does not allow it.
+bool showSystems(int count) {
+    for (int i = 0; i < 6 && shownSystems() != count; ++i) {
+        if (shownSystems() > count)
+            typeKey(sim.systems[2].visible ? 'T' : sim.systems[0].visible ? 's' : 'S');
+        else if (!sim.systems[0].visible)
+            typeKey('s');
+        else if (!sim.systems[1].visible)
+            typeKey('S');
+        else
+            typeKey(sim.thirdSystemOn ? 'H' : 'T');
+    }
+    return shownSystems() == count;
+}
+
+constexpr KeyCode kScreenKeys[] = {key::kF1, key::kF2, key::kF3, key::kF4, key::kF5};
+
+// The case's screen mode by its F key, its show, then its count of systems.
+bool enterShowModeAndCount(int show, int mode, int systems) {
+    typeKey(kScreenKeys[mode]);
     while (showIndex(sim.show) != show) changeShow(Redraw::Screen, +1);
     runPass();
-    if (systems == 1) typeKey('s');
-    if (systems == 3) typeKey('T');
-    return shownSystems() == systems;
+    return sim.screenMode == mode && !sim.demoRunning && showSystems(systems);
+}
+
+bool enterCase(const benchmark::State& state) {
+    enterStandardState();
+    return enterShowModeAndCount(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                 static_cast<int>(state.range(2)));
+}
+
+// A key typed until the value it changes stands still (a limit reached).
+template <typename Value>
+void typeUntilSteady(KeyCode code, Value (*value)()) {
+    for (int i = 0; i < 200; ++i) {
+        const Value before = value();
+        typeKey(code);
+        if (value() == before) return;
+    }
+}
+
+int halfPeriods() { return sim.halfPeriods; }
+
+// The clocks placed: k the axes, k a clock, K the grey set.
+void placeClocks() {
+    typeKey('k');
+    typeKey('k');
+    typeKey('K');
+}
+
+// The wave by its group (F) and its key 0..9, a, b, at its largest extent
+// (+ until the limit), with the clocks.
+void chooseWaveAtLargestExtent(int wave) {
+    if ((wave >= 12) != (sim.setOffset == 12)) typeKey('F');
+    const int place = wave % 12;
+    typeKey(place < 10 ? static_cast<char>('0' + place) : static_cast<char>('a' + place - 10));
+    typeUntilSteady('+', halfPeriods);
+    placeClocks();
+}
+
+// The dispersive medium (*) at its largest extent, its own limit, with the
+// clocks: the medium's waves are its cosines, whatever wave was chosen.
+void enterMediumAtLargestExtent() {
+    if (!sim.dispersiveOn) typeKey('*');
+    typeUntilSteady('+', halfPeriods);
+    placeClocks();
+}
+
+void labelExtent(benchmark::State& state) {
+    state.SetLabel("wave " + std::to_string(sim.currentWave) + " np " + std::to_string(sim.halfPeriods) +
+                   (sim.axesShown ? " clocks" : ""));
+}
+
+void timePasses(benchmark::State& state) {
+    sim.gridTime = kSpreadTime;
+    for (auto _ : state) runPass();
 }
 
 void BM_Pass(benchmark::State& state) {
     if (!enterCase(state)) {
-        state.SkipWithError("not the interactive state with the count of systems asked for");
+        state.SkipWithError("not the state with the count of systems asked for");
         return;
     }
-    for (auto _ : state) {
-        sim.gridTime = kFrameTime;
-        runPass();
-    }
+    timePasses(state);
 }
 
-// The state a user is in after the space bar: the automatic show stopped,
-// the set-up run to its end, then the screen mode and the show of the case
-// and, for three systems, S2 switched on.  Only shows 3-7 and two or three
-// systems are asked for.
-bool enterStandardCase(const benchmark::State& state) {
-    startFresh();
-    stopDemo();
-    while (sim.setupRunning) runPass();
-    const int show = static_cast<int>(state.range(0)), mode = static_cast<int>(state.range(1));
-    sim.screenMode = mode;
-    setupScreen(mode);
-    while (showIndex(sim.show) != show) changeShow(Redraw::Screen, +1);
-    runPass();
-    if (state.range(2) == 3 && shownSystems() == 2) typeKey('T');
-    return shownSystems() == state.range(2);
-}
-
-void BM_StandardPass(benchmark::State& state) {
-    if (!enterStandardCase(state)) {
-        state.SkipWithError("not the standard state with the count of systems asked for");
+void BM_WaveAtLargestExtent(benchmark::State& state) {
+    if (!enterCase(state)) {
+        state.SkipWithError("not the state with the count of systems asked for");
         return;
     }
-    const double time = sim.gridTime;
-    sim.dly = 0;   // the pass's own work, without the set-up's extra delay
-    for (auto _ : state) {
-        sim.gridTime = time;
-        runPass();
+    chooseWaveAtLargestExtent(static_cast<int>(state.range(3)));
+    labelExtent(state);
+    timePasses(state);
+}
+
+void BM_MediumAtLargestExtent(benchmark::State& state) {
+    if (!enterCase(state)) {
+        state.SkipWithError("not the state with the count of systems asked for");
+        return;
     }
+    enterMediumAtLargestExtent();
+    labelExtent(state);
+    timePasses(state);
 }
 
 // The lattice's lines of dots with their shares, handed to no drawing.
@@ -122,15 +202,64 @@ void discardDots(std::span<const LatticeDot> dots) { benchmark::DoNotOptimize(do
 // columns in shows 3-5, columns in shows 6-7), nothing drawn.
 void BM_FieldOnly(benchmark::State& state) {
     if (!enterCase(state)) {
-        state.SkipWithError("not the interactive state with the count of systems asked for");
+        state.SkipWithError("not the state with the count of systems asked for");
         return;
     }
+    sim.gridTime = kSpreadTime;
     for (auto _ : state) {
-        sim.gridTime = kFrameTime;
         computeFrameWaveQuantities();
         prepareSpaceFrame();
         if (sim.show <= Show::Oblique) sampleRows(discardDots);
         sampleColumns(discardDots);
+        sim.gridTime += sim.timeStep;
+    }
+}
+
+// The automatic show as a new process plays it, one whole cycle of its
+// steps from the step it starts at, on a calendar clock that moves one
+// second every kPassesPerSecond passes of a wait, as a 60 Hz display paces
+// them; its repeated keys take no calendar time, as they take no display
+// interval.  Every pass is timed: the median, the 99th percentile and the
+// longest.
+constexpr int kPassesPerSecond = 60;
+constexpr int kCyclePassLimit = 200000;   // a cycle: 1015 s of waits, 60 passes each, and its keys
+
+double percentileMs(std::vector<double>& passMs, double fraction) {
+    const auto at = passMs.begin() + static_cast<long>(fraction * static_cast<double>(passMs.size() - 1));
+    std::nth_element(passMs.begin(), at, passMs.end());
+    return *at;
+}
+
+void BM_AutomaticShowCycle(benchmark::State& state) {
+    constexpr double kBudgetMs = 1000.0 / 60 / 20;   // a twentieth of a 60 Hz frame
+    for (auto _ : state) {
+        std::time_t now = kCalendarStart;
+        resetOnMemory();
+        holdCalendarClock(now);
+        startProgram();
+        std::vector<double> passMs;
+        bool wrapped = false;
+        for (int waiting = 0; sim.demoRunning && !(wrapped && sim.demoIndex >= kDemoStartStep) &&
+                              passMs.size() < kCyclePassLimit;) {
+            const auto start = std::chrono::steady_clock::now();
+            runPass();
+            passMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            wrapped = wrapped || sim.demoIndex < kDemoStartStep;
+            const bool inWait = std::difftime(now, sim.demoStepStart) < sim.demoWait;
+            if (inWait && ++waiting == kPassesPerSecond) {
+                waiting = 0;
+                holdCalendarClock(++now);
+            }
+        }
+        releaseCalendarClock();
+        const double over = static_cast<double>(std::count_if(passMs.begin(), passMs.end(), [](double ms) { return ms > kBudgetMs; }));
+        state.counters["passes"] = static_cast<double>(passMs.size());
+        state.counters["last_step"] = sim.demoIndex;
+        state.counters["calendar_s"] = static_cast<double>(now - kCalendarStart);
+        state.counters["over_budget_pct"] = 100 * over / static_cast<double>(passMs.size());
+        state.counters["median_ms"] = percentileMs(passMs, 0.5);
+        state.counters["p99_ms"] = percentileMs(passMs, 0.99);
+        state.counters["max_ms"] = *std::max_element(passMs.begin(), passMs.end());
     }
 }
 
@@ -162,14 +291,14 @@ struct WindowStandIn {
 // copied only when the window has taken the previous one, else owed.
 void BM_PassWithHandover(benchmark::State& state) {
     if (!enterCase(state)) {
-        state.SkipWithError("not the interactive state with the count of systems asked for");
+        state.SkipWithError("not the state with the count of systems asked for");
         return;
     }
     gfx::detail::FrameHandover frames;
     WindowStandIn window(frames);
     int copies = 0;
+    sim.gridTime = kSpreadTime;
     for (auto _ : state) {
-        sim.gridTime = kFrameTime;
         runPass();
         copies += gfx::detail::offerFrame(frames, gfx::detail::layer.screen, gfx::detail::layer.palette);
     }
@@ -181,13 +310,13 @@ void BM_PassWithHandover(benchmark::State& state) {
 // under the lock at every pass, shown or not.
 void BM_PassWithCopyEveryPass(benchmark::State& state) {
     if (!enterCase(state)) {
-        state.SkipWithError("not the interactive state with the count of systems asked for");
+        state.SkipWithError("not the state with the count of systems asked for");
         return;
     }
     std::mutex lock;
     std::vector<uint8_t> shared;
+    sim.gridTime = kSpreadTime;
     for (auto _ : state) {
-        sim.gridTime = kFrameTime;
         runPass();
         std::lock_guard<std::mutex> guard(lock);
         shared = gfx::detail::layer.screen.pixels;
@@ -197,9 +326,9 @@ void BM_PassWithCopyEveryPass(benchmark::State& state) {
 
 // One copy of the screen, the unit of the window path's cost.
 void BM_FrameCopy(benchmark::State& state) {
-    startFresh();
-    sim.screenMode = static_cast<int>(state.range(0));
-    setupScreen(sim.screenMode);
+    startProgramOnMemory();
+    sim.demoRunning = false;
+    typeKey(kScreenKeys[state.range(0)]);
     gfx::detail::Frame out;
     for (auto _ : state) {
         out.pixels.assign(gfx::detail::layer.screen.pixels.begin(), gfx::detail::layer.screen.pixels.end());
@@ -216,48 +345,49 @@ void everyShowModeAndCount(benchmark::internal::Benchmark* b, int firstShow) {
     b->Unit(benchmark::kMillisecond);
 }
 
+// Every show with every wave on the 1024 x 768 screen, three systems.
+void everyShowAndWave(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"show", "mode", "systems", "wave"});
+    for (int show = 0; show < 7; ++show)
+        for (int wave = 0; wave < kWaveCount; ++wave) b->Args({show, kScreenF4, 3, wave});
+    b->Unit(benchmark::kMillisecond)->MinTime(0.2);
+}
+
 BENCHMARK(BM_Pass)->Apply([](benchmark::internal::Benchmark* b) { everyShowModeAndCount(b, 0); });
+BENCHMARK(BM_WaveAtLargestExtent)->Apply(everyShowAndWave);
+BENCHMARK(BM_MediumAtLargestExtent)->Apply([](benchmark::internal::Benchmark* b) { everyShowModeAndCount(b, 0); });
 BENCHMARK(BM_FieldOnly)->Apply([](benchmark::internal::Benchmark* b) { everyShowModeAndCount(b, 2); });
-// The top views on the 1024 x 768 screen with three systems, every pass at
-// the time the case was entered.
-BENCHMARK(BM_StandardPass)
-    ->ArgNames({"show", "mode", "systems"})
-    ->Args({5, 3, 3})
-    ->Args({6, 3, 3})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutomaticShowCycle)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The window cases: every show on the two largest screens, two systems.
 void everyShowOnLargeScreens(benchmark::internal::Benchmark* b) {
     b->ArgNames({"show", "mode", "systems"});
     for (int show = 0; show < 7; ++show)
-        for (int mode : {3, 4}) b->Args({show, mode, 2});
+        for (int mode : {kScreenF4, kScreenF5}) b->Args({show, mode, 2});
     b->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_PassWithHandover)->Apply(everyShowOnLargeScreens)->UseRealTime();
 BENCHMARK(BM_PassWithCopyEveryPass)->Apply(everyShowOnLargeScreens);
 BENCHMARK(BM_FrameCopy)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
-// The heaviest wave, the second group's first, at its largest extent (+
-// typed well past it), show 7 on F4 with three systems, with the field's
-// sin and cos on each path: 0 plain, 1 SSE2, 2 AVX.
+// The heaviest wave, the second group's first (wave 12), at its largest
+// extent with the clocks, show 7 on F4 with three systems, with the
+// field's sin and cos on each path: 0 plain, 1 SSE2, 2 AVX.
 void BM_LargestExtentOnEveryPath(benchmark::State& state) {
     const TrigPath path = static_cast<TrigPath>(state.range(0));
-    startFresh();
-    if (sim.demoRunning || !cpuRuns(path)) {
-        state.SkipWithError("the automatic show is running, or this CPU has not that path");
+    if (!cpuRuns(path)) {
+        state.SkipWithError("this CPU has not that path");
         return;
     }
     const TrigPath widest = trigPath();
     useTrigPath(path);
-    sim.screenMode = 3;
-    setupScreen(sim.screenMode);
-    while (sim.show != Show::Grey) changeShow(Redraw::Screen, +1);
-    runPass();
-    for (KeyCode code : {'T', 'F', '1'}) typeKey(code);
-    for (int n = 0; n < 40; ++n) typeKey('+');
-    for (auto _ : state) {
-        sim.gridTime = kFrameTime;
-        runPass();
+    enterStandardState();
+    if (enterShowModeAndCount(showIndex(Show::Grey), kScreenF4, 3)) {
+        chooseWaveAtLargestExtent(12);
+        labelExtent(state);
+        timePasses(state);
+    } else {
+        state.SkipWithError("not the state with the count of systems asked for");
     }
     useTrigPath(widest);
 }

@@ -8,8 +8,11 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser_keys.h"
@@ -111,18 +114,36 @@ EM_JS(void, sizeCanvas, (int width, int height), {
 
 EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });
 
-// Puts width x height RGBA pixels on the canvas; the browser's own arrow
+// Puts the bands of the width x height RGBA frame on the canvas, each band
+// four numbers (x, y, width, height in pixels); the browser's own arrow
 // stands for the layer's cursor while the layer shows one.
-EM_JS(void, paintCanvas, (const uint8_t* rgba, int width, int height, int cursorShown), {
+EM_JS(void, paintCanvasBands, (const uint8_t* rgba, int width, int height, const int* bands, int bandCount, int cursorShown), {
     const canvas = Module.canvas;
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+    if (bandCount > 0) {
+        const frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+        const context = canvas.getContext('2d');
+        for (let i = 0; i < bandCount; ++i) {
+            const b = (bands >> 2) + 4 * i;
+            context.putImageData(frame, 0, 0, HEAP32[b], HEAP32[b + 1], HEAP32[b + 2], HEAP32[b + 3]);
+        }
+    }
     canvas.style.cursor = cursorShown ? 'default' : 'none';
     Module.kalvorenFrames = (Module.kalvorenFrames || 0) + 1;
 });
 
+// The canvas is painted only where the screen changed since the frame it
+// shows: the animation area at every frame, the panel and the help only
+// when a command drew on them.  A band is a run of changed rows with the
+// columns that changed in any of them.
+struct Band {
+    int x, y, width, height;   // canvas pixels
+};
+
 struct WebView {
-    std::vector<uint32_t> rgba;   // the last frame, RGBA bytes in memory order
+    std::vector<uint8_t> shown;    // the screen the canvas shows, palette indices; empty: nothing shown
+    uint32_t shownColours[kPaletteSize] = {};   // its palette as RGBA words
+    std::vector<uint32_t> rgba;    // the frame, RGBA bytes in memory order; valid inside the bands painted
+    std::vector<Band> bands;
     int heldButtons = 0;
     long long lastYieldMs = 0;
 };
@@ -196,19 +217,88 @@ void yieldToPage(int milliseconds) {
 bool openWeb(int width, int height) {
     listenToPage();
     sizeCanvas(width, height);
+    view.shown.clear();   // a canvas resized is blank
     return true;
 }
 
-// The canvas takes every frame at once.
+bool sameWord(const uint8_t* a, const uint8_t* b) {
+    uint64_t x, y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return x == y;
+}
+
+// The columns [first, last) of a row of `width` pixels where `now` differs
+// from `before`, compared eight pixels at a time; first == last when none.
+std::pair<int, int> changedColumns(const uint8_t* now, const uint8_t* before, int width) {
+    constexpr int kWord = 8;
+    int first = 0;
+    while (first + kWord <= width && sameWord(now + first, before + first)) first += kWord;
+    while (first < width && now[first] == before[first]) ++first;
+    if (first == width) return {width, width};
+    int last = width;
+    while (last - kWord >= first && sameWord(now + last - kWord, before + last - kWord)) last -= kWord;
+    while (now[last - 1] == before[last - 1]) --last;
+    return {first, last};
+}
+
+// The bands where the screen differs from what the canvas shows; the whole
+// screen when `everything`.
+void collectBands(const Context& screen, bool everything) {
+    view.bands.clear();
+    Band band{0, -1, 0, 0};
+    int right = 0;
+    for (int y = 0; y <= screen.height; ++y) {
+        std::pair<int, int> columns{0, 0};
+        if (y < screen.height) {
+            const size_t row = static_cast<size_t>(y) * screen.width;
+            columns = everything ? std::pair<int, int>{0, screen.width}
+                                 : changedColumns(&screen.pixels[row], &view.shown[row], screen.width);
+        }
+        if (columns.first < columns.second) {
+            if (band.y < 0) {
+                band = {columns.first, y, 0, 0};
+                right = columns.second;
+            }
+            band.x = std::min(band.x, columns.first);
+            right = std::max(right, columns.second);
+        } else if (band.y >= 0) {
+            band.width = right - band.x;
+            band.height = y - band.y;
+            view.bands.push_back(band);
+            band.y = -1;
+        }
+    }
+}
+
+// The bands' pixels through the palette, and what the canvas will show.
+void convertBands(const Context& screen) {
+    for (const Band& band : view.bands)
+        for (int y = band.y; y < band.y + band.height; ++y) {
+            const size_t start = static_cast<size_t>(y) * screen.width + band.x;
+            for (size_t i = start; i < start + band.width; ++i) view.rgba[i] = view.shownColours[screen.pixels[i]];
+            std::memcpy(&view.shown[start], &screen.pixels[start], band.width);
+        }
+}
+
 bool presentWeb(const Context& screen, const Palette& palette) {
     uint32_t colours[kPaletteSize];
     for (int i = 0; i < kPaletteSize; ++i) {
         const Rgb& c = palette.entries[i];
         colours[i] = 0xFF000000u | uint32_t{c.b} << 16 | uint32_t{c.g} << 8 | c.r;   // little-endian RGBA
     }
-    view.rgba.resize(screen.pixels.size());
-    for (size_t i = 0; i < screen.pixels.size(); ++i) view.rgba[i] = colours[screen.pixels[i]];
-    paintCanvas(reinterpret_cast<const uint8_t*>(view.rgba.data()), screen.width, screen.height, queueCursorShown());
+    const bool everything = view.shown.size() != screen.pixels.size() ||
+                            std::memcmp(colours, view.shownColours, sizeof colours) != 0;
+    if (everything) {
+        view.shown.resize(screen.pixels.size());
+        view.rgba.resize(screen.pixels.size());
+        std::memcpy(view.shownColours, colours, sizeof colours);
+    }
+    collectBands(screen, everything);
+    convertBands(screen);
+    paintCanvasBands(reinterpret_cast<const uint8_t*>(view.rgba.data()), screen.width, screen.height,
+                     reinterpret_cast<const int*>(view.bands.data()), static_cast<int>(view.bands.size()),
+                     queueCursorShown());
     return true;
 }
 
