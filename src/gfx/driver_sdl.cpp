@@ -337,10 +337,9 @@ void switchFullScreen(WindowView& view, bool on) {
 
 // The system's pointer onto the middle of screen pixel (x, y), where the
 // layer's cursor already is: otherwise its next motion would take the
-// cursor back to where the pointer was.
-// The system pointer follows only while it is over the window: a pointer
-// elsewhere on the desktop is the user's, and entering the window moves
-// the cursor anyway.
+// cursor back to where the pointer was.  Only while the pointer is over the
+// window: a pointer elsewhere on the desktop is the user's, and entering
+// the window moves the cursor anyway.
 void warpPointer(const WindowView& view, int x, int y) {
     if (SDL_GetMouseFocus() != view.window) return;
     const int half = view.place.scale / 2;

@@ -77,8 +77,6 @@ EM_JS(int, takePageInput, (int* numbers, char* keyText, int keyCapacity), {
     return 1;
 });
 
-// The canvas's pixels; the page's fitCanvas, when it has one, chooses how
-// large it is shown, else one page pixel a canvas pixel.
 // Suspends the program until the page's first animation frame that comes
 // at least about one display interval (the time between its last two
 // animation frames) after a moment sinceMs milliseconds ago.  A page that
@@ -100,6 +98,8 @@ EM_ASYNC_JS(void, awaitAnimationFrameAfter, (double sinceMs, int hiddenPageWaitM
     }
 });
 
+// The canvas's pixels; the page's fitCanvas, when it has one, chooses how
+// large it is shown, else one page pixel a canvas pixel.
 EM_JS(void, sizeCanvas, (int width, int height), {
     const canvas = Module.canvas;
     canvas.width = width;
