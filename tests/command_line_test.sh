@@ -66,6 +66,25 @@ done <<'CASES'
 show kalvoren: unexpected argument 'show'
 CASES
 
+# Lessons: a file that cannot be read, a wrong line, or a record file that
+# exists is one line on the error stream and status 2, before any window
+# (there is no display here: opening one would end with status 1).
+printf 'say Bonjour\nUp x3 /1\nUpp\n' >"$work/bad.txt"
+printf 'K\n' >"$work/kept.txt"
+lesson_env="env -u GRX20DRV -u DISPLAY -u WAYLAND_DISPLAY"
+while IFS='|' read -r name arguments line; do
+    status=$(cd "$work" && timeout 20 $lesson_env "$program" $arguments >"$work/$name.out" 2>"$work/$name.err"; echo $?)
+    expect "$name" 2 "$work/$name.err" "$line"
+    expect "$name" 2 "$work/$name.out" ""
+done <<'CASES'
+missing|--lesson absent.txt|kalvoren: cannot read the lesson 'absent.txt': No such file or directory
+folder|--lesson .|kalvoren: cannot read the lesson '.': Is a directory
+bad_line|--lesson bad.txt|bad.txt:3:1: unknown key "Upp"
+exists|--record kept.txt|kalvoren: cannot record to 'kept.txt': File exists (--force writes over it)
+no_folder|--record absent/new.txt|kalvoren: cannot record to 'absent/new.txt': No such file or directory
+CASES
+[ "$(cat "$work/kept.txt")" = "K" ] || fail "the kept record file was written over"
+
 # No display: the program's own line first and alone, whatever SDL and the
 # window system's libraries would say, and status 1.
 mkdir "$work/runtime"

@@ -20,13 +20,6 @@ constexpr int kSetupMessageLength = 38;   // characters, centred as 8-pixel cell
 
 int nextDemoIndex(int i) { return (i + 1) % kDemoLength; }
 
-// Scripted repetitions run at full speed; the user's delay comes back after
-// them.  The scripts show the readout on every screen, the small one too.
-void setScriptDelay(int dly) {
-    sim.dly = dly;
-    drawDelayReadoutOnEveryScreen();
-}
-
 // The set-up script toggles some states rather than setting them (Q the S2
 // button, K the clocks), and the show leaves S0's or S1's wave hidden when
 // stopped between its s and S keys.  Bringing these back to their start
@@ -50,6 +43,11 @@ void drawSetupMessage() {
 }
 
 }  // namespace
+
+void setScriptDelay(int dly) {
+    sim.dly = dly;
+    drawDelayReadoutOnEveryScreen();
+}
 
 void armDemo() {
     sim.demoStepStart = calendarSeconds();

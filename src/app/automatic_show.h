@@ -13,6 +13,11 @@ std::time_t calendarSeconds();               // whole seconds
 void holdCalendarClock(std::time_t seconds); // tests: the calendar clock reads this until released
 void releaseCalendarClock();
 
+// Scripted repetitions run at full speed (dly 0); the user's delay comes
+// back after them.  The scripts show the readout on every screen, the
+// small one too.
+void setScriptDelay(int dly);
+
 // ---- the automatic show
 // Start-up: the show begins on the first pass with the step in demoIndex.
 void armDemo();

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/automatic_show.h"
+#include "app/lessons.h"
 #include "panel/clock_views.h"
 #include "panel/clocks.h"
 #include "physics/physics.h"
@@ -26,7 +27,7 @@ void advanceTime() { sim.gridTime += sim.timeStep; }
 void paceAndAdvance() {
     if (sim.dly <= kSleepRegimeLimit) {
         advanceTime();
-        if (demoRepeating()) gfx::sleepMs(sim.dly);
+        if (demoRepeating() || lessonRepeating()) gfx::sleepMs(sim.dly);
         else gfx::paceFrame(sim.dly);
     } else {
         // 20 ms is longer than a display interval: the sleep paces the frame.
@@ -65,25 +66,39 @@ bool passHasWork() {
     if (sim.setupRunning) return true;
     if (e.flags & gfx::kRightPress) return true;
     if (sim.demoStepDue) return true;
+    if (sim.lessonStepDue) return true;
     return gfx::closeRequest() != 0;
 }
 
 bool typed(KeyCode k) { return (sim.lastEvent.flags & gfx::kKeyPress) && keyOf(sim.lastEvent.key) == k; }
 
+// A pass's key and whether the user gave it (typed or clicked), which a
+// recording writes.
+struct PassKey {
+    KeyCode key;
+    bool usersKey;
+};
+
 // The set-up script alone while it runs; else the panel first, and a key
 // press of the same event wins.  The space bar that stops the automatic
-// show reads no panel: the set-up it starts in this pass reads none.  The
-// show's due step waits for a pass that has no key of the user's: a key
-// typed during the show is run as usual (the step would otherwise replace
-// it, and an Esc or a click could be lost), and the step follows on the
-// next pass.
-KeyCode acquireKey() {
-    if (sim.setupRunning && !sim.demoRunning) return stepSetup();
-    if (sim.demoRunning && typed(key::kSpace)) return key::kSpace;
+// show reads no panel: the set-up it starts in this pass reads none; the
+// space bar during a lesson pauses it or goes on.  A script's due step
+// waits for a pass that has no key of the user's: a key typed during the
+// show is run as usual (the step would otherwise replace it, and an Esc or
+// a click could be lost), and the step follows on the next pass.
+PassKey acquireKey() {
+    if (sim.setupRunning && !sim.demoRunning) return {stepSetup(), false};
+    if (sim.demoRunning && typed(key::kSpace)) return {key::kSpace, true};
+    if (sim.lessonRunning && typed(key::kSpace)) {
+        pauseOrGoOnLesson();
+        return {key::kNone, false};
+    }
     KeyCode k = readPanel(kButtonWave0, sim.lastPanelButton);
     if (sim.lastEvent.flags & gfx::kKeyPress) k = keyOf(sim.lastEvent.key);
-    if (sim.demoStepDue && sim.demoRunning && k == key::kNone) k = stepDemo();
-    return k;
+    if (k != key::kNone) return {k, true};
+    if (sim.demoStepDue && sim.demoRunning) return {stepDemo(), false};
+    if (sim.lessonStepDue && sim.lessonRunning && !sim.lessonPaused) return {stepLesson(), false};
+    return {k, false};
 }
 
 }  // namespace
@@ -96,16 +111,21 @@ bool runPass() {
         gfx::pollEvent(sim.lastEvent);
     }
     if (sim.demoRunning) watchDemo();
+    if (sim.lessonRunning) watchLesson();
     if (!passHasWork()) return true;
-    KeyCode k = acquireKey();
+    PassKey k = acquireKey();
     // A right click on the current wave's or the current screen's button
     // runs its command before the pass's key; on the buttons that have a
     // right-click key, that key takes the pass key's place.
     if (sim.lastEvent.flags & gfx::kRightPress) {
-        dispatchKey(rightClickCommand());
-        k = rightClickKey(k);
+        const KeyCode command = rightClickCommand();
+        recordKey(command);
+        dispatchKey(command);
+        const KeyCode replaced = rightClickKey(k.key);
+        if (replaced != k.key) k = {replaced, true};
     }
-    sim.currentKey = dispatchKey(k);
+    if (k.usersKey) recordKey(k.key);
+    sim.currentKey = dispatchKey(k.key);
     if (sim.currentKey == key::kQuit) return false;
     return gfx::closeRequest() == 0;
 }

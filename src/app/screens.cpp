@@ -172,7 +172,7 @@ void setupScreen(int mode) {
     gfx::mouseStop();
     destroyScreenContexts();
     if (!gfx::setMode(info.width, info.height)) std::exit(1);
-    gfx::setWindowTitle(info.title);
+    gfx::setWindowTitle(windowTitleOf(mode).c_str());   // a lesson's narration on the screens without help
     sim.previousBackground = sim.background;
     allocatePalette();
     gfx::clearScreen(sim.colours.veryDarkBlue);

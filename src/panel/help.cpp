@@ -3,6 +3,10 @@
 // area's right edge.
 #include "panel/help.h"
 
+#include <vector>
+
+#include "gfx/cp437.h"
+
 #include "panel/panel.h"
 #include "state/sim_state.h"
 
@@ -19,6 +23,45 @@ const char* const kBannerWide =
 // The 1024 x 768 screen offers the smaller standard screen (F5), the
 // others the larger one (F4).
 const char* bannerFor(int mode) { return mode == kScreenF4 ? kBannerNarrow : kBannerWide; }
+
+const char* const kGoOnHint = "(space: go on)";
+
+constexpr int kCellWidth = 8;   // pixels of a character of the help's font
+
+// UTF-8 text split into lines of at most `width` characters, at spaces
+// where it can; a word longer than a line is cut.
+std::vector<std::string> wrapped(const std::string& text, int width) {
+    std::vector<std::string> lines(1);
+    std::string word;
+    int lineLength = 0, wordLength = 0;
+    const auto placeWord = [&] {
+        if (lineLength > 0 && lineLength + 1 + wordLength > width) {
+            lines.emplace_back();
+            lineLength = 0;
+        }
+        if (lineLength > 0) {
+            lines.back() += ' ';
+            lineLength += 1;
+        }
+        lines.back() += word;
+        lineLength += wordLength;
+        word.clear();
+        wordLength = 0;
+    };
+    for (const char* p = text.c_str(); *p != '\0';) {
+        const char* start = p;
+        const char32_t c = gfx::decodeUtf8(p);
+        if (c == U' ') {
+            if (wordLength > 0) placeWord();
+            continue;
+        }
+        if (wordLength == width) placeWord();
+        word.append(start, p);
+        wordLength += 1;
+    }
+    if (wordLength > 0) placeWord();
+    return lines;
+}
 
 // The help area ends at the right edge of the last panel frame.
 int helpRightEdge() {
@@ -37,13 +80,29 @@ void drawHelp(int mode) {
     // right edge, never drawn over the side window or the acceleration hint.
     gfx::setClipBox(0, y, helpRightEdge(), bottom - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
+    gfx::TextStyle banner = sim.styles.mainText;
+    banner.foreground = sim.colours.red;
     if (sim.demoRunning) {
-        gfx::TextStyle banner = sim.styles.mainText;
-        banner.foreground = sim.colours.red;
         if (y < bottom) gfx::drawText(bannerFor(mode), 0, y, banner);
         y += lineHeight;
+    } else if (!sim.narration.empty() || sim.lessonPaused) {
+        for (const std::string& line : wrapped(narrationShown(), (helpRightEdge() + 1) / kCellWidth)) {
+            if (y < bottom) gfx::drawText(line, 0, y, banner);
+            y += lineHeight;
+        }
     }
     for (int i = sim.helpTopLine; y < bottom && i <= sim.helpLastLine; ++i, y += lineHeight)
         gfx::drawText(kHelpText[i], 0, y, sim.styles.mainText);
     gfx::resetClipBox();
+}
+
+std::string narrationShown() {
+    if (!sim.lessonPaused) return sim.narration;
+    return sim.narration.empty() ? kGoOnHint : sim.narration + " " + kGoOnHint;
+}
+
+std::string windowTitleOf(int mode) {
+    const std::string narration = narrationShown();
+    if (hasHelpArea(mode) || narration.empty()) return screenModeInfo(mode).title;
+    return narration;
 }

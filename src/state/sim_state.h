@@ -15,6 +15,7 @@
 #include "state/loop_state.h"
 #include "state/help_state.h"
 #include "state/key_code.h"
+#include "state/lesson_state.h"
 #include "state/panel_state.h"
 #include "state/physics_state.h"
 #include "state/screen_modes.h"
@@ -22,7 +23,7 @@
 #include "state/space_state.h"
 
 struct SimState : LoopState, PhysicsState, SpaceState, PanelState, ClockState, DrawingState, DemoState,
-                  HelpState {};
+                  HelpState, LessonState {};
 
 // The one instance, read only: a view binds it once at file scope as
 // `const SimState& sim = viewedState();`, so that a write does not compile.

@@ -13,6 +13,9 @@ struct Case {
     std::vector<std::string> arguments;
     CommandLineRequest request;
     std::string refusal;
+    std::string lessonPath = "";
+    std::string recordPath = "";
+    bool force = false;
 };
 
 const std::string kHint = " (kalvoren --help lists the options)";
@@ -34,6 +37,20 @@ const Case kCases[] = {
     // A refusal wins over the options, and names the first wrong argument.
     {{"--help", "-x", "y"}, CommandLineRequest::Refuse, "kalvoren: unknown option '-x'" + kHint},
     {{"y", "--version"}, CommandLineRequest::Refuse, "kalvoren: unexpected argument 'y'" + kHint},
+    // A lesson to play or to record: its file is the next argument, as given.
+    {{"--lesson", "a.txt"}, CommandLineRequest::Run, "", "a.txt"},
+    {{"--lesson", "--help"}, CommandLineRequest::Run, "", "--help"},
+    {{"--record", "b.txt"}, CommandLineRequest::Run, "", "", "b.txt"},
+    {{"--force", "--record", "../b c"}, CommandLineRequest::Run, "", "", "../b c", true},
+    {{"--lesson", "a.txt", "--help"}, CommandLineRequest::Help, ""},
+    {{"--lesson"}, CommandLineRequest::Refuse, "kalvoren: option '--lesson' needs a file" + kHint},
+    {{"--record"}, CommandLineRequest::Refuse, "kalvoren: option '--record' needs a file" + kHint},
+    {{"--lesson", "a", "--record", "b"}, CommandLineRequest::Refuse,
+     "kalvoren: '--record' after '--lesson': one lesson at a time" + kHint},
+    {{"--lesson", "a", "--lesson", "b"}, CommandLineRequest::Refuse,
+     "kalvoren: '--lesson' after '--lesson': one lesson at a time" + kHint},
+    {{"--force"}, CommandLineRequest::Refuse, "kalvoren: '--force' goes with '--record'" + kHint},
+    {{"--lesson", "a", "--force"}, CommandLineRequest::Refuse, "kalvoren: '--force' goes with '--record'" + kHint},
 };
 
 }  // namespace
@@ -45,6 +62,9 @@ TEST(CommandLine, EachSetOfArgumentsAsksForItsRequest) {
         for (const std::string& a : c.arguments) shown += "'" + a + "' ";
         EXPECT_EQ(choice.request, c.request) << shown;
         EXPECT_EQ(choice.refusal, c.refusal) << shown;
+        EXPECT_EQ(choice.lessonPath, c.lessonPath) << shown;
+        EXPECT_EQ(choice.recordPath, c.recordPath) << shown;
+        EXPECT_EQ(choice.force, c.force) << shown;
     }
 }
 
