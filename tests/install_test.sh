@@ -21,6 +21,11 @@ cmp -s "$prefix/share/doc/kalvoren/NOTICE" "$notice" || fail "the installed NOTI
 copyright="$prefix/share/doc/kalvoren/copyright"
 [ "$(head -n1 "$copyright" 2>/dev/null)" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
     fail "share/doc/kalvoren/copyright is not a machine-readable copyright file"
+# The example lessons, as in the repository.
+for lesson in "$(dirname "$notice")"/lessons/*.txt; do
+    cmp -s "$prefix/share/kalvoren/lessons/$(basename "$lesson")" "$lesson" ||
+        fail "share/kalvoren/lessons/$(basename "$lesson") is not the repository's"
+done
 # The Debian package's own files stay out of a plain install.
 for file in share/doc/kalvoren/changelog.Debian.gz share/lintian/overrides/kalvoren; do
     [ ! -e "$prefix/$file" ] || fail "a plain install holds the package's $file"

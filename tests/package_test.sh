@@ -31,6 +31,10 @@ expected="./usr/bin/kalvoren
 ./usr/share/doc/kalvoren/NOTICE
 ./usr/share/doc/kalvoren/changelog.Debian.gz
 ./usr/share/doc/kalvoren/copyright
+./usr/share/kalvoren/lessons/horloges.txt
+./usr/share/kalvoren/lessons/milieu-dispersif.txt
+./usr/share/kalvoren/lessons/onde-en-mouvement.txt
+./usr/share/kalvoren/lessons/plan.txt
 ./usr/share/lintian/overrides/kalvoren
 ./usr/share/metainfo/org.example.kalvoren.metainfo.xml"
 for size in 16 22 24 32 48 64 128 256; do

@@ -7,6 +7,7 @@
 #include "app/automatic_show.h"
 #include "app/lessons.h"
 #include "panel/help.h"
+#include "space/views.h"
 #include "state/state.h"
 
 namespace {
@@ -15,9 +16,11 @@ const char* const kLessonEndNarration = "Fin de la le\u00E7on.";
 
 double secondsSince(int64_t micros) { return static_cast<double>(elapsedMicros() - micros) / 1e6; }
 
-// On the help area's first line, or in the title on the screens without one.
+// On the help area's first line (under the dispersive medium's text), or
+// in the title on the screens without one.
 void showNarration() {
     drawHelp(sim.screenMode);
+    if (sim.dispersiveOn) drawMediumText();
     gfx::setWindowTitle(windowTitleOf(sim.screenMode).c_str());
 }
 

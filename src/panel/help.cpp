@@ -26,7 +26,8 @@ const char* bannerFor(int mode) { return mode == kScreenF4 ? kBannerNarrow : kBa
 
 const char* const kGoOnHint = "(space: go on)";
 
-constexpr int kCellWidth = 8;   // pixels of a character of the help's font
+constexpr int kCellWidth = 8;
+constexpr int kMediumTextLines = 3;   // the dispersive medium's text at the top of the help area   // pixels of a character of the help's font
 
 // UTF-8 text split into lines of at most `width` characters, at spaces
 // where it can; a word longer than a line is cut.
@@ -86,6 +87,9 @@ void drawHelp(int mode) {
         if (y < bottom) gfx::drawText(bannerFor(mode), 0, y, banner);
         y += lineHeight;
     } else if (!sim.narration.empty() || sim.lessonPaused) {
+        // The dispersive medium's three lines stand first; they are drawn
+        // again over the cleared area after the help.
+        if (sim.dispersiveOn) y += kMediumTextLines * lineHeight;
         for (const std::string& line : wrapped(narrationShown(), (helpRightEdge() + 1) / kCellWidth)) {
             if (y < bottom) gfx::drawText(line, 0, y, banner);
             y += lineHeight;
