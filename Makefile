@@ -18,7 +18,7 @@ WERROR := $(if $(filter true,$(CI)),ON,OFF)
 TESTS_IF_NEW := $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 
 .PHONY: program help run test deps-run deps-web deps-test configure build build-sanitize build-tsan \
-  soak install uninstall web web-run web-bench bench-cpu clean
+  soak fuzz install uninstall web web-run web-bench bench-cpu clean
 
 program: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target kalvoren
@@ -30,6 +30,7 @@ help:
 	@echo "                           tests again under the address and undefined-behaviour"
 	@echo "                           sanitizers, the window thread under ThreadSanitizer"
 	@echo "make soak SECONDS=N        the random-input soak for N seconds on every core"
+	@echo "make fuzz SECONDS=N        the lesson reader under libFuzzer for N seconds"
 	@echo "make install PREFIX=DIR    build, then install under DIR ($(PREFIX))"
 	@echo "make uninstall PREFIX=DIR  remove what make install put there"
 	@echo "make web                   the program for a web browser in $(WEB_DIR)/"
@@ -84,9 +85,13 @@ test: build build-sanitize build-tsan
 	sh tools/run-tests.sh $(BUILD_DIR) -j $(JOBS)
 	sh tools/run-tests.sh $(SANITIZE_DIR) -j $(JOBS) -L unit
 	sh tools/run-tests.sh $(TSAN_DIR)
+	sh tests/fuzz/fuzz_lessons.sh . $(BUILD_DIR)/fuzz 30
 
 soak: build-sanitize
 	tests/soak/long_soak.sh ./$(SANITIZE_DIR)/tests/soak/kalvoren_soak $(JOBS) $(SECONDS) $(SEED)
+
+fuzz: deps-test
+	sh tests/fuzz/fuzz_lessons.sh . $(BUILD_DIR)/fuzz $(SECONDS)
 
 # Everything the install rules name: the program, its icon and manual page.
 install: configure
