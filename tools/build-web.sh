@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the program for a web browser into the folder given (build-web by
-# default): index.html, kalvoren.js and kalvoren.wasm.  The glyph sets are
+# default): index.html, kalvoren.js, kalvoren.wasm, lesson.js and the
+# example lessons in lessons/.  The glyph sets are
 # generated first by the font generator built for this machine, in
 # <folder>/fonts.
 set -eu
@@ -19,3 +20,7 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release \
   -DKALVOREN_FONT_DATA_CPP="$out/fonts/generated/font_data.cpp" > "$out/configure.log"
 cmake --build "$out" -j "$jobs" --target kalvoren
+# The page's lesson picker and the example lessons it may play (?lesson=NAME).
+cp "$root/web/lesson.js" "$out/lesson.js"
+mkdir -p "$out/lessons"
+cp "$root"/lessons/*.txt "$out/lessons/"

@@ -1,0 +1,151 @@
+// The page's lessons in headless Chromium: ?lesson=NAME plays an example
+// lesson served beside the page, the "Open a lesson" picker plays the file
+// picked, and a wrong lesson is shown in the page with nothing played.
+// Everything stops by itself, as in browser_test.mjs.
+//   node lesson_page_test.mjs PAGE_FOLDER
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { serveFolder } from '../../web/serve.mjs';
+
+const [pageFolder] = process.argv.slice(2);
+const kDeadlineMs = 90000;
+const kWaitMs = 10000;
+const kChromium = '/usr/bin/chromium';
+// The help area of the 640 x 480 screen with help (F3), its left part.
+const kF3Help = { x: 0, y: 400, width: 300, height: 80 };
+// The help area's first line on the 800 x 600 screen at start.
+const kF5Narration = { x: 0, y: 536, width: 634, height: 16 };
+
+const kTestLessons = {
+    'test-f3.txt': 'F3\nsay Bonjour \u00e0 tous.\npause\n',
+    'test-bad.txt': 'say Un.\nUp x3\nUpp /2\n',
+};
+
+let browser = null;
+let server = null;
+let failures = 0;
+let passes = 0;
+const scratch = mkdtempSync(join(tmpdir(), 'kalvoren-lessons-'));
+
+function check(ok, what) {
+    if (ok) ++passes;
+    else ++failures;
+    console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function eventually(condition) {
+    const end = Date.now() + kWaitMs;
+    for (;;) {
+        if (await condition()) return true;
+        if (Date.now() > end) return false;
+        await sleep(50);
+    }
+}
+
+function redPixels(page, r) {
+    return page.evaluate(({ x, y, width, height }) => {
+        const data = Module.canvas.getContext('2d').getImageData(x, y, width, height).data;
+        let count = 0;
+        for (let i = 0; i < data.length; i += 4) count += data[i] > 200 && data[i + 1] < 60 && data[i + 2] < 60;
+        return count;
+    }, r);
+}
+
+const canvasSize = (page) => page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
+const errorsShown = (page) => page.evaluate(() => document.getElementById('lesson-errors')?.textContent ?? '');
+
+async function openPage(address) {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => check(false, `no error on the page (${error.message})`));
+    await page.setViewport({ width: 1100, height: 800 });
+    await page.goto(address, { waitUntil: 'load', timeout: kWaitMs });
+    return page;
+}
+
+async function anExampleLessonPlays(address) {
+    const page = await openPage(`${address}?lesson=horloges`);
+    check(await eventually(async () => (await redPixels(page, kF5Narration)) > 100), '?lesson=horloges shows its narration');
+    await sleep(1000);
+    check(await page.evaluate(() => Module.exitStatus === undefined), 'the example lesson plays on');
+    await page.close();
+}
+
+async function aServedLessonPlaysOnItsScreen(address) {
+    const page = await openPage(`${address}?lesson=test-f3`);
+    check(await eventually(async () => (await canvasSize(page)) === '640x480'), `the lesson's F3 gives a 640x480 canvas (${await canvasSize(page)})`);
+    check(await eventually(async () => (await redPixels(page, kF3Help)) > 100), 'its narration stands in the help area');
+    await page.close();
+}
+
+async function aWrongLessonIsShownAndNotPlayed(address) {
+    for (const [query, expected] of [
+        ['test-bad', 'test-bad.txt:3:1: unknown key "Upp"'],
+        ['absent', "kalvoren: cannot read the lesson 'absent.txt': No such file or directory"],
+        ['../index', "kalvoren: cannot read the lesson '../index.txt': No such file or directory"],
+    ]) {
+        const page = await openPage(`${address}?lesson=${encodeURIComponent(query)}`);
+        check(await eventually(async () => (await errorsShown(page)) === expected), `?lesson=${query} shows '${expected}' (${await errorsShown(page)})`);
+        check(await page.evaluate(() => Module.exitStatus === 2 && Module.canvas.hidden), `?lesson=${query}: nothing is played`);
+        await page.close();
+    }
+}
+
+async function thePickerPlaysTheFilePicked(address) {
+    const page = await openPage(address);
+    const file = join(scratch, 'ma-lecon.txt');
+    writeFileSync(file, kTestLessons['test-f3.txt']);
+    const input = await page.$('#lesson-picker input[type=file]');
+    check(input !== null, 'the page has the "Open a lesson" picker');
+    if (input === null) return;
+    await Promise.all([page.waitForNavigation({ timeout: kWaitMs }), input.uploadFile(file)]);
+    check(await eventually(async () => (await canvasSize(page)) === '640x480'), `the lesson picked plays: its F3 gives a 640x480 canvas (${await canvasSize(page)})`);
+    writeFileSync(file, kTestLessons['test-bad.txt']);
+    const again = await page.$('#lesson-picker input[type=file]');
+    await Promise.all([page.waitForNavigation({ timeout: kWaitMs }), again.uploadFile(file)]);
+    const expected = 'ma-lecon.txt:3:1: unknown key "Upp"';
+    check(await eventually(async () => (await errorsShown(page)) === expected), `a wrong file picked shows '${expected}' (${await errorsShown(page)})`);
+    await page.close();
+}
+
+async function main() {
+    for (const [name, text] of Object.entries(kTestLessons)) writeFileSync(join(pageFolder, 'lessons', name), text);
+    const served = await serveFolder(pageFolder);
+    server = served.server;
+    browser = await puppeteer.launch({
+        executablePath: kChromium,
+        headless: true,
+        args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
+    });
+    await anExampleLessonPlays(served.address);
+    await aServedLessonPlaysOnItsScreen(served.address);
+    await aWrongLessonIsShownAndNotPlayed(served.address);
+    await thePickerPlaysTheFilePicked(served.address);
+}
+
+async function stop() {
+    if (browser) await browser.close().catch(() => browser.process()?.kill('SIGKILL'));
+    if (server) server.close();
+    for (const name of Object.keys(kTestLessons)) rmSync(join(pageFolder, 'lessons', name), { force: true });
+    rmSync(scratch, { recursive: true, force: true });
+}
+
+const deadline = setTimeout(() => {
+    console.log(`FAILED: the lesson page test took more than ${kDeadlineMs / 1000} s`);
+    browser?.process()?.kill('SIGKILL');
+    process.exit(1);
+}, kDeadlineMs);
+
+try {
+    await main();
+} catch (error) {
+    check(false, `the lesson page test ran through (${error.message})`);
+}
+await stop();
+clearTimeout(deadline);
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);
