@@ -92,6 +92,7 @@ bool runPass() {
     if (!sim.setupRunning) {
         stepFrameModel();
         drawFrame();
+        watchCapture();
         paceAndAdvance();
         gfx::pollEvent(sim.lastEvent);
     }
@@ -113,6 +114,7 @@ bool runPass() {
 int mainLoop() {
     while (runPass()) {
     }
+    finishCapture();
     gfx::mouseStop();
     return 0;
 }

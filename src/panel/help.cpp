@@ -1,7 +1,10 @@
-// The help area: cleared, then the banner while the automatic show runs,
-// then the help lines from the top line on, as many as fit, each cut at the
+// The help area: cleared, then a first line while there is one to show
+// (the clip being recorded, else the message of the last picture, else the
+// automatic show's banner), then the help lines from the top line on, as many as fit, each cut at the
 // area's right edge.
 #include "panel/help.h"
+
+#include <cstdio>
 
 #include "panel/panel.h"
 #include "state/sim_state.h"
@@ -20,6 +23,26 @@ const char* const kBannerWide =
 // others the larger one (F4).
 const char* bannerFor(int mode) { return mode == kScreenF4 ? kBannerNarrow : kBannerWide; }
 
+const char* const kRecording = "REC";
+
+bool hasFirstLine() { return sim.clip != nullptr || !sim.captureMessage.empty() || sim.demoRunning; }
+
+// A red REC and the seconds recorded; the picture's message; the banner.
+void drawFirstLine(int mode, int y) {
+    gfx::TextStyle red = sim.styles.mainText;
+    red.foreground = sim.colours.red;
+    if (sim.clip != nullptr) {
+        const int x = gfx::drawText(kRecording, 0, y, red);
+        char seconds[16];
+        std::snprintf(seconds, sizeof seconds, " %d s", sim.clipSeconds);
+        gfx::drawText(seconds, x, y, sim.styles.mainText);
+    } else if (!sim.captureMessage.empty()) {
+        gfx::drawText(sim.captureMessage, 0, y, sim.styles.mainText);
+    } else {
+        gfx::drawText(bannerFor(mode), 0, y, red);
+    }
+}
+
 // The help area ends at the right edge of the last panel frame.
 int helpRightEdge() {
     return buttonPosition(kLastColumnGroup).x + sim.ButtonPanel[kLastColumnGroup].width - 1;
@@ -37,10 +60,8 @@ void drawHelp(int mode) {
     // right edge, never drawn over the side window or the acceleration hint.
     gfx::setClipBox(0, y, helpRightEdge(), bottom - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
-    if (sim.demoRunning) {
-        gfx::TextStyle banner = sim.styles.mainText;
-        banner.foreground = sim.colours.red;
-        if (y < bottom) gfx::drawText(bannerFor(mode), 0, y, banner);
+    if (hasFirstLine()) {
+        if (y < bottom) drawFirstLine(mode, y);
         y += lineHeight;
     }
     for (int i = sim.helpTopLine; y < bottom && i <= sim.helpLastLine; ++i, y += lineHeight)
