@@ -54,22 +54,43 @@ bool putLooping(GifFileType* gif) {
            EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
+// An index that no changed pixel of the rectangle has, to stand for the
+// pixels that stay: long runs of one index, which LZW packs into little;
+// NO_TRANSPARENT_COLOR when the changed pixels use all 256.
+int unchangedIndex(const Clip& clip, const Changed& r) {
+    bool used[detail::kPaletteSize] = {};
+    for (int y = r.y1; y <= r.y2; ++y) {
+        const size_t row = static_cast<size_t>(y) * clip.width;
+        for (int x = r.x1; x <= r.x2; ++x)
+            if (clip.pending[row + x] != clip.shown[row + x]) used[clip.pending[row + x]] = true;
+    }
+    for (int i = 0; i < detail::kPaletteSize; ++i)
+        if (!used[i]) return i;
+    return NO_TRANSPARENT_COLOR;
+}
+
 // The pending frame, lasting delayCs, drawn over what is shown: only its
-// changed rectangle (one pixel when nothing changed), left in place.
+// changed rectangle (one pixel when nothing changed), left in place, the
+// pixels that stay transparent.
 bool writePending(Clip& clip, long long delayCs) {
-    GraphicsControlBlock control{DISPOSE_DO_NOT, false, static_cast<int>(std::min(delayCs, 65535LL)),
-                                 NO_TRANSPARENT_COLOR};
+    const bool first = clip.framesWritten == 0;
+    Changed r = first ? Changed{0, 0, clip.width - 1, clip.height - 1} : changedRectangle(clip);
+    if (r.empty()) r = Changed{0, 0, 0, 0};
+    const int unchanged = first ? NO_TRANSPARENT_COLOR : unchangedIndex(clip, r);
+    GraphicsControlBlock control{DISPOSE_DO_NOT, false, static_cast<int>(std::min(delayCs, 65535LL)), unchanged};
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(clip.gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension) != GIF_OK) return false;
-    Changed r = clip.framesWritten == 0 ? Changed{0, 0, clip.width - 1, clip.height - 1} : changedRectangle(clip);
-    if (r.empty()) r = Changed{0, 0, 0, 0};
     const int w = r.x2 - r.x1 + 1;
     if (EGifPutImageDesc(clip.gif, r.x1, r.y1, w, r.y2 - r.y1 + 1, false, nullptr) != GIF_OK) return false;
+    std::vector<GifPixelType> line(w);
     for (int y = r.y1; y <= r.y2; ++y) {
-        uint8_t* row = &clip.pending[static_cast<size_t>(y) * clip.width + r.x1];
-        if (EGifPutLine(clip.gif, row, w) != GIF_OK) return false;
-        std::memcpy(&clip.shown[static_cast<size_t>(y) * clip.width + r.x1], row, w);
+        const uint8_t* now = &clip.pending[static_cast<size_t>(y) * clip.width + r.x1];
+        uint8_t* shown = &clip.shown[static_cast<size_t>(y) * clip.width + r.x1];
+        for (int x = 0; x < w; ++x)
+            line[x] = unchanged != NO_TRANSPARENT_COLOR && now[x] == shown[x] ? unchanged : now[x];
+        if (EGifPutLine(clip.gif, line.data(), w) != GIF_OK) return false;
+        std::memcpy(shown, now, w);
     }
     ++clip.framesWritten;
     return true;

@@ -215,8 +215,11 @@ Clip readGif(const std::string& path) {
         DGifSavedExtensionToGCB(gif, f, &control);
         const GifImageDesc& r = image.ImageDesc;
         for (int y = 0; y < r.Height; ++y)
-            for (int x = 0; x < r.Width; ++x)
-                canvas[static_cast<size_t>(r.Top + y) * clip.width + r.Left + x] = image.RasterBits[y * r.Width + x];
+            for (int x = 0; x < r.Width; ++x) {
+                const uint8_t index = image.RasterBits[y * r.Width + x];
+                if (index != control.TransparentColor)
+                    canvas[static_cast<size_t>(r.Top + y) * clip.width + r.Left + x] = index;
+            }
         clip.canvases.push_back(canvas);
         clip.delaysCs.push_back(control.DelayTime);
         clip.rectangles.push_back(r);
