@@ -19,7 +19,7 @@ struct Clip {
     std::vector<uint8_t> pending;   // the frame not yet written: its delay is not known
     long long pendingSinceCs = 0;
     bool hasPending = false;
-    int framesWritten = 0;
+    int framesWritten = 0;   // the first is written whole
 };
 
 namespace {
@@ -152,6 +152,5 @@ bool finishClip(Clip* clip, long long endCs) {
     return written;
 }
 
-int clipFramesWritten(const Clip* clip) { return clip->framesWritten; }
 
 }  // namespace gfx

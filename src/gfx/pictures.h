@@ -29,6 +29,5 @@ bool addClipFrame(Clip* clip, long long atCs);
 // Writes the last frame, shown until endCs, and closes the file; the clip
 // is freed whatever the outcome.  False on a write error.
 bool finishClip(Clip* clip, long long endCs);
-int clipFramesWritten(const Clip* clip);
 
 }  // namespace gfx
