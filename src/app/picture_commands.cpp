@@ -34,7 +34,7 @@ void redrawCaptureLine() {
     }
     std::string title = screenModeInfo(sim.screenMode).title;
     if (sim.clip != nullptr) title = "REC " + std::to_string(sim.clipSeconds) + " s  " + title;
-    else if (!sim.captureMessage.empty()) title = gfx::toCodePage437(sim.captureMessage.c_str());
+    else if (!sim.captureMessage.empty()) title = sim.captureMessage;   // the window takes UTF-8
     gfx::setWindowTitle(title.c_str());
 }
 

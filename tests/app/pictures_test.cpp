@@ -312,3 +312,22 @@ TEST_F(Pictures, ClipEndsOnItsOwnAndIsKept) {
         fs::remove(named(1, "gif"));
     }
 }
+
+// The message heads the help area, or takes the title on the screens
+// without one, for 4 s; then the screen is as it was.
+TEST_F(Pictures, MessageSaysWhereThePictureWentForAFewSeconds) {
+    for (int mode : {kScreenF2, kScreenF5}) {
+        ASSERT_TRUE(typeKeys({key::screenKey(mode)}));
+        const std::vector<gfx::Colour> before = panelPixels();
+        savePicture();
+        const bool inTitle = !hasHelpArea(mode);
+        EXPECT_EQ(gfx::memory::windowTitle().find("Image enregistr") == 0, inTitle) << mode;
+        EXPECT_EQ(panelPixels() == before, inTitle) << mode;
+        holdElapsedClock(5100000);
+        runPass();
+        EXPECT_TRUE(sim.captureMessage.empty()) << mode;
+        EXPECT_EQ(gfx::memory::windowTitle(), screenModeInfo(mode).title) << mode;
+        EXPECT_TRUE(panelPixels() == before) << mode;
+        holdElapsedClock(1000000);
+    }
+}
