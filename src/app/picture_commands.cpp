@@ -72,14 +72,15 @@ void startClip() {
 
 int64_t clipCentiseconds() { return (elapsedMicros() - sim.clipStartMicros) / kMicrosPerCentisecond; }
 
-// The clip's file closed and named, or removed after a failed write.
-void endClip(bool writtenSoFar) {
+// The clip's file closed and named, or removed after a failed write
+// (writeError, the errno of a frame that could not be written, else 0).
+void endClip(int writeError) {
     PictureFile file{sim.clipFolder, sim.clipTempPath, -1};
-    const bool written = gfx::finishClip(sim.clip, clipCentiseconds()) && writtenSoFar;
-    const int error = errno;
+    const bool closed = gfx::finishClip(sim.clip, clipCentiseconds());
+    const int error = writeError != 0 ? writeError : closed ? 0 : errno;
     sim.clip = nullptr;
-    const KeptPicture kept = written ? keepPictureFile(file, sim.clipStartSeconds, "gif")
-                                     : KeptPicture{"", discardPictureFile(file, error)};
+    const KeptPicture kept = error == 0 ? keepPictureFile(file, sim.clipStartSeconds, "gif")
+                                        : KeptPicture{"", discardPictureFile(file, error)};
     reportOutcome(kClipSaved, kClipNotSaved, file.folder, kept);
 }
 
@@ -96,7 +97,7 @@ void offerClipFrame() {
     sim.frameSkipped = fast && !sim.frameSkipped;
     if (sim.frameSkipped) return;
     if (!gfx::addClipFrame(sim.clip, clipCentiseconds())) {
-        endClip(false);
+        endClip(errno != 0 ? errno : EIO);
         return;
     }
     const int seconds = static_cast<int>((now - sim.clipStartMicros) / 1000000);
@@ -123,12 +124,12 @@ void savePicture() {
 }
 
 void toggleClip() {
-    if (sim.clip != nullptr) endClip(true);
+    if (sim.clip != nullptr) endClip(0);
     else startClip();
 }
 
 void watchCapture() {
-    if (sim.clip != nullptr && clipMustEnd()) endClip(true);
+    if (sim.clip != nullptr && clipMustEnd()) endClip(0);
     if (sim.clip != nullptr) offerClipFrame();
     if (!sim.captureMessage.empty() && sim.clip == nullptr && elapsedMicros() >= sim.captureMessageUntilMicros) {
         sim.captureMessage.clear();
@@ -137,5 +138,5 @@ void watchCapture() {
 }
 
 void finishCapture() {
-    if (sim.clip != nullptr) endClip(true);
+    if (sim.clip != nullptr) endClip(0);
 }
