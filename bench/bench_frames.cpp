@@ -14,13 +14,16 @@
 // program thread's share of the window driver's hand-over, with a thread
 // that takes frames at the window thread's pace.  The automatic show's
 // cycle takes about half a minute: --benchmark_filter=-BM_AutomaticShowCycle
-// leaves it out.
+// leaves it out.  The clip cases time a pass while Shift+F12 records (every
+// pass a clip frame) against the same pass without, and give the size of a
+// 10 s clip at 60 passes a second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <mutex>
 #include <string>
@@ -392,6 +395,88 @@ void BM_LargestExtentOnEveryPath(benchmark::State& state) {
     useTrigPath(widest);
 }
 BENCHMARK(BM_LargestExtentOnEveryPath)->ArgName("path")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// ---- clips
+
+constexpr int64_t kDisplayIntervalMicros = 16667;   // a 60 Hz display
+constexpr int64_t kClipFrameMicros = 20000;          // 50 Hz: every pass a clip frame
+
+// A folder of its own for the clips, removed at the end of the case.
+std::filesystem::path useClipFolder() {
+    char pattern[] = "/tmp/kalvoren-bench-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    setenv("XDG_PICTURES_DIR", folder.c_str(), 1);
+    return folder;
+}
+
+uintmax_t clipBytes(const std::filesystem::path& folder) {
+    uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".gif") bytes += entry.file_size();
+    return bytes;
+}
+
+// A pass of the case, with a clip frame at every pass (recording 1) or none
+// (recording 0): the elapsed clock held, 20 ms a pass.
+void BM_PassWhileRecording(benchmark::State& state) {
+    if (!enterCase(state)) {
+        state.SkipWithError("not the state with the count of systems asked for");
+        return;
+    }
+    const std::filesystem::path folder = useClipFolder();
+    int64_t clock = 1000000;
+    holdElapsedClock(clock);
+    if (state.range(3) != 0) toggleClip();
+    sim.gridTime = kSpreadTime;
+    for (auto _ : state) {
+        clock += kClipFrameMicros;
+        // A clip ends by itself after 60 s: start the next one.
+        if (state.range(3) != 0 && sim.clip == nullptr) toggleClip();
+        holdElapsedClock(clock);
+        runPass();
+    }
+    finishCapture();
+    releaseElapsedClock();
+    std::filesystem::remove_all(folder);
+}
+
+// A 10 s clip at 60 passes a second: one clip frame in two.
+void BM_TenSecondClip(benchmark::State& state) {
+    if (!enterCase(state)) {
+        state.SkipWithError("not the state with the count of systems asked for");
+        return;
+    }
+    const std::filesystem::path folder = useClipFolder();
+    for (auto _ : state) {
+        int64_t clock = 1000000;
+        holdElapsedClock(clock);
+        toggleClip();
+        for (int pass = 0; pass < 600; ++pass) {
+            clock += kDisplayIntervalMicros;
+            holdElapsedClock(clock);
+            runPass();
+        }
+        toggleClip();
+    }
+    state.counters["clip_kB"] = static_cast<double>(clipBytes(folder)) / 1000.0 / state.iterations();
+    releaseElapsedClock();
+    std::filesystem::remove_all(folder);
+}
+
+void clipShows(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"show", "mode", "systems", "recording"});
+    for (int show : {0, 2, 6})
+        for (int recording : {0, 1}) b->Args({show, kScreenF4, 2, recording});
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_PassWhileRecording)->Apply(clipShows);
+BENCHMARK(BM_TenSecondClip)
+    ->ArgNames({"show", "mode", "systems"})
+    ->Args({0, kScreenF4, 2})
+    ->Args({2, kScreenF4, 2})
+    ->Args({6, kScreenF4, 2})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -10,9 +10,9 @@ set(KALVOREN_LAYERS gfx state model views commands app)
 
 set(KALVOREN_HEADERS_gfx
   gfx/browser_keys.h gfx/cp437.h gfx/driver.h gfx/event_queue.h gfx/font_data.h gfx/frame_handover.h
-  gfx/gfx.h gfx/gfx_memory.h gfx/keys.h gfx/layer.h gfx/window_failure.h gfx/window_scale.h)
+  gfx/gfx.h gfx/gfx_memory.h gfx/keys.h gfx/layer.h gfx/pictures.h gfx/window_failure.h gfx/window_scale.h)
 set(KALVOREN_HEADERS_state
-  state/clock_state.h state/counts.h state/demo_state.h state/drawing_state.h state/loop_state.h
+  state/capture_state.h state/clock_state.h state/counts.h state/demo_state.h state/drawing_state.h state/loop_state.h
   state/help_state.h state/key_code.h state/lesson_state.h state/math_constants.h state/number_text.h state/panel_state.h
   state/physics_state.h state/pixel_math.h state/screen_modes.h state/shows.h state/space_state.h state/sim_state.h
   state/state.h state/button_table.h)
@@ -26,7 +26,7 @@ set(KALVOREN_HEADERS_commands
   panel/help_commands.h panel/button_commands.h)
 set(KALVOREN_HEADERS_app
   app/app.h app/automatic_show.h app/command_line.h app/demo_script.h app/drawing_tool.h app/lesson_file.h
-  app/lessons.h)
+  app/lessons.h app/picture_files.h)
 
 # Headers kept out of one layer's folder although they belong to a layer
 # below it (KALVOREN_HIDDEN_FROM_<layer>).  The views read the state through

@@ -22,5 +22,7 @@ function(kalvoren_web_page target)
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/index.html
       -DHELP_SOURCE=${PROJECT_SOURCE_DIR}/src/panel/help_text.cpp
       -DOUTPUT=$<TARGET_FILE_DIR:${target}>/index.html -P ${PROJECT_SOURCE_DIR}/web/help_page.cmake
+    # The page's button that saves the screen as a PNG.
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/pictures.js $<TARGET_FILE_DIR:${target}>/pictures.js
     VERBATIM)
 endfunction()

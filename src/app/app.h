@@ -63,6 +63,14 @@ int64_t elapsedMicros();     // steady wall clock since start, ms resolution, in
 void holdElapsedClock(int64_t micros);   // tests: the elapsed clock reads this until released
 void releaseElapsedClock();
 
+// ---- pictures and clips
+void savePicture();      // F12: the screen as a PNG
+void toggleClip();       // Shift+F12: start or end the clip of the animation area
+// Each drawn frame: the clip's frame, its end after 60 s, another show or
+// another screen mode, and the message's end.
+void watchCapture();
+void finishCapture();    // the clip being recorded, if any, ended and kept: at the program's end
+
 // ---- the commands of timing and exit
 void increaseDelay();        // W
 void decreaseDelay();        // w

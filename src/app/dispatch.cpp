@@ -137,6 +137,9 @@ const ChainRow kChain[] = {
     {key::kF5, always, chooseScreen<4>},
     // F11: the window in full screen for a projector, and back.
     {key::kF11, always, handOverNothing<gfx::toggleFullScreen>},
+    // F12: the screen as a PNG; Shift+F12: the animation as a GIF, and its end.
+    {key::kF12, always, handOverNothing<savePicture>},
+    {key::kShiftF12, always, handOverNothing<toggleClip>},
     {'L', always, handOverNothing<nextShowInPlainMedium>},
     {'N', secondGroupShown, [](KeyCode) { return KeyCode{'F'}; }},
     {'F', always, handOverNothing<toggleWaveGroup>},

@@ -107,6 +107,7 @@ bool runPass() {
     if (!sim.setupRunning) {
         stepFrameModel();
         drawFrame();
+        watchCapture();
         paceAndAdvance();
         gfx::pollEvent(sim.lastEvent);
     }
@@ -133,6 +134,7 @@ bool runPass() {
 int mainLoop() {
     while (runPass()) {
     }
+    finishCapture();
     gfx::mouseStop();
     return 0;
 }

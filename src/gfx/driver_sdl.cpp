@@ -95,8 +95,9 @@ int keyStatusNow() {
 }
 
 // Keys that type no text: Esc and the editing keys as their characters, the
-// function and cursor keys as 256 + scan code; 0 for the others.
-int keyCodeForKey(SDL_Keycode sym) {
+// function and cursor keys as 256 + scan code (Shift+F12 has a scan code of
+// its own); 0 for the others.
+int keyCodeForKey(SDL_Keycode sym, Uint16 mod) {
     switch (sym) {
         case SDLK_ESCAPE: return 27;
         case SDLK_RETURN: case SDLK_KP_ENTER: return 13;
@@ -113,7 +114,7 @@ int keyCodeForKey(SDL_Keycode sym) {
         case SDLK_F9: return kSpecialKeyBase + kScanF9;
         case SDLK_F10: return kSpecialKeyBase + kScanF10;
         case SDLK_F11: return kSpecialKeyBase + kScanF11;
-        case SDLK_F12: return kSpecialKeyBase + kScanF12;
+        case SDLK_F12: return kSpecialKeyBase + (mod & KMOD_SHIFT ? kScanShiftF12 : kScanF12);
         case SDLK_HOME: return kSpecialKeyBase + kScanHome;
         case SDLK_UP: return kSpecialKeyBase + kScanUp;
         case SDLK_PAGEUP: return kSpecialKeyBase + kScanPageUp;
@@ -248,7 +249,7 @@ void handleEvent(WindowView& view, const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN: {
-            const int code = keyCodeForKey(e.key.keysym.sym);
+            const int code = keyCodeForKey(e.key.keysym.sym, e.key.keysym.mod);
             if (code != 0) {
                 Event now;
                 queueCurrent(now);

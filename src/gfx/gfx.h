@@ -168,7 +168,7 @@ enum ScanCode {
     kScanF1 = 59, kScanF2, kScanF3, kScanF4, kScanF5, kScanF6, kScanF7, kScanF8, kScanF9, kScanF10,
     kScanHome = 71, kScanUp = 72, kScanPageUp = 73, kScanLeft = 75, kScanRight = 77,
     kScanEnd = 79, kScanDown = 80, kScanPageDown = 81, kScanInsert = 82, kScanDelete = 83,
-    kScanF11 = 133, kScanF12 = 134,
+    kScanF11 = 133, kScanF12 = 134, kScanShiftF12 = 136,
 };
 
 enum KeyStatus { kShiftDown = 0x01, kCtrlDown = 0x04, kAltDown = 0x08 };

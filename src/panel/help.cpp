@@ -1,8 +1,10 @@
-// The help area: cleared, then the banner while the automatic show runs,
-// then the help lines from the top line on, as many as fit, each cut at the
+// The help area: cleared, then a first line while there is one to show
+// (the clip being recorded, else the message of the last picture, else the
+// automatic show's banner), then the help lines from the top line on, as many as fit, each cut at the
 // area's right edge.
 #include "panel/help.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "gfx/cp437.h"
@@ -26,8 +28,8 @@ const char* bannerFor(int mode) { return mode == kScreenF4 ? kBannerNarrow : kBa
 
 const char* const kGoOnHint = "(space: go on)";
 
-constexpr int kCellWidth = 8;
-constexpr int kMediumTextLines = 3;   // the dispersive medium's text at the top of the help area   // pixels of a character of the help's font
+constexpr int kCellWidth = 8;         // pixels of a character of the help's font
+constexpr int kMediumTextLines = 3;   // the dispersive medium's text at the top of the help area
 
 // UTF-8 text split into lines of at most `width` characters, at spaces
 // where it can; a word longer than a line is cut.
@@ -64,6 +66,26 @@ std::vector<std::string> wrapped(const std::string& text, int width) {
     return lines;
 }
 
+const char* const kRecording = "REC";
+
+bool hasFirstLine() { return sim.clip != nullptr || !sim.captureMessage.empty() || sim.demoRunning; }
+
+// A red REC and the seconds recorded; the picture's message; the banner.
+void drawFirstLine(int mode, int y) {
+    gfx::TextStyle red = sim.styles.mainText;
+    red.foreground = sim.colours.red;
+    if (sim.clip != nullptr) {
+        const int x = gfx::drawText(kRecording, 0, y, red);
+        char seconds[16];
+        std::snprintf(seconds, sizeof seconds, " %d s", sim.clipSeconds);
+        gfx::drawText(seconds, x, y, sim.styles.mainText);
+    } else if (!sim.captureMessage.empty()) {
+        gfx::drawText(sim.captureMessage, 0, y, sim.styles.mainText);
+    } else {
+        gfx::drawText(bannerFor(mode), 0, y, red);
+    }
+}
+
 // The help area ends at the right edge of the last panel frame.
 int helpRightEdge() {
     return buttonPosition(kLastColumnGroup).x + sim.ButtonPanel[kLastColumnGroup].width - 1;
@@ -83,8 +105,8 @@ void drawHelp(int mode) {
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::TextStyle banner = sim.styles.mainText;
     banner.foreground = sim.colours.red;
-    if (sim.demoRunning) {
-        if (y < bottom) gfx::drawText(bannerFor(mode), 0, y, banner);
+    if (hasFirstLine()) {
+        if (y < bottom) drawFirstLine(mode, y);
         y += lineHeight;
     } else if (!sim.narration.empty() || sim.lessonPaused) {
         // The dispersive medium's three lines stand first; they are drawn

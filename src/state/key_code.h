@@ -38,7 +38,7 @@ constexpr KeyCode kSpace = ' ';
 constexpr KeyCode kF1 = keyOf(315), kF2 = keyOf(316), kF3 = keyOf(317), kF4 = keyOf(318), kF5 = keyOf(319);
 constexpr KeyCode kHome = keyOf(327), kUp = keyOf(328), kPageUp = keyOf(329), kLeft = keyOf(331),
                   kRight = keyOf(333), kEnd = keyOf(335), kDown = keyOf(336), kPageDown = keyOf(337);
-constexpr KeyCode kF11 = keyOf(389);
+constexpr KeyCode kF11 = keyOf(389), kF12 = keyOf(390), kShiftF12 = keyOf(392);
 // Issued only by the automatic show's script: the black background back,
 // and the background after a wide screen.
 constexpr KeyCode kRestoreBlack = keyOf(776), kRestoreAfterWideScreen = keyOf(777);
@@ -65,3 +65,5 @@ static_assert(codeOf(key::kEnd) == gfx::kSpecialKeyBase + gfx::kScanEnd);
 static_assert(codeOf(key::kDown) == gfx::kSpecialKeyBase + gfx::kScanDown);
 static_assert(codeOf(key::kPageDown) == gfx::kSpecialKeyBase + gfx::kScanPageDown);
 static_assert(codeOf(key::kF11) == gfx::kSpecialKeyBase + gfx::kScanF11);
+static_assert(codeOf(key::kF12) == gfx::kSpecialKeyBase + gfx::kScanF12);
+static_assert(codeOf(key::kShiftF12) == gfx::kSpecialKeyBase + gfx::kScanShiftF12);

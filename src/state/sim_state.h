@@ -8,6 +8,7 @@
 // views always, only reads it.
 #pragma once
 
+#include "state/capture_state.h"
 #include "state/clock_state.h"
 #include "state/counts.h"
 #include "state/demo_state.h"
@@ -23,7 +24,7 @@
 #include "state/space_state.h"
 
 struct SimState : LoopState, PhysicsState, SpaceState, PanelState, ClockState, DrawingState, DemoState,
-                  HelpState, LessonState {};
+                  HelpState, LessonState, CaptureState {};
 
 // The one instance, read only: a view binds it once at file scope as
 // `const SimState& sim = viewedState();`, so that a write does not compile.

@@ -15,7 +15,7 @@ inline std::string keyName(KeyCode k) {
         {key::kPageUp, "PgUp"}, {key::kPageDown, "PgDn"}, {key::kEsc, "Esc"},    {key::kSpace, "space"},
         {key::kHome, "Home"}, {key::kEnd, "End"},
         {key::kF1, "F1"},     {key::kF2, "F2"},         {key::kF3, "F3"},        {key::kF4, "F4"},
-        {key::kF5, "F5"},     {key::kF11, "F11"},      {key::kRestoreBlack, "776"}, {key::kRestoreAfterWideScreen, "777"},
+        {key::kF5, "F5"},     {key::kF11, "F11"},      {key::kF12, "F12"}, {key::kShiftF12, "Shift+F12"},      {key::kRestoreBlack, "776"}, {key::kRestoreAfterWideScreen, "777"},
     };
     for (const auto& n : named)
         if (n.key == k) return n.name;

@@ -126,13 +126,13 @@ std::string helpLines(int first, int last) {
 
 // Every command of the chain is described in the key lines 29-205; the
 // space bar, which only stops the automatic show, in the opening lines.
-// Home, End and F11 came after the help text, which stays as it is: the
-// README and the manual page name them (their tests check them against the
-// chain).
+// Home, End, F11, F12 and Shift+F12 came after the help text, which stays
+// as it is: the README and the manual page name them (their tests check
+// them against the chain).
 TEST(HelpTable, DescribesEveryCommandKey) {
     const std::string keyLines = helpLines(29, 205), opening = helpLines(0, 28);
     for (KeyCode k : chainKeys()) {
-        if (k == key::kHome || k == key::kEnd || k == key::kF11) continue;
+        if (k == key::kHome || k == key::kEnd || k == key::kF11 || k == key::kF12 || k == key::kShiftF12) continue;
         if (k == key::kSpace) {
             EXPECT_NE(opening.find("ESPACE l'arrête"), std::string::npos);
             continue;

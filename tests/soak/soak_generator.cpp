@@ -14,7 +14,8 @@ namespace {
 
 // The codes of the command chain, printable ones and the others apart,
 // as graphics key codes.  Left out: Esc, which is only pressed with its
-// answer queued behind it, and f, whose drawing tool waits for the mouse.
+// answer queued behind it, f, whose drawing tool waits for the mouse, and
+// F12 and Shift+F12, which write files into the user's pictures folder.
 struct CommandCodes {
     std::vector<int> printable, special;
 };
@@ -22,7 +23,7 @@ struct CommandCodes {
 CommandCodes commandCodes() {
     CommandCodes codes;
     for (KeyCode k : chainKeys()) {
-        if (k == key::kEsc || k == 'f') continue;
+        if (k == key::kEsc || k == 'f' || k == key::kF12 || k == key::kShiftF12) continue;
         std::vector<int>& list = codeOf(k) < gfx::kSpecialKeyBase ? codes.printable : codes.special;
         if (std::find(list.begin(), list.end(), codeOf(k)) == list.end()) list.push_back(codeOf(k));
     }

@@ -6,7 +6,7 @@
 // browser are closed at the end, and a deadline ends the whole test.
 //   node browser_test.mjs PAGE_FOLDER REFERENCE_FRAME_PROGRAM
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -254,6 +254,25 @@ function busyPortIsNamed(port) {
     check(run.stderr.includes(`port ${port}`) && run.stderr.includes('WEB_PORT='), `it names the port and WEB_PORT (${run.stderr.trim()})`);
 }
 
+// The page's button downloads the screen as a PNG of the canvas's size,
+// and the keys still go to the canvas.
+async function buttonDownloadsAPicture(page) {
+    const folder = mkdtempSync(join(tmpdir(), 'kalvoren-download-'));
+    const session = await page.target().createCDPSession();
+    await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await page.click('#save-picture');
+    const picture = () => readdirSync(folder).find((name) => /^kalvoren-\d{8}-\d{6}\.png$/.test(name));
+    check(await eventually(async () => picture() !== undefined),
+          `the button downloads kalvoren-YYYYMMDD-HHMMSS.png (${readdirSync(folder)})`);
+    if (picture() !== undefined) {
+        const png = readFileSync(join(folder, picture()));
+        const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+        check(size === await canvasSize(page), `the picture is the canvas's size (${size})`);
+    }
+    check(await page.evaluate(() => document.activeElement === Module.canvas), 'the canvas keeps the keyboard focus');
+    rmSync(folder, { recursive: true, force: true });
+}
+
 async function f4Gives1024x768(page) {
     await page.keyboard.press('F4');
     check(await eventually(async () => (await canvasSize(page)) === '1024x768'), `F4 gives a 1024x768 canvas (${await canvasSize(page)})`);
@@ -290,6 +309,7 @@ async function main() {
     await f5DoesNotReload(page);
     await canvasFitsTheWindow(page);
     await helpFollowsTheCanvas(page);
+    await buttonDownloadsAPicture(page);
     busyPortIsNamed(new URL(served.address).port);
     await f4Gives1024x768(page);
     await escThenYEnds(page);
