@@ -164,6 +164,22 @@ Displacement compressionWave(const Phases& w, const Place& p) {
 
 // ---- the two kinds of wave
 
+// The transverse shows' first subshow: the chosen wave's profiles.
+bool isSphericalProfileWave() {
+    return sim.show != Show::Compression && sim.subshow == 0;
+}
+
+// The analytic waves at a point with its phases worked out.
+Displacement analyticWave(const Phases& w, double x, double y, double r, double r2) {
+    const double c = sim.poleCos, s = sim.poleSin;
+    const Place p{x, y, r, r2, x * c + y * s, y * c - x * s};
+    if (sim.show == Show::Compression) return compressionWave(w, p);
+    const double value = sim.waveAmplitude * centralScalar(w, p);
+    // The grid show moves the point equally right and up; the plane views
+    // take the value as a height.
+    return Displacement{value, sim.show == Show::Grid ? value : 0};
+}
+
 Displacement centralWave(double x, double y, double tau) {
     double r2 = x * x + y * y;
     const double R = sim.windowOuterRadius;
@@ -175,15 +191,8 @@ Displacement centralWave(double x, double y, double tau) {
         r2 = kOriginRadius * kOriginRadius;
     }
     const double a = tau - r, b = tau + r;
-    if (sim.show != Show::Compression && sim.subshow == 0) return sphericalProfileWave(a, b, r);
-    const Phases w = phasesOf(a, b);
-    const double c = sim.poleCos, s = sim.poleSin;
-    const Place p{x, y, r, r2, x * c + y * s, y * c - x * s};
-    if (sim.show == Show::Compression) return compressionWave(w, p);
-    const double value = sim.waveAmplitude * centralScalar(w, p);
-    // The grid show moves the point equally right and up; the plane views
-    // take the value as a height.
-    return Displacement{value, sim.show == Show::Grid ? value : 0};
+    if (isSphericalProfileWave()) return sphericalProfileWave(a, b, r);
+    return analyticWave(phasesOf(a, b), x, y, r, r2);
 }
 
 // A band of half-width profileOuterRadius across the direction β, inside
@@ -234,10 +243,10 @@ namespace {
 // Dots evaluated together: the sweeps' arrays stay on the stack.
 constexpr int kSweepDots = 64;
 
-// The phase lengths and radii of the dots a sweep evaluates, and where
-// their shares go.
-struct SphericalSweep {
-    double a[kSweepDots], b[kSweepDots], r[kSweepDots];
+// The places of the dots a sweep evaluates (their own coordinates, radii
+// and phase lengths) and where their shares go.
+struct CentralSweep {
+    double x[kSweepDots], y[kSweepDots], r[kSweepDots], r2[kSweepDots], a[kSweepDots], b[kSweepDots];
     int dot[kSweepDots];
     int count = 0;
 };
@@ -252,7 +261,7 @@ void profilesAlong(int slot, const double* u, int count, double* values) {
 }
 
 // sphericalComponent at each dot of the sweep.
-void sphericalComponents(const SphericalSweep& s, double amplitude, int out, int in, double* values) {
+void sphericalComponents(const CentralSweep& s, double amplitude, int out, int in, double* values) {
     if (out == kZeroProfile && in == kZeroProfile) {
         std::fill_n(values, s.count, amplitude * 0.0);
         return;
@@ -263,7 +272,7 @@ void sphericalComponents(const SphericalSweep& s, double amplitude, int out, int
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (outgoing[k] - incoming[k]) / s.r[k];
 }
 
-void sphericalShares(const SphericalSweep& s, int share, LatticeDot* dots) {
+void sphericalShares(const CentralSweep& s, int share, LatticeDot* dots) {
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
     sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
@@ -271,47 +280,77 @@ void sphericalShares(const SphericalSweep& s, int share, LatticeDot* dots) {
     for (int k = 0; k < s.count; ++k) dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, dx[k], dy[k]);
 }
 
-bool isSphericalProfileWave(int i) {
-    return !showsPlaneWave(i) && sim.show != Show::Compression && sim.subshow == 0;
+// cos and sin of k·u at each of `u`, several at a time (the same bits as
+// one at a time).
+void phasesAlong(const double* u, int count, double* cosines, double* sines) {
+    const double k = sim.waveNumber;
+    for (int first = 0; first < count; first += kLaneCount) {
+        const int n = std::min(kLaneCount, count - first);
+        Lanes x{};   // the lanes past the end: computed, not kept
+        for (int j = 0; j < n; ++j) x.v[j] = k * u[first + j];
+        std::copy_n(cosOf(x).v, n, cosines + first);
+        std::copy_n(sinOf(x).v, n, sines + first);
+    }
+}
+
+// The analytic waves at each dot of the sweep: phasesOf's values, the
+// travelling part the component mode leaves out 0.
+void analyticShares(const CentralSweep& s, int share, LatticeDot* dots) {
+    double Ca[kSweepDots] = {}, Sa[kSweepDots] = {}, Cb[kSweepDots] = {}, Sb[kSweepDots] = {};
+    if (sim.componentMode != 1) phasesAlong(s.a, s.count, Ca, Sa);
+    if (sim.componentMode != 0) phasesAlong(s.b, s.count, Cb, Sb);
+    for (int k = 0; k < s.count; ++k) {
+        const Displacement d = analyticWave(Phases{Ca[k], Sa[k], Cb[k], Sb[k]}, s.x[k], s.y[k], s.r[k], s.r2[k]);
+        dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, d.dx, d.dy);
+    }
 }
 
 // The dots [first, end) of a line, the column and row halves of dot m
-// given by halvesAt(m).  centralWave's tests, then its spherical branch,
-// a sweep at a time.
+// given by halvesAt(m).  centralWave's tests, then its branches, a sweep
+// at a time.
 template <typename HalvesAt>
-void sphericalAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow,
-                    int share, LatticeDot* dots) {
+void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow,
+                  int share, LatticeDot* dots) {
     const Vec3& P = sim.systems[i].plane.gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
     const double speed = sim.phaseSpeed;
-    SphericalSweep s;
+    CentralSweep s;
     for (int m = first; m < end; ++m) {
         const auto [column, row] = halvesAt(m);
         if (!reach.holds(alongRow ? column.X : row.Y)) continue;
         const double x = column.toOwnX + row.toOwnX + tx + P.x;
         const double y = column.toOwnY + row.toOwnY + ty + P.y;
         const double t = column.toOwnT + row.toOwnT + tt + P.t;
-        const double r2 = x * x + y * y;
+        double r2 = x * x + y * y;
         if (r2 > outside) continue;
         double r = std::sqrt(r2);
         if (r > R || r < inner) continue;
-        if (r < kCentreRadius) r = kOriginRadius;
+        if (r < kCentreRadius) {
+            r = kOriginRadius;
+            r2 = kOriginRadius * kOriginRadius;
+        }
         const double tau = speed * t;
+        s.x[s.count] = x;
+        s.y[s.count] = y;
+        s.r[s.count] = r;
+        s.r2[s.count] = r2;
         s.a[s.count] = tau - r;
         s.b[s.count] = tau + r;
-        s.r[s.count] = r;
         s.dot[s.count++] = m;
     }
-    sphericalShares(s, share, dots);
+    if (isSphericalProfileWave())
+        sphericalShares(s, share, dots);
+    else
+        analyticShares(s, share, dots);
 }
 
 template <typename HalvesAt>
 void sharesAlong(int i, int count, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow, int share,
                  LatticeDot* dots) {
-    if (isSphericalProfileWave(i)) {
+    if (!showsPlaneWave(i)) {
         for (int first = 0; first < count; first += kSweepDots)
-            sphericalAlong(i, first, std::min(count, first + kSweepDots), halvesAt, reach, alongRow, share, dots);
+            centralAlong(i, first, std::min(count, first + kSweepDots), halvesAt, reach, alongRow, share, dots);
         return;
     }
     for (int m = 0; m < count; ++m) {
