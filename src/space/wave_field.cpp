@@ -244,11 +244,16 @@ namespace {
 constexpr int kSweepDots = 64;
 
 // The places of the dots a sweep evaluates (their own coordinates, radii
-// and phase lengths) and where their shares go.
+// and phase lengths) and where their shares go.  The outgoing phase lengths
+// a and the incoming b follow one another, so that a profile both
+// directions share is evaluated along them at once.
 struct CentralSweep {
-    double x[kSweepDots], y[kSweepDots], r[kSweepDots], r2[kSweepDots], a[kSweepDots], b[kSweepDots];
+    double x[kSweepDots], y[kSweepDots], r[kSweepDots], r2[kSweepDots];
+    double phases[2 * kSweepDots];   // a at [0, count), b at [count, 2 count)
     int dot[kSweepDots];
     int count = 0;
+    const double* a() const { return phases; }
+    const double* b() const { return phases + count; }
 };
 
 // Profile slot `slot` at each of `u`, 0 for the zero profile.
@@ -266,10 +271,15 @@ void sphericalComponents(const CentralSweep& s, double amplitude, int out, int i
         std::fill_n(values, s.count, amplitude * 0.0);
         return;
     }
-    double outgoing[kSweepDots], incoming[kSweepDots];
-    profilesAlong(out, s.a, s.count, outgoing);
-    profilesAlong(in, s.b, s.count, incoming);
-    for (int k = 0; k < s.count; ++k) values[k] = amplitude * (outgoing[k] - incoming[k]) / s.r[k];
+    double profiles[2 * kSweepDots];   // outgoing, then incoming
+    if (out == in) {
+        profilesAlong(out, s.phases, 2 * s.count, profiles);
+    } else {
+        profilesAlong(out, s.a(), s.count, profiles);
+        profilesAlong(in, s.b(), s.count, profiles + s.count);
+    }
+    const double* incoming = profiles + s.count;
+    for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]) / s.r[k];
 }
 
 void sphericalShares(const CentralSweep& s, int share, LatticeDot* dots) {
@@ -297,8 +307,8 @@ void phasesAlong(const double* u, int count, double* cosines, double* sines) {
 // travelling part the component mode leaves out 0.
 void analyticShares(const CentralSweep& s, int share, LatticeDot* dots) {
     double Ca[kSweepDots] = {}, Sa[kSweepDots] = {}, Cb[kSweepDots] = {}, Sb[kSweepDots] = {};
-    if (sim.componentMode != 1) phasesAlong(s.a, s.count, Ca, Sa);
-    if (sim.componentMode != 0) phasesAlong(s.b, s.count, Cb, Sb);
+    if (sim.componentMode != 1) phasesAlong(s.a(), s.count, Ca, Sa);
+    if (sim.componentMode != 0) phasesAlong(s.b(), s.count, Cb, Sb);
     for (int k = 0; k < s.count; ++k) {
         const Displacement d = analyticWave(Phases{Ca[k], Sa[k], Cb[k], Sb[k]}, s.x[k], s.y[k], s.r[k], s.r2[k]);
         dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, d.dx, d.dy);
@@ -316,6 +326,7 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Wav
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
     const double speed = sim.phaseSpeed;
     CentralSweep s;
+    double incoming[kSweepDots];
     for (int m = first; m < end; ++m) {
         const auto [column, row] = halvesAt(m);
         if (!reach.holds(alongRow ? column.X : row.Y)) continue;
@@ -335,10 +346,11 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Wav
         s.y[s.count] = y;
         s.r[s.count] = r;
         s.r2[s.count] = r2;
-        s.a[s.count] = tau - r;
-        s.b[s.count] = tau + r;
+        s.phases[s.count] = tau - r;
+        incoming[s.count] = tau + r;
         s.dot[s.count++] = m;
     }
+    std::copy_n(incoming, s.count, s.phases + s.count);
     if (isSphericalProfileWave())
         sphericalShares(s, share, dots);
     else
