@@ -357,19 +357,80 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Wav
         analyticShares(s, share, dots);
 }
 
+// The phase lengths τ - σ and τ + σ of the dots the plane wave reaches,
+// following one another as in a central sweep, and where their shares go.
+struct PlaneSweep {
+    double phases[2 * kSweepDots];   // τ - σ at [0, count), τ + σ at [count, 2 count)
+    int dot[kSweepDots];
+    int count = 0;
+};
+
+// One component of the plane wave at each dot of the sweep: the outgoing
+// minus the incoming profile.
+void planeComponents(const PlaneSweep& s, double amplitude, int out, int in, double* values) {
+    double profiles[2 * kSweepDots];   // outgoing, then incoming
+    if (out == in) {
+        profilesAlong(out, s.phases, 2 * s.count, profiles);
+    } else {
+        profilesAlong(out, s.phases, s.count, profiles);
+        profilesAlong(in, s.phases + s.count, s.count, profiles + s.count);
+    }
+    const double* incoming = profiles + s.count;
+    for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]);
+}
+
+void planeShares(const PlaneSweep& s, int share, LatticeDot* dots) {
+    const ProfileSlots& f = sim.profileSlots;
+    double dx[kSweepDots], dy[kSweepDots];
+    planeComponents(s, sim.planeAmplitudeX, f.xOut, f.xIn, dx);
+    planeComponents(s, sim.planeAmplitudeY, f.yOut, f.yIn, dy);
+    for (int k = 0; k < s.count; ++k) {
+        Displacement d{dx[k], dy[k]};
+        if (sim.show == Show::Compression) {
+            const double e = dx[k] + dy[k];   // longitudinal: along the direction of propagation
+            d = Displacement{e * sim.planeCos, e * sim.planeSin};
+        }
+        dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, d.dx, d.dy);
+    }
+}
+
+// planeWave's tests, then its profiles, a sweep at a time.
+template <typename HalvesAt>
+void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow, int share,
+                LatticeDot* dots) {
+    const Vec3& P = sim.systems[i].plane.gridOffset;
+    const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
+    PlaneSweep s;
+    double incoming[kSweepDots];
+    for (int m = first; m < end; ++m) {
+        const auto [column, row] = halvesAt(m);
+        if (!reach.holds(alongRow ? column.X : row.Y)) continue;
+        const double x = column.toOwnX + row.toOwnX + tx + P.x;
+        const double y = column.toOwnY + row.toOwnY + ty + P.y;
+        const double t = column.toOwnT + row.toOwnT + tt + P.t;
+        const double sigma = x * sim.planeCos + y * sim.planeSin;
+        if (std::fabs(sigma) > sim.profileOuterRadius) continue;
+        if (std::fabs(column.X - sim.centreX[i]) > sim.planeBoxHalfX || std::fabs(row.Y - sim.centreY[i]) > sim.planeBoxHalfY)
+            continue;
+        const double tau = sim.phaseSpeed * t;
+        s.phases[s.count] = tau - sigma;
+        incoming[s.count] = tau + sigma;
+        s.dot[s.count++] = m;
+    }
+    std::copy_n(incoming, s.count, s.phases + s.count);
+    planeShares(s, share, dots);
+}
+
 template <typename HalvesAt>
 void sharesAlong(int i, int count, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow, int share,
                  LatticeDot* dots) {
-    if (!showsPlaneWave(i)) {
-        for (int first = 0; first < count; first += kSweepDots)
-            centralAlong(i, first, std::min(count, first + kSweepDots), halvesAt, reach, alongRow, share, dots);
-        return;
-    }
-    for (int m = 0; m < count; ++m) {
-        const auto [column, row] = halvesAt(m);
-        if (!reach.holds(alongRow ? column.X : row.Y)) continue;
-        const Displacement d = waveDisplacementAt(i, column, row);
-        dots[m].shares.offset[share] = pixelOffsets(sim, d.dx, d.dy);
+    const bool plane = showsPlaneWave(i);
+    for (int first = 0; first < count; first += kSweepDots) {
+        const int end = std::min(count, first + kSweepDots);
+        if (plane)
+            planeAlong(i, first, end, halvesAt, reach, alongRow, share, dots);
+        else
+            centralAlong(i, first, end, halvesAt, reach, alongRow, share, dots);
     }
 }
 
