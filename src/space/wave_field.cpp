@@ -265,19 +265,26 @@ void profilesAlong(int slot, const double* u, int count, double* values) {
     evaluateProfiles(slot, sim.profileWave, std::span<const double>(u, count), values);
 }
 
+// The outgoing profile along the first `count` phase lengths and the
+// incoming one along the next `count`, into `profiles` in the same order;
+// one call along both when the two directions share their profile.
+void profilesBothWays(int out, int in, const double* phases, int count, double* profiles) {
+    if (out == in) {
+        profilesAlong(out, phases, 2 * count, profiles);
+        return;
+    }
+    profilesAlong(out, phases, count, profiles);
+    profilesAlong(in, phases + count, count, profiles + count);
+}
+
 // sphericalComponent at each dot of the sweep.
 void sphericalComponents(const CentralSweep& s, double amplitude, int out, int in, double* values) {
     if (out == kZeroProfile && in == kZeroProfile) {
         std::fill_n(values, s.count, amplitude * 0.0);
         return;
     }
-    double profiles[2 * kSweepDots];   // outgoing, then incoming
-    if (out == in) {
-        profilesAlong(out, s.phases, 2 * s.count, profiles);
-    } else {
-        profilesAlong(out, s.a(), s.count, profiles);
-        profilesAlong(in, s.b(), s.count, profiles + s.count);
-    }
+    double profiles[2 * kSweepDots];
+    profilesBothWays(out, in, s.phases, s.count, profiles);
     const double* incoming = profiles + s.count;
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]) / s.r[k];
 }
@@ -368,13 +375,8 @@ struct PlaneSweep {
 // One component of the plane wave at each dot of the sweep: the outgoing
 // minus the incoming profile.
 void planeComponents(const PlaneSweep& s, double amplitude, int out, int in, double* values) {
-    double profiles[2 * kSweepDots];   // outgoing, then incoming
-    if (out == in) {
-        profilesAlong(out, s.phases, 2 * s.count, profiles);
-    } else {
-        profilesAlong(out, s.phases, s.count, profiles);
-        profilesAlong(in, s.phases + s.count, s.count, profiles + s.count);
-    }
+    double profiles[2 * kSweepDots];
+    profilesBothWays(out, in, s.phases, s.count, profiles);
     const double* incoming = profiles + s.count;
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]);
 }
