@@ -230,13 +230,14 @@ Displacement waveDisplacement(int i, double X, double Y) {
 
 // ---- a line of dots at a time
 //
-// The lattice asks for one system's shares along a piece of a line.  The
-// spherical profile wave, the common case, is evaluated in three sweeps:
-// the places of the dots the wave reaches, each profile along all of them
-// at once, the components; each value is computed by the same operations in
-// the same order as waveDisplacementAt does, so the frame stays the same to
-// the last bit, while the sweeps have no call per dot and let the divisions
-// and square roots of neighbouring dots overlap.
+// The lattice asks for one system's shares along a piece of a line.  Each
+// kind of wave is evaluated in three sweeps: the places of the dots the
+// wave reaches, each profile (or the analytic waves' cos and sin) along all
+// of them at once, the components; each value is computed by the same
+// operations in the same order as waveDisplacementAt does, so the frame
+// stays the same to the last bit, while the sweeps have no call per dot,
+// take their sines and cosines several at a time and let the divisions and
+// square roots of neighbouring dots overlap.
 
 namespace {
 
