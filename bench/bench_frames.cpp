@@ -375,7 +375,7 @@ BENCHMARK(BM_FrameCopy)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // The heaviest wave, the second group's first (wave 12), at its largest
 // extent with the clocks, show 7 on F4 with three systems, with the
-// field's sin and cos on each path: 0 plain, 1 SSE2, 2 AVX.
+// field's sin and cos on each path: 0 plain, 1 SSE2, 2 AVX, 3 AVX-512.
 void BM_LargestExtentOnEveryPath(benchmark::State& state) {
     const TrigPath path = static_cast<TrigPath>(state.range(0));
     if (!cpuRuns(path)) {
@@ -394,7 +394,7 @@ void BM_LargestExtentOnEveryPath(benchmark::State& state) {
     }
     useTrigPath(widest);
 }
-BENCHMARK(BM_LargestExtentOnEveryPath)->ArgName("path")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestExtentOnEveryPath)->ArgName("path")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // ---- clips
 

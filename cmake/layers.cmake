@@ -17,7 +17,7 @@ set(KALVOREN_HEADERS_state
   state/physics_state.h state/pixel_math.h state/screen_modes.h state/shows.h state/space_state.h state/sim_state.h
   state/state.h state/button_table.h)
 set(KALVOREN_HEADERS_model
-  physics/physics.h physics/vector_trig.h physics/vector_trig_avx.h space/space.h space/medium.h panel/clocks.h panel/drawing.h panel/panel_layout.h)
+  physics/physics.h physics/vector_trig.h physics/vector_trig_avx.h physics/vector_trig_avx512.h space/space.h space/medium.h panel/clocks.h panel/drawing.h panel/panel_layout.h)
 set(KALVOREN_HEADERS_views
   physics/views.h space/views.h panel/panel.h panel/panel_internal.h panel/clock_views.h
   panel/drawing_views.h panel/help.h panel/captions.h)

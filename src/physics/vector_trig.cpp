@@ -14,26 +14,41 @@ void useTrigPath(TrigPath) {}
 
 #else
 #include <emmintrin.h>
+#include <initializer_list>
 #include <sleef.h>
 
 #include "physics/vector_trig_avx.h"
+#include "physics/vector_trig_avx512.h"
+
+// The CPU's features as the system enables them (the wider registers' state
+// saved on a switch).
+bool cpuRuns(TrigPath path) {
+    __builtin_cpu_init();
+    if (path == TrigPath::Avx512) return __builtin_cpu_supports("avx512f");
+    if (path == TrigPath::Avx) return __builtin_cpu_supports("avx");
+    return true;
+}
 
 namespace {
 
 // AVX rather than AVX2: SLEEF's AVX2 forms fuse multiply-adds, so their
-// bits are not those of SSE2 and of plain C.
+// bits are not those of SSE2 and of plain C; its AVX-512 forms without FMA
+// give those bits, eight values an instruction.
 TrigPath widestPath() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx") ? TrigPath::Avx : TrigPath::Sse2;
+    for (TrigPath path : {TrigPath::Avx512, TrigPath::Avx})
+        if (cpuRuns(path)) return path;
+    return TrigPath::Sse2;
 }
 
 TrigPath chosenPath = widestPath();
 
-// One SLEEF form over the lanes: four, two or one at a time.
-template <typename Four, typename Two, typename One>
-Lanes alongLanes(const Lanes& x, Four four, Two two, One one) {
+// One SLEEF form over the lanes: eight, four, two or one at a time.
+template <typename Eight, typename Four, typename Two, typename One>
+Lanes alongLanes(const Lanes& x, Eight eight, Four four, Two two, One one) {
     Lanes out;
-    if (chosenPath == TrigPath::Avx) {
+    if (chosenPath == TrigPath::Avx512) {
+        eight(x.v, out.v, kLaneCount);
+    } else if (chosenPath == TrigPath::Avx) {
         four(x.v, out.v, kLaneCount);
     } else if (chosenPath == TrigPath::Sse2) {
         for (int k = 0; k < kLaneCount; k += 2) _mm_storeu_pd(out.v + k, two(_mm_loadu_pd(x.v + k)));
@@ -48,14 +63,14 @@ Lanes alongLanes(const Lanes& x, Four four, Two two, One one) {
 double sinOf(double x) { return Sleef_cinz_sind1_u35purec(x); }
 double cosOf(double x) { return Sleef_cinz_cosd1_u35purec(x); }
 
-Lanes sinOf(const Lanes& x) { return alongLanes(x, sinAvx, Sleef_cinz_sind2_u35sse2, Sleef_cinz_sind1_u35purec); }
-Lanes cosOf(const Lanes& x) { return alongLanes(x, cosAvx, Sleef_cinz_cosd2_u35sse2, Sleef_cinz_cosd1_u35purec); }
+Lanes sinOf(const Lanes& x) {
+    return alongLanes(x, sinAvx512, sinAvx, Sleef_cinz_sind2_u35sse2, Sleef_cinz_sind1_u35purec);
+}
+Lanes cosOf(const Lanes& x) {
+    return alongLanes(x, cosAvx512, cosAvx, Sleef_cinz_cosd2_u35sse2, Sleef_cinz_cosd1_u35purec);
+}
 
 TrigPath trigPath() { return chosenPath; }
-
-bool cpuRuns(TrigPath path) {
-    return path != TrigPath::Avx || widestPath() == TrigPath::Avx;
-}
 
 void useTrigPath(TrigPath path) {
     if (cpuRuns(path)) chosenPath = path;

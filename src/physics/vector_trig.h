@@ -1,7 +1,8 @@
 // sin and cos of the wave field, one value or several at a time, with the
 // same bits whichever instructions compute them: SLEEF's deterministic
 // variants without fused multiply-add (3.5 ulp), in plain C, in SSE2 (the
-// x86-64 baseline) or in AVX, the widest chosen from the CPU at start.
+// x86-64 baseline), in AVX or in AVX-512, the widest chosen from the CPU at
+// start.
 // Angles in radians.
 #pragma once
 
@@ -14,7 +15,7 @@ struct Lanes {
     double v[kLaneCount];
 };
 
-enum class TrigPath { Scalar, Sse2, Avx };
+enum class TrigPath { Scalar, Sse2, Avx, Avx512 };
 
 double sinOf(double x);
 double cosOf(double x);

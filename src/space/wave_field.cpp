@@ -164,6 +164,22 @@ Displacement compressionWave(const Phases& w, const Place& p) {
 
 // ---- the two kinds of wave
 
+// The transverse shows' first subshow: the chosen wave's profiles.
+bool isSphericalProfileWave() {
+    return sim.show != Show::Compression && sim.subshow == 0;
+}
+
+// The analytic waves at a point with its phases worked out.
+Displacement analyticWave(const Phases& w, double x, double y, double r, double r2) {
+    const double c = sim.poleCos, s = sim.poleSin;
+    const Place p{x, y, r, r2, x * c + y * s, y * c - x * s};
+    if (sim.show == Show::Compression) return compressionWave(w, p);
+    const double value = sim.waveAmplitude * centralScalar(w, p);
+    // The grid show moves the point equally right and up; the plane views
+    // take the value as a height.
+    return Displacement{value, sim.show == Show::Grid ? value : 0};
+}
+
 Displacement centralWave(double x, double y, double tau) {
     double r2 = x * x + y * y;
     const double R = sim.windowOuterRadius;
@@ -175,15 +191,8 @@ Displacement centralWave(double x, double y, double tau) {
         r2 = kOriginRadius * kOriginRadius;
     }
     const double a = tau - r, b = tau + r;
-    if (sim.show != Show::Compression && sim.subshow == 0) return sphericalProfileWave(a, b, r);
-    const Phases w = phasesOf(a, b);
-    const double c = sim.poleCos, s = sim.poleSin;
-    const Place p{x, y, r, r2, x * c + y * s, y * c - x * s};
-    if (sim.show == Show::Compression) return compressionWave(w, p);
-    const double value = sim.waveAmplitude * centralScalar(w, p);
-    // The grid show moves the point equally right and up; the plane views
-    // take the value as a height.
-    return Displacement{value, sim.show == Show::Grid ? value : 0};
+    if (isSphericalProfileWave()) return sphericalProfileWave(a, b, r);
+    return analyticWave(phasesOf(a, b), x, y, r, r2);
 }
 
 // A band of half-width profileOuterRadius across the direction β, inside
@@ -221,25 +230,31 @@ Displacement waveDisplacement(int i, double X, double Y) {
 
 // ---- a line of dots at a time
 //
-// The lattice asks for one system's shares along a piece of a line.  The
-// spherical profile wave, the common case, is evaluated in three sweeps:
-// the places of the dots the wave reaches, each profile along all of them
-// at once, the components; each value is computed by the same operations in
-// the same order as waveDisplacementAt does, so the frame stays the same to
-// the last bit, while the sweeps have no call per dot and let the divisions
-// and square roots of neighbouring dots overlap.
+// The lattice asks for one system's shares along a piece of a line.  Each
+// kind of wave is evaluated in three sweeps: the places of the dots the
+// wave reaches, each profile (or the analytic waves' cos and sin) along all
+// of them at once, the components; each value is computed by the same
+// operations in the same order as waveDisplacementAt does, so the frame
+// stays the same to the last bit, while the sweeps have no call per dot,
+// take their sines and cosines several at a time and let the divisions and
+// square roots of neighbouring dots overlap.
 
 namespace {
 
 // Dots evaluated together: the sweeps' arrays stay on the stack.
 constexpr int kSweepDots = 64;
 
-// The phase lengths and radii of the dots a sweep evaluates, and where
-// their shares go.
-struct SphericalSweep {
-    double a[kSweepDots], b[kSweepDots], r[kSweepDots];
+// The places of the dots a sweep evaluates (their own coordinates, radii
+// and phase lengths) and where their shares go.  The outgoing phase lengths
+// a and the incoming b follow one another, so that a profile both
+// directions share is evaluated along them at once.
+struct CentralSweep {
+    double x[kSweepDots], y[kSweepDots], r[kSweepDots], r2[kSweepDots];
+    double phases[2 * kSweepDots];   // a at [0, count), b at [count, 2 count)
     int dot[kSweepDots];
     int count = 0;
+    const double* a() const { return phases; }
+    const double* b() const { return phases + count; }
 };
 
 // Profile slot `slot` at each of `u`, 0 for the zero profile.
@@ -251,19 +266,31 @@ void profilesAlong(int slot, const double* u, int count, double* values) {
     evaluateProfiles(slot, sim.profileWave, std::span<const double>(u, count), values);
 }
 
+// The outgoing profile along the first `count` phase lengths and the
+// incoming one along the next `count`, into `profiles` in the same order;
+// one call along both when the two directions share their profile.
+void profilesBothWays(int out, int in, const double* phases, int count, double* profiles) {
+    if (out == in) {
+        profilesAlong(out, phases, 2 * count, profiles);
+        return;
+    }
+    profilesAlong(out, phases, count, profiles);
+    profilesAlong(in, phases + count, count, profiles + count);
+}
+
 // sphericalComponent at each dot of the sweep.
-void sphericalComponents(const SphericalSweep& s, double amplitude, int out, int in, double* values) {
+void sphericalComponents(const CentralSweep& s, double amplitude, int out, int in, double* values) {
     if (out == kZeroProfile && in == kZeroProfile) {
         std::fill_n(values, s.count, amplitude * 0.0);
         return;
     }
-    double outgoing[kSweepDots], incoming[kSweepDots];
-    profilesAlong(out, s.a, s.count, outgoing);
-    profilesAlong(in, s.b, s.count, incoming);
-    for (int k = 0; k < s.count; ++k) values[k] = amplitude * (outgoing[k] - incoming[k]) / s.r[k];
+    double profiles[2 * kSweepDots];
+    profilesBothWays(out, in, s.phases, s.count, profiles);
+    const double* incoming = profiles + s.count;
+    for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]) / s.r[k];
 }
 
-void sphericalShares(const SphericalSweep& s, int share, LatticeDot* dots) {
+void sphericalShares(const CentralSweep& s, int share, LatticeDot* dots) {
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
     sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
@@ -271,54 +298,142 @@ void sphericalShares(const SphericalSweep& s, int share, LatticeDot* dots) {
     for (int k = 0; k < s.count; ++k) dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, dx[k], dy[k]);
 }
 
-bool isSphericalProfileWave(int i) {
-    return !showsPlaneWave(i) && sim.show != Show::Compression && sim.subshow == 0;
+// cos and sin of k·u at each of `u`, several at a time (the same bits as
+// one at a time).
+void phasesAlong(const double* u, int count, double* cosines, double* sines) {
+    const double k = sim.waveNumber;
+    for (int first = 0; first < count; first += kLaneCount) {
+        const int n = std::min(kLaneCount, count - first);
+        Lanes x{};   // the lanes past the end: computed, not kept
+        for (int j = 0; j < n; ++j) x.v[j] = k * u[first + j];
+        std::copy_n(cosOf(x).v, n, cosines + first);
+        std::copy_n(sinOf(x).v, n, sines + first);
+    }
+}
+
+// The analytic waves at each dot of the sweep: phasesOf's values, the
+// travelling part the component mode leaves out 0.
+void analyticShares(const CentralSweep& s, int share, LatticeDot* dots) {
+    double Ca[kSweepDots] = {}, Sa[kSweepDots] = {}, Cb[kSweepDots] = {}, Sb[kSweepDots] = {};
+    if (sim.componentMode != 1) phasesAlong(s.a(), s.count, Ca, Sa);
+    if (sim.componentMode != 0) phasesAlong(s.b(), s.count, Cb, Sb);
+    for (int k = 0; k < s.count; ++k) {
+        const Displacement d = analyticWave(Phases{Ca[k], Sa[k], Cb[k], Sb[k]}, s.x[k], s.y[k], s.r[k], s.r2[k]);
+        dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, d.dx, d.dy);
+    }
 }
 
 // The dots [first, end) of a line, the column and row halves of dot m
-// given by halvesAt(m).  centralWave's tests, then its spherical branch,
-// a sweep at a time.
+// given by halvesAt(m).  centralWave's tests, then its branches, a sweep
+// at a time.
 template <typename HalvesAt>
-void sphericalAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow,
-                    int share, LatticeDot* dots) {
+void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow,
+                  int share, LatticeDot* dots) {
     const Vec3& P = sim.systems[i].plane.gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
     const double speed = sim.phaseSpeed;
-    SphericalSweep s;
+    CentralSweep s;
+    double incoming[kSweepDots];
     for (int m = first; m < end; ++m) {
         const auto [column, row] = halvesAt(m);
         if (!reach.holds(alongRow ? column.X : row.Y)) continue;
         const double x = column.toOwnX + row.toOwnX + tx + P.x;
         const double y = column.toOwnY + row.toOwnY + ty + P.y;
         const double t = column.toOwnT + row.toOwnT + tt + P.t;
-        const double r2 = x * x + y * y;
+        double r2 = x * x + y * y;
         if (r2 > outside) continue;
         double r = std::sqrt(r2);
         if (r > R || r < inner) continue;
-        if (r < kCentreRadius) r = kOriginRadius;
+        if (r < kCentreRadius) {
+            r = kOriginRadius;
+            r2 = kOriginRadius * kOriginRadius;
+        }
         const double tau = speed * t;
-        s.a[s.count] = tau - r;
-        s.b[s.count] = tau + r;
+        s.x[s.count] = x;
+        s.y[s.count] = y;
         s.r[s.count] = r;
+        s.r2[s.count] = r2;
+        s.phases[s.count] = tau - r;
+        incoming[s.count] = tau + r;
         s.dot[s.count++] = m;
     }
-    sphericalShares(s, share, dots);
+    std::copy_n(incoming, s.count, s.phases + s.count);
+    if (isSphericalProfileWave())
+        sphericalShares(s, share, dots);
+    else
+        analyticShares(s, share, dots);
+}
+
+// The phase lengths τ - σ and τ + σ of the dots the plane wave reaches,
+// following one another as in a central sweep, and where their shares go.
+struct PlaneSweep {
+    double phases[2 * kSweepDots];   // τ - σ at [0, count), τ + σ at [count, 2 count)
+    int dot[kSweepDots];
+    int count = 0;
+};
+
+// One component of the plane wave at each dot of the sweep: the outgoing
+// minus the incoming profile.
+void planeComponents(const PlaneSweep& s, double amplitude, int out, int in, double* values) {
+    double profiles[2 * kSweepDots];
+    profilesBothWays(out, in, s.phases, s.count, profiles);
+    const double* incoming = profiles + s.count;
+    for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]);
+}
+
+void planeShares(const PlaneSweep& s, int share, LatticeDot* dots) {
+    const ProfileSlots& f = sim.profileSlots;
+    double dx[kSweepDots], dy[kSweepDots];
+    planeComponents(s, sim.planeAmplitudeX, f.xOut, f.xIn, dx);
+    planeComponents(s, sim.planeAmplitudeY, f.yOut, f.yIn, dy);
+    for (int k = 0; k < s.count; ++k) {
+        Displacement d{dx[k], dy[k]};
+        if (sim.show == Show::Compression) {
+            const double e = dx[k] + dy[k];   // longitudinal: along the direction of propagation
+            d = Displacement{e * sim.planeCos, e * sim.planeSin};
+        }
+        dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, d.dx, d.dy);
+    }
+}
+
+// planeWave's tests, then its profiles, a sweep at a time.
+template <typename HalvesAt>
+void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow, int share,
+                LatticeDot* dots) {
+    const Vec3& P = sim.systems[i].plane.gridOffset;
+    const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
+    PlaneSweep s;
+    double incoming[kSweepDots];
+    for (int m = first; m < end; ++m) {
+        const auto [column, row] = halvesAt(m);
+        if (!reach.holds(alongRow ? column.X : row.Y)) continue;
+        const double x = column.toOwnX + row.toOwnX + tx + P.x;
+        const double y = column.toOwnY + row.toOwnY + ty + P.y;
+        const double t = column.toOwnT + row.toOwnT + tt + P.t;
+        const double sigma = x * sim.planeCos + y * sim.planeSin;
+        if (std::fabs(sigma) > sim.profileOuterRadius) continue;
+        if (std::fabs(column.X - sim.centreX[i]) > sim.planeBoxHalfX || std::fabs(row.Y - sim.centreY[i]) > sim.planeBoxHalfY)
+            continue;
+        const double tau = sim.phaseSpeed * t;
+        s.phases[s.count] = tau - sigma;
+        incoming[s.count] = tau + sigma;
+        s.dot[s.count++] = m;
+    }
+    std::copy_n(incoming, s.count, s.phases + s.count);
+    planeShares(s, share, dots);
 }
 
 template <typename HalvesAt>
 void sharesAlong(int i, int count, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow, int share,
                  LatticeDot* dots) {
-    if (isSphericalProfileWave(i)) {
-        for (int first = 0; first < count; first += kSweepDots)
-            sphericalAlong(i, first, std::min(count, first + kSweepDots), halvesAt, reach, alongRow, share, dots);
-        return;
-    }
-    for (int m = 0; m < count; ++m) {
-        const auto [column, row] = halvesAt(m);
-        if (!reach.holds(alongRow ? column.X : row.Y)) continue;
-        const Displacement d = waveDisplacementAt(i, column, row);
-        dots[m].shares.offset[share] = pixelOffsets(sim, d.dx, d.dy);
+    const bool plane = showsPlaneWave(i);
+    for (int first = 0; first < count; first += kSweepDots) {
+        const int end = std::min(count, first + kSweepDots);
+        if (plane)
+            planeAlong(i, first, end, halvesAt, reach, alongRow, share, dots);
+        else
+            centralAlong(i, first, end, halvesAt, reach, alongRow, share, dots);
     }
 }
 

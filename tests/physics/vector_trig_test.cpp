@@ -13,13 +13,14 @@
 
 namespace {
 
-constexpr TrigPath kPaths[] = {TrigPath::Scalar, TrigPath::Sse2, TrigPath::Avx};
+constexpr TrigPath kPaths[] = {TrigPath::Scalar, TrigPath::Sse2, TrigPath::Avx, TrigPath::Avx512};
 
 // SLEEF's bound and the standard library's half ulp, in whole ulps.
 constexpr int64_t kUlpsFromTheStandardLibrary = 4;
 
 const char* nameOf(TrigPath path) {
-    return path == TrigPath::Scalar ? "scalar" : path == TrigPath::Sse2 ? "SSE2" : "AVX";
+    constexpr const char* names[] = {"scalar", "SSE2", "AVX", "AVX-512"};
+    return names[static_cast<int>(path)];
 }
 
 // Steps between two doubles of the same sign.
@@ -57,7 +58,10 @@ protected:
 TEST_F(TrigPaths, TheWidestPathIsChosenAtStart) {
     EXPECT_TRUE(cpuRuns(TrigPath::Scalar));
     EXPECT_TRUE(cpuRuns(TrigPath::Sse2));
-    EXPECT_EQ(widest, cpuRuns(TrigPath::Avx) ? TrigPath::Avx : TrigPath::Sse2);
+    const TrigPath expected = cpuRuns(TrigPath::Avx512) ? TrigPath::Avx512
+                              : cpuRuns(TrigPath::Avx)  ? TrigPath::Avx
+                                                        : TrigPath::Sse2;
+    EXPECT_EQ(widest, expected);
 }
 
 TEST_F(TrigPaths, EveryPathIsWithinTheBoundOfTheStandardLibrary) {

@@ -231,7 +231,8 @@ std::vector<FrameCase> heavyCases() {
 }
 
 const char* pathName(TrigPath path) {
-    return path == TrigPath::Scalar ? "scalar" : path == TrigPath::Sse2 ? "sse2" : "avx";
+    constexpr const char* names[] = {"scalar", "sse2", "avx", "avx512"};
+    return names[static_cast<int>(path)];
 }
 
 class FramesOnEveryPath : public FrameTest, public ::testing::WithParamInterface<std::tuple<FrameCase, TrigPath>> {
@@ -256,7 +257,8 @@ TEST_P(FramesOnEveryPath, FrameIsTheSameByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Heavy, FramesOnEveryPath,
                          ::testing::Combine(::testing::ValuesIn(heavyCases()),
-                                            ::testing::Values(TrigPath::Scalar, TrigPath::Sse2, TrigPath::Avx)),
+                                            ::testing::Values(TrigPath::Scalar, TrigPath::Sse2, TrigPath::Avx,
+                                                              TrigPath::Avx512)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + pathName(std::get<1>(info.param));
                          });
