@@ -4,12 +4,16 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "state/translation.h"
 
 namespace {
 
 std::string refusalOf(const std::string& argument) {
-    const std::string what = argument.starts_with("-") ? "unknown option" : "unexpected argument";
-    return "kalvoren: " + what + " '" + argument + "' (kalvoren --help lists the options)";
+    const char* const format = argument.starts_with("-") ? tr("kalvoren: unknown option '%s' (kalvoren --help lists the options)")
+                                                         : tr("kalvoren: unexpected argument '%s' (kalvoren --help lists the options)");
+    std::string text(std::snprintf(nullptr, 0, format, argument.c_str()), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, argument.c_str());
+    return text;
 }
 
 }  // namespace
@@ -27,16 +31,20 @@ CommandLineChoice parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string helpText() {
-    return "Usage: kalvoren [--help | --version]\n"
+    return tr("Usage: kalvoren [--help | --version]\n"
            "Waves and special relativity, animated: a standing wave put at speed by the\n"
            "Lorentz change of variables is still a wave, and its still points travel\n"
-           "like a particle.  One window; its texts are in French.\n"
+           "like a particle.  One window; its texts are in French, or in English where\n"
+           "the environment asks for it (KALVOREN_LANG, LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n"
            "\n"
            "Options:\n"
            "  -h, --help     print this help and end\n"
            "  --version      print the program's name and version and end\n"
            "\n"
            "Environment:\n"
+           "  KALVOREN_LANG  the language of the texts, fr or en, ahead of the locale's:\n"
+           "                 unset, the first of LANGUAGE, LC_ALL, LC_MESSAGES, LANG that\n"
+           "                 is set, French where it names no catalogue (C, POSIX)\n"
            "  GRX20DRV       the graphics driver: unset, a window on the display;\n"
            "                 \"memory\", a headless screen in memory (tests, benchmarks)\n"
            "  GRX20SCALE     a whole factor from 1 to 8 by which the window shows the\n"
@@ -54,12 +62,13 @@ std::string helpText() {
            "Keys: every button of the panel is labelled with its key, and a click runs\n"
            "the same command.  The window's help area explains them (PgUp and\n"
            "PgDn scroll it); the manual page lists them all: man kalvoren.\n"
-           "The space bar stops the automatic show; Esc, then y, ends the program.\n";
+           "The space bar stops the automatic show; Esc, then y, ends the program.\n");
 }
 
 std::string versionText() { return std::string("kalvoren ") + KALVOREN_VERSION; }
 
 int runCommandLine(int argc, char* argv[]) {
+    useLanguage(chosenLanguage(languageSettingsOfEnvironment()));
     const std::vector<std::string> arguments = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
                                                         : std::vector<std::string>{};
     const CommandLineChoice choice = parseCommandLine(arguments);

@@ -5,6 +5,7 @@
 
 #include "panel/panel.h"
 #include "state/sim_state.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -12,9 +13,9 @@ const SimState& sim = viewedState();
 
 
 const char* const kBannerNarrow =
-    "Stopper la démo.: barre ESPACE. Accélérer, ralentir, diminuer ...: w,W,F5 ...";
+    catalogued("Stopper la démo.: barre ESPACE. Accélérer, ralentir, diminuer ...: w,W,F5 ...");
 const char* const kBannerWide =
-    "Stopper la démo.: barre ESPACE. Accélérer, ralentir, agrandir ...: w,W,F4 ...";
+    catalogued("Stopper la démo.: barre ESPACE. Accélérer, ralentir, agrandir ...: w,W,F4 ...");
 
 // The 1024 x 768 screen offers the smaller standard screen (F5), the
 // others the larger one (F4).
@@ -40,10 +41,10 @@ void drawHelp(int mode) {
     if (sim.demoRunning) {
         gfx::TextStyle banner = sim.styles.mainText;
         banner.foreground = sim.colours.red;
-        if (y < bottom) gfx::drawText(bannerFor(mode), 0, y, banner);
+        if (y < bottom) gfx::drawText(tr(bannerFor(mode)), 0, y, banner);
         y += lineHeight;
     }
     for (int i = sim.helpTopLine; y < bottom && i <= sim.helpLastLine; ++i, y += lineHeight)
-        gfx::drawText(kHelpText[i], 0, y, sim.styles.mainText);
+        gfx::drawText(tr(kHelpText[i]), 0, y, sim.styles.mainText);
     gfx::resetClipBox();
 }
