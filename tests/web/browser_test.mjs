@@ -274,7 +274,7 @@ async function main() {
     browser = await puppeteer.launch({
         executablePath: kChromium,
         headless: true,
-        args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
+        args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--lang=fr-FR'],   // a French browser
     });
     const page = await browser.newPage();
     page.on('pageerror', (error) => check(false, `no error on the page (${error.message})`));
