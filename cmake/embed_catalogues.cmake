@@ -1,32 +1,28 @@
 # cmake -DMSGFMT=... -DICONV=... -DPO_FILES=a.po;b.po -DOUTPUT=catalogues.cpp -P embed_catalogues.cmake
-# Checks that every translation can be drawn in code page 437 (the failure
+# Checks that every catalogue can be drawn in code page 437 (the failure
 # names the .po file and line), compiles each catalogue with msgfmt and
 # writes the .mo files as byte arrays with their table of languages.
 get_filename_component(work ${OUTPUT} DIRECTORY)
 file(MAKE_DIRECTORY ${work})
 
+# iconv stops at the first character it cannot convert and gives its byte
+# offset; the failure names the line that holds it.
 function(check_code_page po)
-  file(STRINGS ${po} lines)
-  set(number 0)
-  set(inTranslation FALSE)
-  foreach(line IN LISTS lines)
-    math(EXPR number "${number} + 1")
-    if(line MATCHES "^msgstr")
-      set(inTranslation TRUE)
-    elseif(NOT line MATCHES "^\"")
-      set(inTranslation FALSE)
-    endif()
-    # Only lines outside ASCII need the conversion's check.
-    if(inTranslation AND line MATCHES "[^ -~]")
-      file(WRITE ${work}/code_page_line.txt "${line}")
-      execute_process(COMMAND ${ICONV} -f UTF-8 -t CP437 ${work}/code_page_line.txt
-                      OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE failed)
-      if(failed)
-        message(FATAL_ERROR "${po}:${number}: a character of this translation is not in code page 437, "
-                            "the character set the program draws: ${line}")
-      endif()
-    endif()
-  endforeach()
+  execute_process(COMMAND ${ICONV} -f UTF-8 -t CP437 ${po} OUTPUT_QUIET ERROR_VARIABLE problem RESULT_VARIABLE failed)
+  if(NOT failed)
+    return()
+  endif()
+  set(line "")
+  if(problem MATCHES "position ([0-9]+)")
+    file(READ ${po} text)
+    string(SUBSTRING "${text}" 0 ${CMAKE_MATCH_1} before)
+    string(REGEX MATCHALL "\n" newlines "${before}")
+    list(LENGTH newlines count)
+    math(EXPR number "${count} + 1")
+    set(line ":${number}")
+  endif()
+  message(FATAL_ERROR "${po}${line}: a character that code page 437, the character set the program draws, "
+                      "does not have (${problem})")
 endfunction()
 
 set(arrays "")
