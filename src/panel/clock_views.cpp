@@ -1,5 +1,6 @@
 // The clocks and frames of shows 3-7 drawn into the frame, and the clock
 // caption line under the animation area drawn on the screen.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -125,9 +126,12 @@ void drawUnitLabels() {
     drawSystemNames();
 }
 
+// Over the cells of the French credit in every language: a shorter
+// translation is padded with blanks.
 void drawCreditCaption() {
-    const std::string credit = gfx::toCodePage437(tr(kCreditCaption));
-    gfx::drawString(credit.data(), 30, 0, sim.captionY, sim.styles.captionText);
+    std::string credit = gfx::toCodePage437(tr(kCreditCaption));
+    credit.resize(std::max(credit.size(), gfx::toCodePage437(kCreditCaption).size()), ' ');
+    gfx::drawString(credit.data(), static_cast<int>(credit.size()), 0, sim.captionY, sim.styles.captionText);
 }
 
 }  // namespace

@@ -82,6 +82,12 @@ std::vector<Place> placesOf(int mode) {
          texts({"Mise en place standard. Un moment svp."})},
         {"the exit prompt", sim.screenWidth, sim.styles.promptText.font, texts({"Exit ? (y/n)"})},
     };
+    // The credit is drawn over the cells of the French one.
+    const std::string credit = gfx::toCodePage437(kCreditCaption);
+    if (!isSmallScreen(mode))
+        places.push_back({"the credit on the caption line",
+                          gfx::stringWidth(sim.styles.captionText.font, credit.data(), static_cast<int>(credit.size())),
+                          sim.styles.captionText.font, texts({kCreditCaption})});
     if (hasHelpArea(mode)) {
         places.push_back({"a help line", helpAreaWidth(), sim.styles.mainText.font, helpLines()});
         places.push_back({"the automatic show's banner", helpAreaWidth(), sim.styles.mainText.font,
