@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 output=${1:-po/kalvoren.pot}
 tables="src/panel/help_text.cpp src/panel/caption_table.cpp"
 marked=$(find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort | grep -v -e '^src/panel/help_text.cpp$' -e '^src/panel/caption_table.cpp$')
-options="--from-code=UTF-8 --language=C++ --add-location=file --package-name=kalvoren --msgid-bugs-address=KALVOREN-developers"
+options="--from-code=UTF-8 --language=C++ --add-location=file --package-name=kalvoren --msgid-bugs-address=https://kalvoren.example.org/"
 # shellcheck disable=SC2086
 xgettext $options --extract-all -o "$output" $tables
 # shellcheck disable=SC2086
