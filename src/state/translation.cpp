@@ -11,6 +11,8 @@
 
 namespace {
 
+// msgfmt writes the build machine's byte order, which is the program's (the
+// web build's WebAssembly is little-endian, as the machines that build it).
 constexpr uint32_t kMoMagic = 0x950412de;
 
 // The catalogue tr() reads; none while the language is French.  Written
@@ -27,9 +29,10 @@ const char* stringAt(const Catalogue& c, uint32_t table, uint32_t index) {
     return reinterpret_cast<const char*>(c.bytes + wordAt(c, table + 8 * index + 4));
 }
 
-// The originals of a .mo file are sorted by strcmp: a binary search.
+// The originals of a .mo file are sorted by strcmp: a binary search.  The
+// empty message is the catalogue's header, never a text.
 const char* lookUp(const Catalogue& c, const char* french) {
-    if (c.size < 28 || wordAt(c, 0) != kMoMagic) return french;
+    if (french[0] == '\0' || c.size < 28 || wordAt(c, 0) != kMoMagic) return french;
     const uint32_t count = wordAt(c, 8), originals = wordAt(c, 12), translations = wordAt(c, 16);
     uint32_t low = 0, high = count;
     while (low < high) {

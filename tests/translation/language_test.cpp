@@ -63,6 +63,7 @@ TEST(Language, AMessageReadsInTheLanguageInUse) {
         {"en", "Cental w. on line", "Central w. on line"},   // a French typo not carried over
         {"en", "Zz: pas un message", "Zz: pas un message"},  // none: the French itself
         {"de", "Taper G pour changer.", "Taper G pour changer."},
+        {"en", "", ""},   // the header's entry is no text
     };
     for (const Lookup& l : lookups) {
         EXPECT_EQ(translationIn(l.language, l.message), l.text) << l.language << ": " << l.message;
