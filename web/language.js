@@ -11,6 +11,11 @@
   const language = spoken.includes(asked) ? asked : browser || 'fr';
   document.documentElement.lang = language;
   Module.preRun = (Module.preRun || []).concat(function () { ENV.KALVOREN_LANG = language; });
+  // The page's own words; the help text below the canvas is the French one.
+  if (language === 'en') {
+    document.getElementById('ended').textContent = 'KALVOREN has ended.';
+    document.getElementById('help-title').textContent = 'Help (in French)';
+  }
 
   const choice = document.createElement('select');
   choice.id = 'language';
