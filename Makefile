@@ -18,7 +18,7 @@ WERROR := $(if $(filter true,$(CI)),ON,OFF)
 TESTS_IF_NEW := $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 
 .PHONY: program help run test deps-run deps-web deps-test configure build build-sanitize build-tsan \
-  soak fuzz install uninstall web web-run web-bench bench-cpu clean
+  soak fuzz install uninstall web web-run web-bench bench-cpu pot clean
 
 program: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target kalvoren
@@ -37,6 +37,8 @@ help:
 	@echo "make web-run               the same, served on 127.0.0.1:$(WEB_PORT) (WEB_PORT=N)"
 	@echo "make web-bench             frame times in headless Chromium and natively"
 	@echo "make bench-cpu             the program's CPU in its window under Xvfb, 10 s a state"
+	@echo "make pot                   po/kalvoren.pot, the catalogues' template, made again"
+	@echo "                           from the code (then msgmerge -U po/<code>.po po/kalvoren.pot)"
 	@echo "make clean                 remove the build folders"
 	@echo "make help                  this list"
 	@echo "Each first installs the missing Debian packages of its job, listed in"
@@ -100,6 +102,9 @@ install: configure
 
 uninstall:
 	sh tools/uninstall.sh $(PREFIX)
+
+pot: deps-run
+	sh tools/update-pot.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(WEB_DIR)

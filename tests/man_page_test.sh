@@ -1,6 +1,6 @@
 #!/bin/bash
 # The manual page: it formats without a warning and names the graphics
-# layer's two variables and the exit statuses.
+# layer's variables, the language's and the exit statuses.
 set -uf
 page=$1
 
@@ -14,7 +14,7 @@ warnings=$(groff -man -ww -z "$page" 2>&1)
 
 # Its list of keys is checked against the command chain by the app tests.
 text=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
-for word in GRX20DRV memory GRX20SCALE GRX20PACE "EXIT STATUS" '"Exit ? (y/n)"'; do
+for word in GRX20DRV memory GRX20SCALE GRX20PACE KALVOREN_LANG LANGUAGE LC_MESSAGES "EXIT STATUS" '"Exit ? (y/n)"'; do
     case "$text" in *"$word"*) ;; *) fail "the page does not mention $word" ;; esac
 done
 # Each exit status is a tagged paragraph of its own.

@@ -9,7 +9,8 @@ if(NOT KALVOREN_FONT_DATA_CPP OR NOT EXISTS "${KALVOREN_FONT_DATA_CPP}")
 endif()
 
 # The program as kalvoren.js and kalvoren.wasm beside our own page, which
-# holds the program's help text (web/help_page.cmake).  The
+# holds the program's help text (web/help_page.cmake), and the page's
+# language switch (web/language.js).  The
 # main loop keeps its shape: the layer's sleeps and presents suspend it
 # (Asyncify) so that the page can repaint and take the input.  Emscripten
 # writes no page itself (its HTML minifier is not in Debian's package).
@@ -24,5 +25,6 @@ function(kalvoren_web_page target)
       -DOUTPUT=$<TARGET_FILE_DIR:${target}>/index.html -P ${PROJECT_SOURCE_DIR}/web/help_page.cmake
     # The page's button that saves the screen as a PNG.
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/pictures.js $<TARGET_FILE_DIR:${target}>/pictures.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/language.js $<TARGET_FILE_DIR:${target}>/language.js
     VERBATIM)
 endfunction()

@@ -12,11 +12,11 @@
 #include "physics/commands.h"
 #include "space/views.h"
 #include "state/state.h"
+#include "state/translation.h"
 
 namespace {
 
-const char* const kSetupMessage = "Mise en place standard. Un moment svp.";
-constexpr int kSetupMessageLength = 38;   // characters, centred as 8-pixel cells
+const char* const kSetupMessage = catalogued("Mise en place standard. Un moment svp.");
 
 int nextDemoIndex(int i) { return (i + 1) % kDemoLength; }
 
@@ -39,7 +39,10 @@ void bringToggledStatesToStart() {
 
 void drawSetupMessage() {
     gfx::setContext(gfx::screen());
-    gfx::drawText(kSetupMessage, sim.screenWidth / 2 - 4 * kSetupMessageLength, 0, sim.styles.setupMessageText);
+    // Centred as 8-pixel cells.
+    const std::string message = tr(kSetupMessage);
+    const int length = static_cast<int>(gfx::toCodePage437(message.c_str()).size());
+    gfx::drawText(message, sim.screenWidth / 2 - 4 * length, 0, sim.styles.setupMessageText);
 }
 
 }  // namespace

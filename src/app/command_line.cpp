@@ -9,14 +9,18 @@
 #include "app/app.h"
 #include "app/lesson_file.h"
 #include "app/lessons.h"
+#include "state/translation.h"
 
 namespace {
 
 const std::string kHelpHint = " (kalvoren --help lists the options)";
 
 std::string refusalOf(const std::string& argument) {
-    const std::string what = argument.starts_with("-") ? "unknown option" : "unexpected argument";
-    return "kalvoren: " + what + " '" + argument + "'" + kHelpHint;
+    const char* const format = argument.starts_with("-") ? tr("kalvoren: unknown option '%s' (kalvoren --help lists the options)")
+                                                         : tr("kalvoren: unexpected argument '%s' (kalvoren --help lists the options)");
+    std::string text(std::snprintf(nullptr, 0, format, argument.c_str()), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, argument.c_str());
+    return text;
 }
 
 CommandLineChoice refused(const std::string& refusal) { return {CommandLineRequest::Refuse, refusal, "", "", false}; }
@@ -52,10 +56,11 @@ CommandLineChoice parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string helpText() {
-    return "Usage: kalvoren [--help | --version | --lesson FILE | --record FILE [--force]]\n"
+    return tr("Usage: kalvoren [--help | --version | --lesson FILE | --record FILE [--force]]\n"
            "Waves and special relativity, animated: a standing wave put at speed by the\n"
            "Lorentz change of variables is still a wave, and its still points travel\n"
-           "like a particle.  One window; its texts are in French.\n"
+           "like a particle.  One window; its texts are in French, or in English when\n"
+           "KALVOREN_LANG or the locale asks for it.\n"
            "\n"
            "Options:\n"
            "  -h, --help     print this help and end\n"
@@ -68,6 +73,9 @@ std::string helpText() {
            "  --force        with --record: write over an existing FILE\n"
            "\n"
            "Environment:\n"
+           "  KALVOREN_LANG  the language of the texts, fr or en, ahead of the locale's:\n"
+           "                 unset, the first of LANGUAGE, LC_ALL, LC_MESSAGES, LANG that\n"
+           "                 is set, French where it names no catalogue (C, POSIX)\n"
            "  GRX20DRV       the graphics driver: unset, a window on the display;\n"
            "                 \"memory\", a headless screen in memory (tests, benchmarks)\n"
            "  GRX20SCALE     a whole factor from 1 to 8 by which the window shows the\n"
@@ -89,7 +97,7 @@ std::string helpText() {
            "Keys: every button of the panel is labelled with its key, and a click runs\n"
            "the same command.  The window's help area explains them (PgUp and\n"
            "PgDn scroll it); the manual page lists them all: man kalvoren.\n"
-           "The space bar stops the automatic show; Esc, then y, ends the program.\n";
+           "The space bar stops the automatic show; Esc, then y, ends the program.\n");
 }
 
 std::string versionText() { return std::string("kalvoren ") + KALVOREN_VERSION; }
@@ -149,6 +157,7 @@ int recordLessonFile(const std::string& path, bool force) {
 }  // namespace
 
 int runCommandLine(int argc, char* argv[]) {
+    useLanguage(chosenLanguage(languageSettingsOfEnvironment()));
     const std::vector<std::string> arguments = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
                                                         : std::vector<std::string>{};
     const CommandLineChoice choice = parseCommandLine(arguments);

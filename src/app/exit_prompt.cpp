@@ -2,18 +2,21 @@
 #include "app/app.h"
 #include "state/key_code.h"
 #include "state/state.h"
+#include "state/translation.h"
 
 namespace {
 
-constexpr int kPromptHalfWidth = 144;   // 12 characters of 24 pixels, halved
+constexpr int kPromptCharWidth = 24;   // pixels of the 24 x 48 font
 constexpr int kPromptHalfHeight = 24;
 
 }  // namespace
 
 KeyCode confirmExit() {
     gfx::setContext(gfx::screen());
-    gfx::drawString("Exit ? (y/n)", 12, sim.screenWidth / 2 - kPromptHalfWidth, sim.animHeight / 2 - kPromptHalfHeight,
-                    sim.styles.promptText);
+    const std::string prompt = gfx::toCodePage437(tr("Exit ? (y/n)"));
+    const int halfWidth = static_cast<int>(prompt.size()) * kPromptCharWidth / 2;
+    gfx::drawString(prompt.data(), static_cast<int>(prompt.size()), sim.screenWidth / 2 - halfWidth,
+                    sim.animHeight / 2 - kPromptHalfHeight, sim.styles.promptText);
     KeyCode answer = key::kEsc;
     while (answer == key::kEsc) {
         if (gfx::closeRequest() != 0) break;

@@ -9,10 +9,11 @@
 #include "panel/help.h"
 #include "space/views.h"
 #include "state/state.h"
+#include "state/translation.h"
 
 namespace {
 
-const char* const kLessonEndNarration = "Fin de la le\u00E7on.";
+const char* const kLessonEndNarration = catalogued("Fin de la leçon.");
 
 double secondsSince(int64_t micros) { return static_cast<double>(elapsedMicros() - micros) / 1e6; }
 
@@ -79,7 +80,7 @@ void watchLesson() {
 KeyCode stepLesson() {
     sim.lessonStepDue = false;
     if (sim.lessonIndex >= static_cast<int>(sim.lessonSteps.size())) {
-        endLesson(kLessonEndNarration);
+        endLesson(tr(kLessonEndNarration));
         return key::kNone;
     }
     const LessonStep& step = sim.lessonSteps[sim.lessonIndex];

@@ -12,13 +12,14 @@
 #include "app/picture_files.h"
 #include "panel/help.h"
 #include "state/state.h"
+#include "state/translation.h"
 
 namespace {
 
-const char* const kPictureSaved = "Image enregistrée : ";
-const char* const kPictureNotSaved = "Image non enregistrée : ";
-const char* const kClipSaved = "Animation enregistrée : ";
-const char* const kClipNotSaved = "Animation non enregistrée : ";
+const char* const kPictureSaved = catalogued("Image enregistrée : ");
+const char* const kPictureNotSaved = catalogued("Image non enregistrée : ");
+const char* const kClipSaved = catalogued("Animation enregistrée : ");
+const char* const kClipNotSaved = catalogued("Animation non enregistrée : ");
 
 constexpr int64_t kMessageMicros = 4000000;       // the message stays 4 s
 constexpr int64_t kLongestClipMicros = 60000000;  // a clip ends by itself after 60 s
@@ -33,7 +34,7 @@ void redrawCaptureLine() {
         return;
     }
     std::string title = windowTitleOf(sim.screenMode);   // a lesson's narration stays under the message
-    if (sim.clip != nullptr) title = "REC " + std::to_string(sim.clipSeconds) + " s  " + title;
+    if (sim.clip != nullptr) title = std::string(tr("REC")) + " " + std::to_string(sim.clipSeconds) + " s  " + title;
     else if (!sim.captureMessage.empty()) title = sim.captureMessage;   // the window takes UTF-8
     gfx::setWindowTitle(title.c_str());
 }
@@ -46,8 +47,8 @@ void showCaptureMessage(const std::string& message) {
 }
 
 void reportOutcome(const char* saved, const char* notSaved, const std::string& folder, const KeptPicture& kept) {
-    if (kept.error == 0) showCaptureMessage(saved + kept.path);
-    else showCaptureMessage(notSaved + folder + " : " + std::strerror(kept.error));
+    if (kept.error == 0) showCaptureMessage(tr(saved) + kept.path);
+    else showCaptureMessage(tr(notSaved) + folder + " : " + std::strerror(kept.error));
 }
 
 void startClip() {

@@ -18,11 +18,12 @@
 #include "space/medium.h"
 #include "space/views.h"
 #include "state/state.h"
+#include "state/translation.h"
 
 namespace {
 
 // The caption line of the small screen; the others show kCreditCaption.
-const char* const kSmallScreenCaption = "Use keys in this mode. F4 standard mode.";
+const char* const kSmallScreenCaption = catalogued("Use keys in this mode. F4 standard mode.");
 
 // Where the mouse cursor rests after a set-up, by screen mode, its tip's
 // screen pixel: at the bottom right of the help area, or in an empty corner
@@ -108,7 +109,7 @@ void allocatePalette() {
 }
 
 void drawCaptionLine() {
-    const std::string text = gfx::toCodePage437(isSmallScreen(sim.screenMode) ? kSmallScreenCaption : kCreditCaption);
+    const std::string text = gfx::toCodePage437(tr(isSmallScreen(sim.screenMode) ? kSmallScreenCaption : kCreditCaption));
     gfx::drawString(text.data(), static_cast<int>(text.size()), 0, sim.animHeight + 2, sim.styles.captionText);
 }
 

@@ -5,6 +5,7 @@
 #include "gfx/gfx.h"
 #include "panel/panel.h"
 #include "state/sim_state.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void drawCaptionLines(int mode, const BlockPlace& p, const gfx::TextStyle& style
     clearStrip(p.x, p.y, p.y + kCaptionLines * h + 3);
     const CaptionWording wording = mode == kScreenF4 ? CaptionWording::Long : CaptionWording::Short;
     const char* const* lines = captionLines(sim.show, sim.subshow, sim.planeWaveOn, sim.dispersiveOn, wording);
-    for (int k = 0; k < kCaptionLines; ++k) drawText(lines[k], p.x, p.y + k * (h + 1), style);
+    for (int k = 0; k < kCaptionLines; ++k) drawText(tr(lines[k]), p.x, p.y + k * (h + 1), style);
 }
 
 // The keys of the show, of the subshow in shows 3-7 and of the screen; the
@@ -53,16 +54,16 @@ void drawKeyHints(const BlockPlace& p) {
         drawText(text, p.x, y, s);
         y += step;
     };
-    hint("Change show:F4", style);
-    if (spaceShow) hint("Change subshow:O,n", style);
-    hint("Screen:F1-F3,F5", style);
-    if (!multipoleWave && !sim.dispersiveOn) hint("Choose wave:0-b", style);
+    hint(tr("Change show:F4"), style);
+    if (spaceShow) hint(tr("Change subshow:O,n"), style);
+    hint(tr("Screen:F1-F3,F5"), style);
+    if (!multipoleWave && !sim.dispersiveOn) hint(tr("Choose wave:0-b"), style);
     if (!rotatingWave) return;
     y += step;
     gfx::TextStyle warning = style;
     warning.foreground = sim.colours.red;
-    hint("Rotating waves", warning);
-    hint("are unknown.", warning);
+    hint(tr("Rotating waves"), warning);
+    hint(tr("are unknown."), warning);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The clocks and frames of shows 3-7 drawn into the frame, and the clock
 // caption line under the animation area drawn on the screen.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 #include "panel/clocks.h"
 #include "panel/panel.h"
 #include "panel/panel_internal.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -106,9 +108,9 @@ void drawRedUnitMark(int x) {
 void drawCrossLabels() {
     const int cw = captionCharWidth();
     const gfx::TextStyle cross = inColour(sim.styles.captionText, sim.colours.redOrange);
-    drawPlainText("Coord.", sim.captionX0, sim.captionY, sim.styles.captionText);
+    drawPlainText(tr("Coord."), sim.captionX0, sim.captionY, sim.styles.captionText);
     drawPlainText("+", sim.captionX0 + 6 * cw, sim.captionY, cross);
-    drawPlainText("/grid:", sim.captionX0 + 7 * cw, sim.captionY, sim.styles.captionText);
+    drawPlainText(tr("/grid:"), sim.captionX0 + 7 * cw, sim.captionY, sim.styles.captionText);
     for (int i = 0; i < 3; ++i)
         if (systemOnCaption(i)) drawPlainText("+", sim.captionFieldX[i] - 4 * cw, sim.captionY, cross);
     drawSystemNames();
@@ -116,17 +118,20 @@ void drawCrossLabels() {
 
 void drawUnitLabels() {
     const int cw = captionCharWidth();
-    drawPlainText("Absci.", sim.captionX0, sim.captionY, sim.styles.captionText);
+    drawPlainText(tr("Absci."), sim.captionX0, sim.captionY, sim.styles.captionText);
     drawRedUnitMark(sim.captionX0 + 4 + 6 * cw);
-    drawPlainText("/cord:", sim.captionX0 + 7 * cw, sim.captionY, sim.styles.captionText);
+    drawPlainText(tr("/cord:"), sim.captionX0 + 7 * cw, sim.captionY, sim.styles.captionText);
     for (int i = 0; i < 3; ++i)
         if (systemOnCaption(i)) drawRedUnitMark(sim.captionFieldX[i] - 4 * cw + 4);
     drawSystemNames();
 }
 
+// Over the cells of the French credit in every language: a shorter
+// translation is padded with blanks.
 void drawCreditCaption() {
-    const std::string credit = gfx::toCodePage437(kCreditCaption);
-    gfx::drawString(credit.data(), 30, 0, sim.captionY, sim.styles.captionText);
+    std::string credit = gfx::toCodePage437(tr(kCreditCaption));
+    credit.resize(std::max(credit.size(), gfx::toCodePage437(kCreditCaption).size()), ' ');
+    gfx::drawString(credit.data(), static_cast<int>(credit.size()), 0, sim.captionY, sim.styles.captionText);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "panel/button_commands.h"
 #include "panel/panel.h"
 #include "state/state.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void prepareFirstDrawing() {
     resetDrawingPanel();
     toggleButton(kButtonFirstDrawn);
     drawDrawingGrid(0, false, false);
-    drawToolMessage("DRAW in The GRID, then hit a key, or click right button to end");
+    drawToolMessage(tr("DRAW in The GRID, then hit a key, or click right button to end"));
 }
 
 void finishFirstDrawing(const Pen& pen) {
@@ -97,7 +98,7 @@ void prepareSecondDrawing() {
     markFirstMade();
     toggleButton(kButtonSecondDrawn);
     drawDrawingGrid(sim.sampleCount, false, false);
-    drawToolMessage("DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID");
+    drawToolMessage(tr("DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID"));
 }
 
 void finishSecondDrawing(const Pen& pen) {

@@ -5,13 +5,14 @@
 #include "panel/drawing_views.h"
 #include "panel/panel.h"
 #include "panel/panel_internal.h"
+#include "state/translation.h"
 
 namespace {
 
 const SimState& sim = viewedState();
 
 constexpr int kGridHalfRows = 3;       // the grid spans 3 units above and below the axis
-constexpr const char* kWidestMessage = "DRAW in The GRID, then hit a key, or click right button to end";
+constexpr const char* kWidestMessage = catalogued("DRAW in The GRID, then hit a key, or click right button to end");
 
 // The tool's texts in the animation area keep its background.
 gfx::TextStyle animationText() {
@@ -59,7 +60,7 @@ void drawDrawingGrid(int n, bool showX, bool showXY) {
 }
 
 void drawToolMessage(const char* text) {
-    const int x = (sim.screenWidth - textWidth(kWidestMessage)) / 2;
+    const int x = (sim.screenWidth - textWidth(gfx::toCodePage437(tr(kWidestMessage)))) / 2;
     gfx::setContext(gfx::screen());
     gfx::drawText(text, x, 0, animationText());
 }
@@ -67,17 +68,17 @@ void drawToolMessage(const char* text) {
 int drawGridPrompt() {
     const DrawingGrid g = drawingGrid();
     gfx::setContext(gfx::screen());
-    return gfx::drawText("DRAW IN THE GRID. ", g.xl, g.cy + kGridHalfRows * g.v + 5, animationText());
+    return gfx::drawText(tr("DRAW IN THE GRID. "), g.xl, g.cy + kGridHalfRows * g.v + 5, animationText());
 }
 
 void drawPenStatus(const Pen& pen, int x, int mouseX, int mouseY) {
     const DrawingGrid g = drawingGrid();
     char text[96];
     if (pen.count == 0) {
-        std::snprintf(text, sizeof text, "Point x= ,y= :Mouse x=%d,y=%d  ", mouseX - g.xl, g.cy - mouseY);
+        std::snprintf(text, sizeof text, tr("Point x= ,y= :Mouse x=%d,y=%d  "), mouseX - g.xl, g.cy - mouseY);
     } else {
         const int lastRow = static_cast<int>(penBuffer(pen)[pen.count - 1]);
-        std::snprintf(text, sizeof text, "Point x=%d,y=%d: Mouse x=%d,y=%d ", pen.count - 1, g.cy - lastRow,
+        std::snprintf(text, sizeof text, tr("Point x=%d,y=%d: Mouse x=%d,y=%d "), pen.count - 1, g.cy - lastRow,
                       mouseX - g.xl, g.cy - mouseY);
     }
     gfx::setContext(gfx::screen());

@@ -11,6 +11,7 @@
 
 #include "panel/panel.h"
 #include "state/sim_state.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -18,15 +19,15 @@ const SimState& sim = viewedState();
 
 
 const char* const kBannerNarrow =
-    "Stopper la démo.: barre ESPACE. Accélérer, ralentir, diminuer ...: w,W,F5 ...";
+    catalogued("Stopper la démo.: barre ESPACE. Accélérer, ralentir, diminuer ...: w,W,F5 ...");
 const char* const kBannerWide =
-    "Stopper la démo.: barre ESPACE. Accélérer, ralentir, agrandir ...: w,W,F4 ...";
+    catalogued("Stopper la démo.: barre ESPACE. Accélérer, ralentir, agrandir ...: w,W,F4 ...");
 
 // The 1024 x 768 screen offers the smaller standard screen (F5), the
 // others the larger one (F4).
 const char* bannerFor(int mode) { return mode == kScreenF4 ? kBannerNarrow : kBannerWide; }
 
-const char* const kGoOnHint = "(space: go on)";
+const char* const kGoOnHint = catalogued("(space: go on)");
 
 constexpr int kCellWidth = 8;         // pixels of a character of the help's font
 constexpr int kMediumTextLines = 3;   // the dispersive medium's text at the top of the help area
@@ -66,7 +67,7 @@ std::vector<std::string> wrapped(const std::string& text, int width) {
     return lines;
 }
 
-const char* const kRecording = "REC";
+const char* const kRecording = catalogued("REC");
 
 bool hasFirstLine() { return sim.clip != nullptr || !sim.captureMessage.empty() || sim.demoRunning; }
 
@@ -75,14 +76,14 @@ void drawFirstLine(int mode, int y) {
     gfx::TextStyle red = sim.styles.mainText;
     red.foreground = sim.colours.red;
     if (sim.clip != nullptr) {
-        const int x = gfx::drawText(kRecording, 0, y, red);
+        const int x = gfx::drawText(tr(kRecording), 0, y, red);
         char seconds[16];
         std::snprintf(seconds, sizeof seconds, " %d s", sim.clipSeconds);
         gfx::drawText(seconds, x, y, sim.styles.mainText);
     } else if (!sim.captureMessage.empty()) {
         gfx::drawText(sim.captureMessage, 0, y, sim.styles.mainText);
     } else {
-        gfx::drawText(bannerFor(mode), 0, y, red);
+        gfx::drawText(tr(bannerFor(mode)), 0, y, red);
     }
 }
 
@@ -118,13 +119,13 @@ void drawHelp(int mode) {
         }
     }
     for (int i = sim.helpTopLine; y < bottom && i <= sim.helpLastLine; ++i, y += lineHeight)
-        gfx::drawText(kHelpText[i], 0, y, sim.styles.mainText);
+        gfx::drawText(tr(kHelpText[i]), 0, y, sim.styles.mainText);
     gfx::resetClipBox();
 }
 
 std::string narrationShown() {
     if (!sim.lessonPaused) return sim.narration;
-    return sim.narration.empty() ? kGoOnHint : sim.narration + " " + kGoOnHint;
+    return sim.narration.empty() ? tr(kGoOnHint) : sim.narration + " " + tr(kGoOnHint);
 }
 
 std::string windowTitleOf(int mode) {

@@ -4,6 +4,7 @@
 
 #include "panel/panel.h"
 #include "panel/panel_internal.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ void drawPanel(int mode) {
 void drawThirdSystemInactive() {
     if (!isWideScreen(sim.screenMode)) return;
     const PanelPoint at = buttonPosition(kThirdSystemGroup);
-    const char* const lines[] = {"   S2 is", "inactivated", " ", " "};
+    const char* const lines[] = {tr("   S2 is"), tr("inactivated"), " ", " "};
     gfx::setContext(gfx::screen());
     for (int k = 0; k < 4; ++k)
-        gfx::drawString(lines[k], static_cast<int>(std::strlen(lines[k])), at.x, at.y + 8 + 9 * k, sim.styles.sideText);
+        gfx::drawText(lines[k], at.x, at.y + 8 + 9 * k, sim.styles.sideText);
 }

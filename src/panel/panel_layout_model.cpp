@@ -7,13 +7,14 @@
 
 #include "panel/panel_layout.h"
 #include "state/state.h"
+#include "state/translation.h"
 
 namespace {
 
 void setLine(Button& b, int k, const char* utf8, int x, int y) {
     ButtonLine& line = b.lines[k];
     line = ButtonLine{};
-    gfx::toCodePage437(utf8).copy(line.text, kButtonTextSize - 1);
+    gfx::toCodePage437(tr(utf8)).copy(line.text, kButtonTextSize - 1);
     line.x = x;
     line.y = y;
 }
@@ -135,8 +136,8 @@ void placeGroupTexts(const PanelMetrics& m) {
     setLines(kTimeStepGroup, {{"dt=", x, middle}});
     setLines(kExtentGroup, {{"np=", x, middle}});
     setLines(kDelayGroup, {{"dly=", x, middle}});
-    setLines(kPauseGroup, {{"pause", x, y1}, {"move", x, y2}});
-    setLines(kResetGroup, {{" t=0", x, y1}, {"t=v=or=0", x, y2}});
+    setLines(kPauseGroup, {{catalogued("pause"), x, y1}, {catalogued("move"), x, y2}});
+    setLines(kResetGroup, {{catalogued(" t=0"), x, y1}, {catalogued("t=v=or=0"), x, y2}});
 }
 
 // Each text starts 2 pixels after its button and 2 below its top.
@@ -146,18 +147,18 @@ void placeDrawingTexts(const PanelMetrics& m) {
     const int xa = drawingLeftColumn(m) + m.smallWidth + 2, xb = drawingRightColumn(m) + m.smallWidth + 2;
     const Button& panel = sim.ButtonPanel[kDrawingGroup];
     setLines(kDrawingGroup, {
-                                {"wave,draw 2°", left, y1},
-                                {"o x=y if y", left, y2},
-                                {"xit", left, y1 + h},
-                                {"wave,draw 1°", left, y2 + h},
-                                {"moothing:", xa, y1},
-                                {"ancel s.and r.", xa, y2},
-                                {"rotate w.", xb, y1 + h},
-                                {"worked w.", xb, y2 + h},
-                                {"show xy w.", xb, y1 + 2 * h},
-                                {" Wave drawing", panel.width / 2, panel.height - h / 2},
-                                {"ick-up y w.", left, y1 + 2 * h},
-                                {"ick-up xy w.", left, y2 + 2 * h},
+                                {catalogued("wave,draw 2°"), left, y1},
+                                {catalogued("o x=y if y"), left, y2},
+                                {catalogued("xit"), left, y1 + h},
+                                {catalogued("wave,draw 1°"), left, y2 + h},
+                                {catalogued("moothing:"), xa, y1},
+                                {catalogued("ancel s.and r."), xa, y2},
+                                {catalogued("rotate w."), xb, y1 + h},
+                                {catalogued("worked w."), xb, y2 + h},
+                                {catalogued("show xy w."), xb, y1 + 2 * h},
+                                {catalogued(" Wave drawing"), panel.width / 2, panel.height - h / 2},
+                                {catalogued("ick-up y w."), left, y1 + 2 * h},
+                                {catalogued("ick-up xy w."), left, y2 + 2 * h},
                             });
 }
 

@@ -6,6 +6,7 @@
 #include "panel/panel.h"
 #include "panel/panel_internal.h"
 #include "state/number_text.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ std::string positionReadoutText(int crossReadoutMode, double markOffset, double 
     if (crossReadoutMode == 0) return printedNumberCut("r=%.3f", markOffset, 7);
     if (crossReadoutMode == 1) return printedNumberCut("x=%.3f", crossX, 7);
     if (crossReadoutMode == 2) return printedNumberCut("y=%.3f", crossY, 7);
-    return "r hide ";
+    return tr("r hide ");
 }
 
 void drawTimeStepReadout() {

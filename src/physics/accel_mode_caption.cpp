@@ -3,6 +3,7 @@
 #include "gfx/gfx.h"
 #include "physics/views.h"
 #include "space/views.h"
+#include "state/translation.h"
 
 namespace {
 const SimState& sim = viewedState();
@@ -18,6 +19,6 @@ void drawAccelModeCaption() {
     gfx::setClipBox(x0, y0, sim.screenWidth, y0 + 2 * h + 4);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
-    gfx::drawText(sim.accelMode == 0 ? "Accél. accélérée /Si" : "Accél. constante /Si", x0, y0, sim.styles.sideText);
-    gfx::drawText("Taper G pour changer.", x0, y0 + h + 2, sim.styles.sideText);
+    gfx::drawText(sim.accelMode == 0 ? tr("Accél. accélérée /Si") : tr("Accél. constante /Si"), x0, y0, sim.styles.sideText);
+    gfx::drawText(tr("Taper G pour changer."), x0, y0 + h + 2, sim.styles.sideText);
 }

@@ -13,6 +13,7 @@
 #include "state/math_constants.h"
 #include "state/number_text.h"
 #include "state/pixel_math.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ constexpr int kFirstDispersive = 40;   // cos(k·u + φ0); 41 is the sine
 constexpr int kWaveDirectionGrey = 200;
 constexpr int kGridVelocityGrey = 170;
 constexpr double kPlotStep = 0.025;    // units between two dots of the profile
-const char* const kCentralTitles[4] = {"Norm. central wave", "Rot1. central wave", "Dip. central wave",
-                                       "Rot2. central wave"};
+const char* const kCentralTitles[4] = {catalogued("Norm. central wave"), catalogued("Rot1. central wave"),
+                                       catalogued("Dip. central wave"), catalogued("Rot2. central wave")};
 
 // The window's scales: a unit is width/15 pixels across and height/8
 // pixels of displacement; the axis is halfway down.
@@ -68,10 +69,10 @@ double degrees(double radians) { return radians * 180 / kPi; }
 // ---- inside the window
 
 const char* title() {
-    if (sim.planeWaveOn) return "Plane wave";
-    if (sim.show == Show::String) return "Line wave";
-    if (sim.show == Show::LineCentral) return "Cental w. on line";
-    return kCentralTitles[sim.subshow];
+    if (sim.planeWaveOn) return tr("Plane wave");
+    if (sim.show == Show::String) return tr("Line wave");
+    if (sim.show == Show::LineCentral) return tr("Cental w. on line");
+    return tr(kCentralTitles[sim.subshow]);
 }
 
 // The systems' tags along the bottom, or the automatic show's notice.
@@ -80,7 +81,7 @@ void drawSystemTags(const WindowScale& s) {
                                  gfx::Direction::Right, gfx::HAlign::Left, gfx::VAlign::Top};
     const int y = toPixel(s.height) - 10;
     if (sim.demoRunning) {
-        gfx::drawText("Automatic show", 5, y, styleIn(base, sim.colours.red));
+        gfx::drawText(tr("Automatic show"), 5, y, styleIn(base, sim.colours.red));
         return;
     }
     if (!isSpaceShow(sim)) return;
@@ -99,20 +100,20 @@ void drawHint() {
     const gfx::TextStyle& style = sim.styles.captionPanelText;
     if (sim.selectedSystem < 0) {
         if (sim.planeWaveOn)
-            gfx::drawText("j,J,angle pl.W.", 5, 10, style);
+            gfx::drawText(tr("j,J,angle pl.W."), 5, 10, style);
         else if (sim.subshow == 2)
-            gfx::drawText("j,J,angle dip.W.", 5, 10, style);
+            gfx::drawText(tr("j,J,angle dip.W."), 5, 10, style);
         return;
     }
     if (!turnsCrossOrGreyAxes(sim)) {
-        const int x = gfx::drawText("j,J,angle dv/dt ", 5, 10, style);
+        const int x = gfx::drawText(tr("j,J,angle dv/dt "), 5, 10, style);
         const int t = sim.selectedSystem;
         gfx::drawText(formattedInt("S%d", t), x, 10, styleIn(style, sim.systems[t].colour));
     } else if (sim.turnGreyAxes) {
-        gfx::drawText("j,J,angle grey ox", 5, 10, style);
+        gfx::drawText(tr("j,J,angle grey ox"), 5, 10, style);
     } else {
-        const int x = gfx::drawText("j,J,angle of ", 5, 10, style);
-        gfx::drawText("or +", x, 10, styleIn(style, sim.colours.redOrange));
+        const int x = gfx::drawText(tr("j,J,angle of "), 5, 10, style);
+        gfx::drawText(tr("or +"), x, 10, styleIn(style, sim.colours.redOrange));
     }
 }
 
@@ -229,9 +230,9 @@ void drawWaveAngle(int x, int y) {
 void drawAxesAngle(int x, int y) {
     const gfx::TextStyle& style = sim.styles.smallText;
     if (sim.turnGreyAxes)
-        gfx::drawText(printedNumber("%.1f° agl grey ox/Si", degrees(sim.greyAxesAngle)), x, y, style);
+        gfx::drawText(printedNumber(tr("%.1f° agl grey ox/Si"), degrees(sim.greyAxesAngle)), x, y, style);
     else
-        gfx::drawText(printedNumber("%.1f° agl or/Si", degrees(sim.crossAngle)), x, y, styleIn(style, sim.colours.redOrange));
+        gfx::drawText(printedNumber(tr("%.1f° agl or/Si"), degrees(sim.crossAngle)), x, y, styleIn(style, sim.colours.redOrange));
 }
 
 void drawAngleReadouts(const WindowPlace& p) {

@@ -11,6 +11,7 @@
 #include "space/medium.h"
 #include "space/views.h"
 #include "space/space.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ void clearSideStrip() {
 
 void drawSideLines() {
     const SideStrip s = sideStrip();
-    drawText("Milieu non dispersif", s.x, s.y, sim.styles.sideText);
-    drawText(lineWithNumber("%s %.3f", "Fréquence du système au repos=", restFrequency()), s.x, s.y + s.lineHeight,
+    drawText(tr("Milieu non dispersif"), s.x, s.y, sim.styles.sideText);
+    drawText(lineWithNumber("%s %.3f", tr("Fréquence du système au repos="), restFrequency()), s.x, s.y + s.lineHeight,
              sim.styles.sideText);
 }
 
@@ -68,11 +69,11 @@ void drawDispersiveLines() {
     const int y0 = sim.animHeight + 3 * sim.ButtonPanel[kButtonWave0].height + 18;
     const int right = buttonPosition(kLastColumnGroup).x + sim.ButtonPanel[kLastColumnGroup].width - 1;
     clearArea(0, y0, right, y0 + 3 * h - 1);
-    drawText(lineWithTwoNumbers("%s Coef.dipersion=%.3f. Fréquence du sytème au repos=%.3f", "Milieu dispersif.",
+    drawText(lineWithTwoNumbers(tr("%s Coef.dipersion=%.3f. Fréquence du sytème au repos=%.3f"), tr("Milieu dispersif."),
                        sim.dispersionCoef, restFrequency()),
              0, y0, style);
-    drawText(lineWithNumber("%s %.3f.", "Vitesse de phase du sytème au repos : ", mediumPhaseSpeed()), 0, y0 + h, style);
-    drawText("Les touches ')' et '(' du clavier modifient le coef. de dispersion. ", 0, y0 + 2 * h, style);
+    drawText(lineWithNumber("%s %.3f.", tr("Vitesse de phase du sytème au repos : "), mediumPhaseSpeed()), 0, y0 + h, style);
+    drawText(tr("Les touches ')' et '(' du clavier modifient le coef. de dispersion. "), 0, y0 + 2 * h, style);
 }
 
 }  // namespace

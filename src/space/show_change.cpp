@@ -16,6 +16,7 @@
 #include "space/views.h"
 #include "state/math_constants.h"
 #include "state/state.h"
+#include "state/translation.h"
 
 namespace {
 
@@ -79,9 +80,9 @@ void drawAngleRowLabels() {
     gfx::clearClipBox(sim.colours.veryDarkBlue);
     gfx::resetClipBox();
     if (isLineShow(sim)) return;
-    gfx::drawText(" agl acc./Si", x, y, sim.styles.sideText);
-    gfx::drawText(" agl vit./Si", x, y + h + 1, sim.styles.sideText);
-    gfx::drawText(" agl vit./grille", x, y + 2 * (h + 1), sim.styles.sideText);
+    gfx::drawText(tr(" agl acc./Si"), x, y, sim.styles.sideText);
+    gfx::drawText(tr(" agl vit./Si"), x, y + h + 1, sim.styles.sideText);
+    gfx::drawText(tr(" agl vit./grille"), x, y + 2 * (h + 1), sim.styles.sideText);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "state/button_table.h"
 #include "state/key_code.h"
 #include "state/shows.h"
+#include "state/translation.h"
 
 // The named colours of the palette, allocated in this order at every
 // screen set-up; black and white are the graphics layer's own.
@@ -29,7 +30,7 @@ struct NamedColours {
 };
 
 // The caption line of every screen but the smallest: 30 characters.
-inline constexpr const char* kCreditCaption = "Ondes et relativité restreinte";
+inline constexpr const char* kCreditCaption = catalogued("Ondes et relativité restreinte");
 
 // The text styles rebuilt at every screen set-up.
 struct TextStyles {

@@ -287,6 +287,19 @@ async function escThenYEnds(page) {
     check(await page.evaluate(() => !document.getElementById('ended').hidden), 'the page says the program has ended');
 }
 
+// The language switch beside the canvas loads the page again in English:
+// the banner's red pixels are another text's.
+async function switchGivesEnglish(page, address) {
+    await page.goto(`${address}?lang=fr`, { waitUntil: 'load', timeout: kWaitMs * 2 });
+    let french = 0;
+    await eventually(async () => (french = await redPixels(page, kBanner)) > 100);
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load', timeout: kWaitMs * 2 }), page.select('#language', 'en')]);
+    check(new URL(page.url()).searchParams.get('lang') === 'en', `the switch asks for English (${page.url()})`);
+    let english = 0;
+    await eventually(async () => (english = await redPixels(page, kBanner)) > 100);
+    check(english !== french, `the banner is another text in English (${english} red pixels, ${french} in French)`);
+}
+
 async function main() {
     const served = await serveFolder(pageFolder);
     server = served.server;
@@ -301,7 +314,9 @@ async function main() {
         if (response.status() >= 400) check(false, `no missing file (${response.status()} for ${response.url()})`);
     });
     await page.setViewport({ width: 1100, height: 800 });
-    await page.goto(served.address, { waitUntil: 'load', timeout: kWaitMs * 2 });
+    // In French, whatever the browser's language: the frame check compares with
+    // the memory driver's French frame.
+    await page.goto(`${served.address}?lang=fr`, { waitUntil: 'load', timeout: kWaitMs * 2 });
     await startsIn800x600(page);
     await spaceGivesTheStandardState(page);
     await frameAgreesWithTheMemoryDriver(page);
@@ -313,6 +328,7 @@ async function main() {
     busyPortIsNamed(new URL(served.address).port);
     await f4Gives1024x768(page);
     await escThenYEnds(page);
+    await switchGivesEnglish(page, served.address);
 }
 
 async function stop() {

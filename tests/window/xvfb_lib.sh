@@ -5,6 +5,10 @@
 # allocations behind at exit: leaks are checked on the memory driver instead.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
+# The program speaks the language of the environment: the tests read its
+# French texts, whatever the locale of the shell that runs them.
+unset KALVOREN_LANG LANGUAGE LC_ALL LC_MESSAGES LANG
+
 fail() {
     echo "FAIL: $*" >&2
     if [ -n "${work:-}" ] && [ -s "$work/err" ]; then
