@@ -1,9 +1,12 @@
 // The frame time of show 7 on the 1024 x 768 screen (F4) with three
-// systems, from the standard state, in headless Chromium, against the
+// systems, from the standard state, in headless Chromium, beside the
 // memory driver's pass in bench_frames for the same state: passes of the
 // main loop per second on the page, counted by the web driver's presents,
 // with the frames not paced to the display (GRX20PACE=0), at the standard
-// delay (1 ms) and with the delay at 0.  A benchmark, not a test.
+// delay (1 ms) and with the delay at 0; and the canvas's paints per
+// second.  Natively at the standard delay a frame is the pass and the
+// thread's sleep of 1 ms, timed here as this machine sleeps it.  A
+// benchmark, not a test.
 //   node bench/web_frames.mjs PAGE_FOLDER [BENCH_FRAMES_PROGRAM]
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -24,15 +27,19 @@ const kSettleMs = 2000;
 const kMeasureMs = 10000;
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// Milliseconds per frame over kMeasureMs.
+const kStandardDelayMs = 1;
+const kSleepsTimed = 500;
+
+// Milliseconds per frame and canvas paints per second over kMeasureMs.
 async function measureFrames(page) {
     await sleep(kSettleMs);
-    const frames = () => page.evaluate(() => Module.kalvorenFrames);
-    const first = await frames();
+    const counts = () => page.evaluate(() => [Module.kalvorenFrames, Module.kalvorenPaints]);
+    const [firstFrame, firstPaint] = await counts();
     const start = Date.now();
     await sleep(kMeasureMs);
-    const count = (await frames()) - first;
-    return (Date.now() - start) / count;
+    const [lastFrame, lastPaint] = await counts();
+    const elapsedMs = Date.now() - start;
+    return { frameMs: elapsedMs / (lastFrame - firstFrame), paintsPerSecond: (1000 * (lastPaint - firstPaint)) / elapsedMs };
 }
 
 async function browserFrameMs() {
@@ -59,7 +66,15 @@ async function browserFrameMs() {
     }
 }
 
-function nativeFrameMs() {
+// A thread's sleep of kStandardDelayMs on this machine, in ms.
+function threadSleepMs() {
+    const cell = new Int32Array(new SharedArrayBuffer(4));
+    const start = performance.now();
+    for (let i = 0; i < kSleepsTimed; ++i) Atomics.wait(cell, 0, 0, kStandardDelayMs);
+    return (performance.now() - start) / kSleepsTimed;
+}
+
+function nativePassMs() {
     const output = execFileSync(benchFrames, [`--benchmark_filter=${kNativeCase}`, '--benchmark_format=json'],
                                 { env: { ...process.env, GRX20DRV: 'memory' } });
     const run = JSON.parse(output).benchmarks[0];
@@ -67,9 +82,12 @@ function nativeFrameMs() {
 }
 
 const web = await browserFrameMs();
-console.log(`browser, show 7 on F4, three systems: ${web.standardDelay.toFixed(3)} ms per frame at the standard delay, ${web.noDelay.toFixed(3)} ms with the delay at 0`);
-if (benchFrames) {
-    const native = nativeFrameMs();
-    console.log(`native (memory driver, no delay): ${native.toFixed(3)} ms per frame`);
-    console.log(`ratio browser (delay 0) / native: ${(web.noDelay / native).toFixed(2)}`);
-}
+const row = (name, browserMs, nativeMs) =>
+    console.log(`${name.padEnd(16)} ${browserMs.toFixed(3).padStart(8)} ${nativeMs === undefined ? '       -' : nativeMs.toFixed(3).padStart(8)}` +
+                `${nativeMs === undefined ? '' : (browserMs / nativeMs).toFixed(2).padStart(8)}`);
+console.log('show 7 on F4, three systems, ms per frame');
+console.log('delay            browser   native   ratio');
+const pass = benchFrames ? nativePassMs() : undefined;
+row('standard (1 ms)', web.standardDelay.frameMs, pass === undefined ? undefined : pass + threadSleepMs());
+row('0', web.noDelay.frameMs, pass);
+console.log(`canvas paints per second: ${web.standardDelay.paintsPerSecond.toFixed(0)} at the standard delay, ${web.noDelay.paintsPerSecond.toFixed(0)} at 0`);

@@ -2,7 +2,10 @@
 # (chosen in the top CMakeLists.txt), no SDL, no threads.  The glyph sets
 # come from the font generator built for this machine, since the generator
 # built here would be WebAssembly: pass its output as KALVOREN_FONT_DATA_CPP
-# (tools/build-web.sh does).
+# (tools/build-web.sh does).  The whole program in WebAssembly's 128-bit
+# vectors: every browser of the last years runs them.
+add_compile_options(-msimd128 -mnontrapping-fptoint -mbulk-memory -flto)
+add_link_options(-flto -mbulk-memory)
 
 if(NOT KALVOREN_FONT_DATA_CPP OR NOT EXISTS "${KALVOREN_FONT_DATA_CPP}")
   message(FATAL_ERROR "KALVOREN_FONT_DATA_CPP must name the generated font_data.cpp (see tools/build-web.sh)")
@@ -23,4 +26,17 @@ function(kalvoren_web_page target)
       -DHELP_SOURCE=${PROJECT_SOURCE_DIR}/src/panel/help_text.cpp
       -DOUTPUT=$<TARGET_FILE_DIR:${target}>/index.html -P ${PROJECT_SOURCE_DIR}/web/help_page.cmake
     VERBATIM)
+endfunction()
+
+# The field's sin and cos from Highway's headers (Debian's libhwy-dev,
+# used without its library).  Only its own folder is given to the
+# compiler: the machine's /usr/include holds the C library of this
+# machine, not of WebAssembly.
+function(kalvoren_web_trig target)
+  find_path(HWY_INCLUDE_DIR hwy/highway.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  set(folder ${CMAKE_BINARY_DIR}/highway)
+  file(MAKE_DIRECTORY ${folder})
+  file(CREATE_LINK ${HWY_INCLUDE_DIR}/hwy ${folder}/hwy SYMBOLIC)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/physics/vector_trig_web.cpp)
+  target_include_directories(${target} SYSTEM PRIVATE ${folder})
 endfunction()

@@ -1,18 +1,5 @@
 #include "physics/vector_trig.h"
 
-#ifdef __EMSCRIPTEN__
-// The browser build has no SLEEF: the standard library's, one at a time.
-#include <cmath>
-
-double sinOf(double x) { return std::sin(x); }
-double cosOf(double x) { return std::cos(x); }
-Lanes sinOf(const Lanes& x) { return laneByLane(x, [](double a, int) { return sinOf(a); }); }
-Lanes cosOf(const Lanes& x) { return laneByLane(x, [](double a, int) { return cosOf(a); }); }
-TrigPath trigPath() { return TrigPath::Scalar; }
-bool cpuRuns(TrigPath path) { return path == TrigPath::Scalar; }
-void useTrigPath(TrigPath) {}
-
-#else
 #include <emmintrin.h>
 #include <sleef.h>
 
@@ -61,4 +48,3 @@ void useTrigPath(TrigPath path) {
     if (cpuRuns(path)) chosenPath = path;
 }
 
-#endif
