@@ -41,7 +41,7 @@ Lanes cosOf(const Lanes& x) { return alongLanes(x, cosAvx, Sleef_cinz_cosd2_u35s
 TrigPath trigPath() { return chosenPath; }
 
 bool cpuRuns(TrigPath path) {
-    return path != TrigPath::Avx || widestPath() == TrigPath::Avx;
+    return path == TrigPath::Scalar || path == TrigPath::Sse2 || (path == TrigPath::Avx && widestPath() == TrigPath::Avx);
 }
 
 void useTrigPath(TrigPath path) {

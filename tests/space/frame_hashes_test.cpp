@@ -231,7 +231,7 @@ std::vector<FrameCase> heavyCases() {
 }
 
 const char* pathName(TrigPath path) {
-    return path == TrigPath::Scalar ? "scalar" : path == TrigPath::Sse2 ? "sse2" : "avx";
+    return path == TrigPath::Scalar ? "scalar" : path == TrigPath::Sse2 ? "sse2" : path == TrigPath::Avx ? "avx" : "simd128";
 }
 
 class FramesOnEveryPath : public FrameTest, public ::testing::WithParamInterface<std::tuple<FrameCase, TrigPath>> {
@@ -256,7 +256,8 @@ TEST_P(FramesOnEveryPath, FrameIsTheSameByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Heavy, FramesOnEveryPath,
                          ::testing::Combine(::testing::ValuesIn(heavyCases()),
-                                            ::testing::Values(TrigPath::Scalar, TrigPath::Sse2, TrigPath::Avx)),
+                                            ::testing::Values(TrigPath::Scalar, TrigPath::Sse2, TrigPath::Avx,
+                                                              TrigPath::Simd128)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + pathName(std::get<1>(info.param));
                          });
