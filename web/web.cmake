@@ -2,8 +2,13 @@
 # (chosen in the top CMakeLists.txt), no SDL, no threads.  The glyph sets
 # come from the font generator built for this machine, since the generator
 # built here would be WebAssembly: pass its output as KALVOREN_FONT_DATA_CPP
-# (tools/build-web.sh does).  The whole program in WebAssembly's 128-bit
-# vectors: every browser of the last years runs them.
+# (tools/build-web.sh does).
+#
+# The whole program with WebAssembly's 128-bit vectors (the field's sin
+# and cos two at a time), conversions of doubles to integers that saturate
+# rather than test the range first, and memory copied and filled by single
+# instructions: every browser that has the vectors has the other two.
+# Optimized across files at the link (-flto): a tenth off a frame.
 add_compile_options(-msimd128 -mnontrapping-fptoint -mbulk-memory -flto)
 add_link_options(-flto -mbulk-memory)
 

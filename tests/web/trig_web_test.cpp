@@ -22,8 +22,8 @@ constexpr int64_t kUlpsFromTheStandardLibrary = 4;
 constexpr double kStatedRange = 39000;
 
 // Beyond: the argument itself is known only to half its ulp, which moves
-// sin and cos by as much; the bound is a few such steps.
-constexpr double kArgumentUlpsBeyond = 4;
+// sin and cos by as much; the bound is a few such half ulps.
+constexpr double kHalfUlpsOfTheArgument = 4;
 
 const char* nameOf(TrigPath path) { return path == TrigPath::Scalar ? "scalar" : "simd128"; }
 
@@ -95,7 +95,7 @@ TEST_F(WebTrigPaths, BeyondItTheErrorIsAFewStepsOfTheArgument) {
         useTrigPath(path);
         for (const AngleCase& c : kBeyondRange) {
             ASSERT_GT(std::fabs(c.x), kStatedRange);
-            const double bound = kArgumentUlpsBeyond * std::ldexp(std::fabs(c.x), -53);
+            const double bound = kHalfUlpsOfTheArgument * std::ldexp(std::fabs(c.x), -53);
             const Lanes x = alternating(c.x), s = sinOf(x), co = cosOf(x);
             for (int k = 0; k < kLaneCount; ++k) {
                 EXPECT_LE(std::fabs(s.v[k] - std::sin(x.v[k])), bound) << nameOf(path) << " sin " << x.v[k];
