@@ -3,10 +3,12 @@
 // memory driver's pass in bench_frames for the same state: passes of the
 // main loop per second on the page, counted by the web driver's presents,
 // with the frames not paced to the display (GRX20PACE=0), at the standard
-// delay (1 ms) and with the delay at 0; and the canvas's paints per
-// second.  Natively at the standard delay a frame is the pass and the
-// thread's sleep of 1 ms, timed here as this machine sleeps it.  A
-// benchmark, not a test.
+// delay (1 ms) and with the delay at 0; the canvas's paints per second;
+// and the frames per second of the page paced to its animation frames, as
+// it runs by default (one a display interval, as the desktop's window).
+// Natively at the standard delay a frame is the pass and the thread's
+// sleep of 1 ms, timed here as this machine sleeps it.  A benchmark, not a
+// test.
 //   node bench/web_frames.mjs PAGE_FOLDER [BENCH_FRAMES_PROGRAM]
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -42,24 +44,33 @@ async function measureFrames(page) {
     return { frameMs: elapsedMs / (lastFrame - firstFrame), paintsPerSecond: (1000 * (lastPaint - firstPaint)) / elapsedMs };
 }
 
+// Opens the page at `query`, then takes show 7 on F4 with three systems.
+async function openShowSevenOnF4(browser, address, query) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1100, height: 800 });
+    await page.goto(new URL(query, address).href, { waitUntil: 'load' });
+    await sleep(kSettleMs);
+    await page.keyboard.press(' ');   // the standard state
+    await sleep(kSetupMs);
+    for (let i = 0; i <= kShowsFromStandard; ++i) {
+        await page.keyboard.press('F4');
+        await sleep(200);
+    }
+    return page;
+}
+
 async function browserFrameMs() {
     const { server, address } = await serveFolder(pageFolder);
     const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu'] });
     try {
-        const page = await browser.newPage();
-        await page.setViewport({ width: 1100, height: 800 });
-        await page.goto(new URL('?GRX20PACE=0', address).href, { waitUntil: 'load' });
-        await sleep(kSettleMs);
-        await page.keyboard.press(' ');   // the standard state
-        await sleep(kSetupMs);
-        for (let i = 0; i <= kShowsFromStandard; ++i) {
-            await page.keyboard.press('F4');
-            await sleep(200);
-        }
-        const standardDelay = await measureFrames(page);
-        await page.keyboard.press('w');   // the delay from 1 ms to 0
-        const noDelay = await measureFrames(page);
-        return { standardDelay, noDelay };
+        const unpaced = await openShowSevenOnF4(browser, address, '?GRX20PACE=0');
+        const standardDelay = await measureFrames(unpaced);
+        await unpaced.keyboard.press('w');   // the delay from 1 ms to 0
+        const noDelay = await measureFrames(unpaced);
+        await unpaced.close();
+        // Paced to the page's animation frames, as a user runs it.
+        const paced = await measureFrames(await openShowSevenOnF4(browser, address, '?'));
+        return { standardDelay, noDelay, paced };
     } finally {
         await browser.close();
         server.close();
@@ -91,3 +102,5 @@ const pass = benchFrames ? nativePassMs() : undefined;
 row('standard (1 ms)', web.standardDelay.frameMs, pass === undefined ? undefined : pass + threadSleepMs());
 row('0', web.noDelay.frameMs, pass);
 console.log(`canvas paints per second: ${web.standardDelay.paintsPerSecond.toFixed(0)} at the standard delay, ${web.noDelay.paintsPerSecond.toFixed(0)} at 0`);
+console.log(`paced to the animation frames, standard delay: ${(1000 / web.paced.frameMs).toFixed(1)} frames per second, ` +
+            `${web.paced.paintsPerSecond.toFixed(0)} paints`);

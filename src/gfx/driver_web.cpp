@@ -83,10 +83,11 @@ EM_JS(int, takePageInput, (int* numbers, char* keyText, int keyCapacity), {
 });
 
 // Suspends the program until the page has run what waited: a message the
-// page sends to itself, delivered at once.  The page's timers, once nested
-// five deep, wait at least 4 ms whatever they are given, and each resume of
-// the program from a timer nests the next one; a timer set after this
-// resume from a message is nested once only, and waits as asked.
+// page sends to itself, delivered once the page is done with what it was
+// doing.  The page's timers, once nested five deep, wait at least 4 ms
+// whatever they are given, and each resume of the program from a timer
+// nests the next one; a timer set after this resume from a message is
+// nested once only, and waits as asked.
 EM_ASYNC_JS(void, hopThroughPage, (), {
     if (!Module.kalvorenHop) {
         const channel = new MessageChannel();
@@ -185,6 +186,7 @@ struct WebView {
     std::vector<Band> bands;
     int heldButtons = 0;
     long long lastYieldMs = 0;
+    bool resumedByTimer = false;   // the program runs from a timer of the page's
 };
 
 WebView view;
@@ -248,10 +250,13 @@ void takeInput() {
 // Suspends the program for milliseconds (0: only as long as the page needs)
 // and takes what the user did meanwhile.
 void yieldToPage(int milliseconds) {
-    hopThroughPage();
+    // Only a timer set from a timer is nested: after an animation frame
+    // the page renders first, and a message would wait for that.
+    if (view.resumedByTimer) hopThroughPage();
     // Emscripten's sleep, last: it resumes the program the way that ends it
     // on the page once main returns.
     emscripten_sleep(static_cast<unsigned>(milliseconds));
+    view.resumedByTimer = true;
     view.lastYieldMs = nowMs();
     takeInput();
 }
@@ -362,6 +367,7 @@ void pollWeb() {
 void awaitWebInterval(std::chrono::steady_clock::time_point since) {
     const std::chrono::duration<double, std::milli> sinceMs = std::chrono::steady_clock::now() - since;
     awaitAnimationFrameAfter(sinceMs.count(), kHiddenPageWaitMs);
+    view.resumedByTimer = false;
     view.lastYieldMs = nowMs();
     takeInput();
 }
