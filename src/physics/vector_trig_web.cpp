@@ -6,7 +6,7 @@
 // the same operations in the same order, and WebAssembly has no fused
 // multiply-add to change a rounding.  (Highway's own WebAssembly form has
 // no doubles.)  Angles in radians.
-#define HWY_COMPILE_ONLY_EMU128
+#define HWY_COMPILE_ONLY_EMU128   // Highway's portable form only
 #include <hwy/highway.h>
 // After highway.h, which it builds on.
 #include <hwy/contrib/math/math-inl.h>
@@ -24,6 +24,7 @@ Lanes alongLanes(const Lanes& x, Function function) {
     const hn::Simd<double, Width, 0> d;
     Lanes out;
     if constexpr (Width == 1) {
+        // One double at a time: the compiler must not pair the lanes itself.
 #pragma clang loop vectorize(disable) interleave(disable)
         for (int k = 0; k < kLaneCount; ++k) hn::StoreU(function(d, hn::LoadU(d, x.v + k)), d, out.v + k);
     } else {
