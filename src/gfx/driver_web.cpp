@@ -2,9 +2,14 @@
 // The page has one thread, the program's, and repaints by itself once the
 // program hands it control back: the driver's sleep, its pacing of frames
 // to the page's animation frames and, at least every kYieldPeriodMs, its
-// poll suspend the program (Asyncify) and let the page run.  The page's listeners only keep the mouse and key events in a
-// list of their own; the driver moves them into the layer's queue each time
-// the program resumes, so the queue is only ever touched by the program.
+// poll suspend the program (Asyncify) and let the page run.  The page's
+// listeners only keep the mouse and key events in a list of their own; the
+// driver moves them into the layer's queue each time the program resumes,
+// so the queue is only ever touched by the program.  A present only notes
+// the frame: the canvas takes it at the page's next animation frame, when
+// the browser shows it, so that frames drawn faster than the display are
+// not converted in vain (as the window thread takes one a display interval
+// on the desktop).
 #include <emscripten.h>
 
 #include <chrono>
@@ -77,6 +82,25 @@ EM_JS(int, takePageInput, (int* numbers, char* keyText, int keyCapacity), {
     return 1;
 });
 
+// Suspends the program until the page has run what waited: a message the
+// page sends to itself, delivered once the page is done with what it was
+// doing.  The page's timers, once nested five deep, wait at least 4 ms
+// whatever they are given, and each resume of the program from a timer
+// nests the next one; a timer set after this resume from a message is
+// nested once only, and waits as asked.
+EM_ASYNC_JS(void, hopThroughPage, (), {
+    if (!Module.kalvorenHop) {
+        const channel = new MessageChannel();
+        const waiting = [];
+        channel.port1.onmessage = () => waiting.shift()();
+        Module.kalvorenHop = () => new Promise((resume) => {
+            waiting.push(resume);
+            channel.port2.postMessage(null);
+        });
+    }
+    await Module.kalvorenHop();
+});
+
 // Suspends the program until the page's first animation frame that comes
 // at least about one display interval (the time between its last two
 // animation frames) after a moment sinceMs milliseconds ago.  A page that
@@ -128,7 +152,19 @@ EM_JS(void, paintCanvasBands, (const uint8_t* rgba, int width, int height, const
         }
     }
     canvas.style.cursor = cursorShown ? 'default' : 'none';
+    Module.kalvorenPaints = (Module.kalvorenPaints || 0) + 1;
+});
+
+// Counts a frame the program presented, and asks the page for a paint of
+// the canvas at its next animation frame unless one is asked already.
+EM_JS(void, notePresentedFrame, (), {
     Module.kalvorenFrames = (Module.kalvorenFrames || 0) + 1;
+    if (Module.kalvorenPaintAsked) return;
+    Module.kalvorenPaintAsked = true;
+    requestAnimationFrame(() => {
+        Module.kalvorenPaintAsked = false;
+        _kalvorenPaintCanvas();
+    });
 });
 
 // The canvas is painted only where the screen changed since the frame it
@@ -140,12 +176,17 @@ struct Band {
 };
 
 struct WebView {
+    // The frame last presented: the layer's screen and palette, which live
+    // as long as the program; null before the first present.
+    const Context* presented = nullptr;
+    const Palette* presentedPalette = nullptr;
     std::vector<uint8_t> shown;    // the screen the canvas shows, palette indices; empty: nothing shown
     uint32_t shownColours[kPaletteSize] = {};   // its palette as RGBA words
     std::vector<uint32_t> rgba;    // the frame, RGBA bytes in memory order; valid inside the bands painted
     std::vector<Band> bands;
     int heldButtons = 0;
     long long lastYieldMs = 0;
+    bool resumedByTimer = false;   // the program runs from a timer of the page's
 };
 
 WebView view;
@@ -209,7 +250,13 @@ void takeInput() {
 // Suspends the program for milliseconds (0: only as long as the page needs)
 // and takes what the user did meanwhile.
 void yieldToPage(int milliseconds) {
+    // Only a timer set from a timer is nested: after an animation frame
+    // the page renders first, and a message would wait for that.
+    if (view.resumedByTimer) hopThroughPage();
+    // Emscripten's sleep, last: it resumes the program the way that ends it
+    // on the page once main returns.
     emscripten_sleep(static_cast<unsigned>(milliseconds));
+    view.resumedByTimer = true;
     view.lastYieldMs = nowMs();
     takeInput();
 }
@@ -281,7 +328,10 @@ void convertBands(const Context& screen) {
         }
 }
 
-bool presentWeb(const Context& screen, const Palette& palette) {
+// Puts the frame presented last on the canvas, where it changed.
+void paintPresented() {
+    const Context& screen = *view.presented;
+    const Palette& palette = *view.presentedPalette;
     uint32_t colours[kPaletteSize];
     for (int i = 0; i < kPaletteSize; ++i) {
         const Rgb& c = palette.entries[i];
@@ -299,6 +349,12 @@ bool presentWeb(const Context& screen, const Palette& palette) {
     paintCanvasBands(reinterpret_cast<const uint8_t*>(view.rgba.data()), screen.width, screen.height,
                      reinterpret_cast<const int*>(view.bands.data()), static_cast<int>(view.bands.size()),
                      queueCursorShown());
+}
+
+bool presentWeb(const Context& screen, const Palette& palette) {
+    view.presented = &screen;
+    view.presentedPalette = &palette;
+    notePresentedFrame();
     return true;
 }
 
@@ -311,6 +367,7 @@ void pollWeb() {
 void awaitWebInterval(std::chrono::steady_clock::time_point since) {
     const std::chrono::duration<double, std::milli> sinceMs = std::chrono::steady_clock::now() - since;
     awaitAnimationFrameAfter(sinceMs.count(), kHiddenPageWaitMs);
+    view.resumedByTimer = false;
     view.lastYieldMs = nowMs();
     takeInput();
 }
@@ -322,3 +379,9 @@ const Driver kWebDriver{openWeb, setPageTitle, presentWeb, sleepWeb, pollWeb, to
 const Driver& webDriver() { return kWebDriver; }
 
 }  // namespace gfx::detail
+
+// The page's animation frame, while the program is suspended, paints the
+// canvas (notePresentedFrame asks for it).
+extern "C" EMSCRIPTEN_KEEPALIVE void kalvorenPaintCanvas() {
+    if (gfx::detail::view.presented != nullptr) gfx::detail::paintPresented();
+}

@@ -1,18 +1,5 @@
 #include "physics/vector_trig.h"
 
-#ifdef __EMSCRIPTEN__
-// The browser build has no SLEEF: the standard library's, one at a time.
-#include <cmath>
-
-double sinOf(double x) { return std::sin(x); }
-double cosOf(double x) { return std::cos(x); }
-Lanes sinOf(const Lanes& x) { return laneByLane(x, [](double a, int) { return sinOf(a); }); }
-Lanes cosOf(const Lanes& x) { return laneByLane(x, [](double a, int) { return cosOf(a); }); }
-TrigPath trigPath() { return TrigPath::Scalar; }
-bool cpuRuns(TrigPath path) { return path == TrigPath::Scalar; }
-void useTrigPath(TrigPath) {}
-
-#else
 #include <emmintrin.h>
 #include <initializer_list>
 #include <sleef.h>
@@ -24,6 +11,7 @@ void useTrigPath(TrigPath) {}
 // saved on a switch).
 bool cpuRuns(TrigPath path) {
     __builtin_cpu_init();
+    if (path == TrigPath::Simd128) return false;   // WebAssembly's, the browser's alone
     if (path == TrigPath::Avx512) return __builtin_cpu_supports("avx512f");
     if (path == TrigPath::Avx) return __builtin_cpu_supports("avx");
     return true;
@@ -76,4 +64,3 @@ void useTrigPath(TrigPath path) {
     if (cpuRuns(path)) chosenPath = path;
 }
 
-#endif

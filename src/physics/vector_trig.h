@@ -2,8 +2,8 @@
 // same bits whichever instructions compute them: SLEEF's deterministic
 // variants without fused multiply-add (3.5 ulp), in plain C, in SSE2 (the
 // x86-64 baseline), in AVX or in AVX-512, the widest chosen from the CPU at
-// start.
-// Angles in radians.
+// start.  In the browser, Highway's forms, plain or in WebAssembly's 128-bit
+// vectors (vector_trig_web.cpp).  Angles in radians.
 #pragma once
 
 // Values computed together, sixteen at a time so that each path's calls
@@ -15,7 +15,7 @@ struct Lanes {
     double v[kLaneCount];
 };
 
-enum class TrigPath { Scalar, Sse2, Avx, Avx512 };
+enum class TrigPath { Scalar, Sse2, Avx, Avx512, Simd128 };   // Simd128: WebAssembly's vectors
 
 double sinOf(double x);
 double cosOf(double x);

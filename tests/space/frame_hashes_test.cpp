@@ -231,7 +231,7 @@ std::vector<FrameCase> heavyCases() {
 }
 
 const char* pathName(TrigPath path) {
-    constexpr const char* names[] = {"scalar", "sse2", "avx", "avx512"};
+    constexpr const char* names[] = {"scalar", "sse2", "avx", "avx512", "simd128"};
     return names[static_cast<int>(path)];
 }
 
@@ -258,7 +258,7 @@ TEST_P(FramesOnEveryPath, FrameIsTheSameByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Heavy, FramesOnEveryPath,
                          ::testing::Combine(::testing::ValuesIn(heavyCases()),
                                             ::testing::Values(TrigPath::Scalar, TrigPath::Sse2, TrigPath::Avx,
-                                                              TrigPath::Avx512)),
+                                                              TrigPath::Avx512, TrigPath::Simd128)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + pathName(std::get<1>(info.param));
                          });

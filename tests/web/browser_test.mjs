@@ -1,9 +1,10 @@
 // The browser build played in headless Chromium, as a user would: the
-// canvas and its pixels, the keys, a panel click, the canvas's scale to the
-// browser window, the help section, the screen modes and the exit; and the
-// server's answer to a port already taken.  One frame is compared pixel for pixel with the memory driver's
-// after the same keys.  Everything stops by itself: the server and the
-// browser are closed at the end, and a deadline ends the whole test.
+// canvas and its pixels, what it paints, the keys, a panel click, the
+// canvas's scale to the browser window, the help section, the screen modes
+// and the exit; and the server's answer to a port already taken.  One frame
+// is compared pixel for pixel with the memory driver's after the same keys.
+// Everything stops by itself: the server and the browser are closed at the
+// end, and a deadline ends the whole test.
 //   node browser_test.mjs PAGE_FOLDER REFERENCE_FRAME_PROGRAM
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
@@ -25,6 +26,8 @@ const kAnimation = { x: 0, y: 0, width: 800, height: 392 };
 const kPlusW = { x: 466, y: 459 };
 const kDelayReadout = { x: 512, y: 461, width: 32, height: 16 };
 const kBanner = { x: 0, y: 536, width: 634, height: 16 };   // the help area's first line
+const kPanelTop = 404;       // the panel's frames, 12 rows below the animation area (the positions' line)
+const kPaintWatchMs = 1000;
 const kDelayResetPresses = 100;   // w this often brings any held +W back to dly 0
 const kServer = join(dirname(fileURLToPath(import.meta.url)), '../../web/serve.mjs');
 const kHelpLines = 254;
@@ -159,6 +162,47 @@ async function spaceGivesTheStandardState(page) {
     check(await changesBy(page, kAnimation, async () => {}), 'after the space bar the animation moves');
     check(await changesBy(page, kDelayReadout, () => page.keyboard.press('W')), 'after the space bar W raises the dly readout');
     await page.keyboard.press('w');
+}
+
+// The rows of the canvas each paint puts, as "top-bottom", from now on.
+function recordPaintedRows(page) {
+    return page.evaluate(() => {
+        const context = Module.canvas.getContext('2d');
+        const put = context.putImageData.bind(context);
+        window.kalvorenPaintedRows = [];
+        context.putImageData = (image, dx, dy, x, y, width, height) => {
+            window.kalvorenPaintedRows.push([y, y + height]);
+            put(image, dx, dy, x, y, width, height);
+        };
+    });
+}
+
+async function paintedRowsOver(page, ms) {
+    await page.evaluate(() => { window.kalvorenPaintedRows = []; });
+    await sleep(ms);
+    return page.evaluate(() => window.kalvorenPaintedRows);
+}
+
+// The canvas takes only what changed: while the animation runs, rows of
+// the animation area and of the positions' line below it, none of the
+// panel's or the help's; frozen (p), nothing, until a key draws on the
+// panel (W and w, the dly readout).  P animates again.
+async function onlyWhatChangedIsPainted(page) {
+    await recordPaintedRows(page);
+    await sleep(kPaintWatchMs);   // the keys before are drawn
+    const running = await paintedRowsOver(page, kPaintWatchMs);
+    check(running.length > 0 && running.every(([, bottom]) => bottom <= kPanelTop),
+          `while the animation runs only rows above the panel are painted (${running.length} bands, lowest ending at ${Math.max(...running.map(([, b]) => b))})`);
+    await page.keyboard.press('p');
+    await sleep(300);
+    const frozen = await paintedRowsOver(page, kPaintWatchMs);
+    check(frozen.length === 0, `frozen, nothing is painted (${frozen.length} bands)`);
+    await page.keyboard.press('W');
+    await page.keyboard.press('w');
+    const readout = await paintedRowsOver(page, kPaintWatchMs);
+    check(readout.some(([top, bottom]) => top < kDelayReadout.y + kDelayReadout.height && bottom > kDelayReadout.y),
+          `frozen, W and w paint the rows of the dly readout (${readout.length} bands)`);
+    await page.keyboard.press('P');
 }
 
 async function frameAgreesWithTheMemoryDriver(page) {
@@ -319,6 +363,7 @@ async function main() {
     await page.goto(`${served.address}?lang=fr`, { waitUntil: 'load', timeout: kWaitMs * 2 });
     await startsIn800x600(page);
     await spaceGivesTheStandardState(page);
+    await onlyWhatChangedIsPainted(page);
     await frameAgreesWithTheMemoryDriver(page);
     await aClickDoesWhatItsKeyDoes(page);
     await f5DoesNotReload(page);
