@@ -46,7 +46,10 @@ void showCaptureMessage(const std::string& message) {
 }
 
 void reportOutcome(const char* saved, const char* notSaved, const std::string& folder, const KeptPicture& kept) {
-    if (kept.error == 0) showCaptureMessage(saved + kept.path);
+    if (kept.error == 0) {
+        gfx::handOverPicture(kept.path.c_str());
+        showCaptureMessage(saved + kept.path);
+    }
     else showCaptureMessage(notSaved + folder + " : " + std::strerror(kept.error));
 }
 
