@@ -58,16 +58,23 @@ std::vector<uint8_t> paletteBytes(const Palette& palette) {
     return bytes;
 }
 
-// The page's `count` encoded bytes into fd; false on a write error (errno
-// says why), or when the page had no encoder (ENOSYS).
-bool writePageBytes(int count, int fd) {
+// The page's `count` encoded bytes; false when the page had no encoder
+// (ENOSYS).
+bool takePageEncoding(int count, std::vector<uint8_t>& bytes) {
     if (count < 0) {
         errno = ENOSYS;
         return false;
     }
-    std::vector<uint8_t> bytes(count);
+    bytes.resize(count);
     if (count > 0) takePageBytes(bytes.data());
-    return write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    return true;
+}
+
+// The page's `count` encoded bytes into fd; false on a write error (errno
+// says why), or when the page had no encoder.
+bool writePageBytes(int count, int fd) {
+    std::vector<uint8_t> bytes;
+    return takePageEncoding(count, bytes) && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
 }
 
 }  // namespace
@@ -102,16 +109,12 @@ bool closeClipEncoder(ClipEncoder* encoder) {
 
 }  // namespace detail
 
+// The browser's encoder writes the palette's colours as RGB, not as indexes.
 bool writePng(const Context* ctx, std::FILE* file) {
     const int count = detail::encodePagePng(ctx->width, ctx->height, ctx->pixels.data(),
                                             detail::paletteBytes(detail::layer.palette).data());
-    if (count < 0) {
-        errno = ENOSYS;
-        return false;
-    }
-    std::vector<uint8_t> bytes(count);
-    if (count > 0) detail::takePageBytes(bytes.data());
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    std::vector<uint8_t> bytes;
+    return detail::takePageEncoding(count, bytes) && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
 void handOverPicture(const char* path) { detail::downloadPageFile(path); }
