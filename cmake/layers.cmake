@@ -9,7 +9,7 @@
 set(KALVOREN_LAYERS gfx state model views commands app)
 
 set(KALVOREN_HEADERS_gfx
-  gfx/browser_keys.h gfx/cp437.h gfx/driver.h gfx/event_queue.h gfx/font_data.h gfx/frame_handover.h
+  gfx/browser_keys.h gfx/clip_encoder.h gfx/cp437.h gfx/driver.h gfx/event_queue.h gfx/font_data.h gfx/frame_handover.h
   gfx/gfx.h gfx/gfx_memory.h gfx/keys.h gfx/layer.h gfx/pictures.h gfx/window_failure.h gfx/window_scale.h)
 set(KALVOREN_HEADERS_state
   state/capture_state.h state/clock_state.h state/counts.h state/demo_state.h state/drawing_state.h state/loop_state.h

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that one job needs, only those missing:
 #   run   build and run the desktop program    tools/packages/run.txt
-#   web   the same, and the browser build       + web.txt
+#   web   the same, and the browser build       + web.txt, then the
+#         page's node modules (web)
 #   test  all of these, and the test tools      + test.txt, then the
 #         browser test's node modules (tests/web)
 # As root it runs apt-get; as a user, through sudo when there is one, else
@@ -35,7 +36,7 @@ for list in $lists; do
   packages="$packages $(sed 's/#.*//' "$root/tools/packages/$list.txt")"
 done
 # npm comes with some builds of node itself: Debian's package only without one.
-if [ "$job" = test ] && ! command -v npm > /dev/null 2>&1; then
+if [ "$job" != run ] && ! command -v npm > /dev/null 2>&1; then
   packages="$packages npm"
 fi
 
@@ -70,11 +71,17 @@ elif [ -n "$missing" ]; then
   install_missing
 fi
 
-# The modules the browser test's lock file names, unless they are there already.
-if [ "$job" = test ] && [ ! -d "$root/tests/web/node_modules/puppeteer-core" ]; then
+# The modules a lock file names, unless they are there already: in web, the
+# page's; in tests/web, the browser test's.
+install_modules() {
+  folder=$1
+  module=$2
+  [ -d "$root/$folder/node_modules/$module" ] && return 0
   if $dry_run; then
-    echo "cd tests/web && npm ci"
+    echo "cd $folder && npm ci"
   else
-    (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+    (cd "$root/$folder" && npm ci --no-audit --no-fund --loglevel=error)
   fi
-fi
+}
+if [ "$job" != run ]; then install_modules web gifenc; fi
+if [ "$job" = test ]; then install_modules tests/web puppeteer-core; fi

@@ -22,6 +22,13 @@ endif()
 # main loop keeps its shape: the layer's sleeps and presents suspend it
 # (Asyncify) so that the page can repaint and take the input.  Emscripten
 # writes no page itself (its HTML minifier is not in Debian's package).
+# The page's GIF encoder, from the npm package that web/package-lock.json
+# names (tools/install-deps.sh web installs it).
+set(KALVOREN_GIF_ENCODER_JS ${PROJECT_SOURCE_DIR}/web/node_modules/gifenc/dist/gifenc.esm.js)
+if(NOT EXISTS "${KALVOREN_GIF_ENCODER_JS}")
+  message(FATAL_ERROR "${KALVOREN_GIF_ENCODER_JS} is missing: run sh tools/install-deps.sh web")
+endif()
+
 function(kalvoren_web_page target)
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -31,9 +38,11 @@ function(kalvoren_web_page target)
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/index.html
       -DHELP_SOURCE=${PROJECT_SOURCE_DIR}/src/panel/help_text.cpp
       -DOUTPUT=$<TARGET_FILE_DIR:${target}>/index.html -P ${PROJECT_SOURCE_DIR}/web/help_page.cmake
-    # The page's button that saves the screen as a PNG.
+    # The page's buttons that save the screen as a PNG and record a clip,
+    # and the clip's encoder.
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/pictures.js $<TARGET_FILE_DIR:${target}>/pictures.js
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/language.js $<TARGET_FILE_DIR:${target}>/language.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${KALVOREN_GIF_ENCODER_JS} $<TARGET_FILE_DIR:${target}>/gifenc.esm.js
     VERBATIM)
 endfunction()
 

@@ -47,8 +47,12 @@ void showCaptureMessage(const std::string& message) {
 }
 
 void reportOutcome(const char* saved, const char* notSaved, const std::string& folder, const KeptPicture& kept) {
-    if (kept.error == 0) showCaptureMessage(tr(saved) + kept.path);
-    else showCaptureMessage(tr(notSaved) + folder + " : " + std::strerror(kept.error));
+    if (kept.error == 0) {
+        gfx::handOverPicture(kept.path.c_str());
+        showCaptureMessage(tr(saved) + kept.path);
+    } else {
+        showCaptureMessage(tr(notSaved) + folder + " : " + std::strerror(kept.error));
+    }
 }
 
 void startClip() {

@@ -28,7 +28,8 @@ const NamedKey kNamedKeys[] = {
 
 }  // namespace
 
-int keyCodeForBrowserKey(const std::string& key, bool commandHeld) {
+int keyCodeForBrowserKey(const std::string& key, bool commandHeld, bool shiftHeld) {
+    if (key == "F12" && shiftHeld) return kSpecialKeyBase + kScanShiftF12;
     for (const NamedKey& named : kNamedKeys)
         if (key == named.name) return named.code;
     // A typed character is one code point; longer names ("Shift", "Dead")

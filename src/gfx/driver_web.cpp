@@ -215,7 +215,7 @@ int keyStatusOf(const int* numbers) {
 }
 
 void queueKey(const int* numbers, const std::string& keyText) {
-    const int code = keyCodeForBrowserKey(keyText, numbers[kCtrl] || numbers[kMeta]);
+    const int code = keyCodeForBrowserKey(keyText, numbers[kCtrl] || numbers[kMeta], numbers[kShift]);
     if (code == 0) return;
     Event now;
     queueCurrent(now);

@@ -1,28 +1,30 @@
-// An animated GIF of the screen's top rows, encoded frame by frame through
-// giflib: the picture shown and the one frame still waiting for its delay
-// are all it holds, whatever the length of the clip.
-#include <gif_lib.h>
-
+// An animated GIF of the screen's top rows, encoded frame by frame: the
+// picture shown and the one frame still waiting for its delay are all it
+// holds, whatever the length of the clip.  What each frame holds is decided
+// here; the encoder under it only writes it (clip_encoder.h).
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "layer.h"
+#include "clip_encoder.h"
 #include "pictures.h"
 
 namespace gfx {
 
 struct Clip {
-    GifFileType* gif = nullptr;
+    detail::ClipEncoder* encoder = nullptr;
     int width = 0, height = 0;
     std::vector<uint8_t> shown;     // the picture once every written frame is drawn
     std::vector<uint8_t> pending;   // the frame not yet written: its delay is not known
+    std::vector<uint8_t> frame;     // the pixels of the frame being written
     long long pendingSinceCs = 0;
     bool hasPending = false;
     int framesWritten = 0;   // the first is written whole
 };
 
 namespace {
+
+constexpr int kNoUnchangedIndex = -1;
 
 // The smallest rectangle, inclusive, outside which two frames agree.
 struct Changed {
@@ -45,18 +47,9 @@ Changed changedRectangle(const Clip& clip) {
     return r;
 }
 
-bool putLooping(GifFileType* gif) {
-    const GifByteType name[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-    const GifByteType forever[] = {1, 0, 0};   // sub-block 1: loop count 0, played for ever
-    return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-           EGifPutExtensionBlock(gif, sizeof name, name) == GIF_OK &&
-           EGifPutExtensionBlock(gif, sizeof forever, forever) == GIF_OK &&
-           EGifPutExtensionTrailer(gif) == GIF_OK;
-}
-
 // An index that no changed pixel of the rectangle has, to stand for the
 // pixels that stay: long runs of one index, which LZW packs into little;
-// NO_TRANSPARENT_COLOR when the changed pixels use all 256.
+// kNoUnchangedIndex when the changed pixels use all 256.
 int unchangedIndex(const Clip& clip, const Changed& r) {
     bool used[detail::kPaletteSize] = {};
     for (int y = r.y1; y <= r.y2; ++y) {
@@ -66,7 +59,7 @@ int unchangedIndex(const Clip& clip, const Changed& r) {
     }
     for (int i = 0; i < detail::kPaletteSize; ++i)
         if (!used[i]) return i;
-    return NO_TRANSPARENT_COLOR;
+    return kNoUnchangedIndex;
 }
 
 // The pending frame, lasting delayCs, drawn over what is shown: only its
@@ -76,22 +69,18 @@ bool writePending(Clip& clip, long long delayCs) {
     const bool first = clip.framesWritten == 0;
     Changed r = first ? Changed{0, 0, clip.width - 1, clip.height - 1} : changedRectangle(clip);
     if (r.empty()) r = Changed{0, 0, 0, 0};
-    const int unchanged = first ? NO_TRANSPARENT_COLOR : unchangedIndex(clip, r);
-    GraphicsControlBlock control{DISPOSE_DO_NOT, false, static_cast<int>(std::min(delayCs, 65535LL)), unchanged};
-    GifByteType extension[4];
-    EGifGCBToExtension(&control, extension);
-    if (EGifPutExtension(clip.gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension) != GIF_OK) return false;
-    const int w = r.x2 - r.x1 + 1;
-    if (EGifPutImageDesc(clip.gif, r.x1, r.y1, w, r.y2 - r.y1 + 1, false, nullptr) != GIF_OK) return false;
-    std::vector<GifPixelType> line(w);
+    const int unchanged = first ? kNoUnchangedIndex : unchangedIndex(clip, r);
+    const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
+    uint8_t* out = clip.frame.data();
     for (int y = r.y1; y <= r.y2; ++y) {
         const uint8_t* now = &clip.pending[static_cast<size_t>(y) * clip.width + r.x1];
         uint8_t* shown = &clip.shown[static_cast<size_t>(y) * clip.width + r.x1];
-        for (int x = 0; x < w; ++x)
-            line[x] = unchanged != NO_TRANSPARENT_COLOR && now[x] == shown[x] ? unchanged : now[x];
-        if (EGifPutLine(clip.gif, line.data(), w) != GIF_OK) return false;
+        for (int x = 0; x < w; ++x) out[x] = unchanged != kNoUnchangedIndex && now[x] == shown[x] ? unchanged : now[x];
         std::memcpy(shown, now, w);
+        out += w;
     }
+    const detail::ClipFrame frame{r.x1, r.y1, w, h, clip.frame.data(), delayCs, unchanged};
+    if (!detail::encodeClipFrame(clip.encoder, frame)) return false;
     ++clip.framesWritten;
     return true;
 }
@@ -104,29 +93,15 @@ bool sameAsPending(const Clip& clip, const uint8_t* area) {
 
 Clip* startClip(int fd, int height) {
     const Context& screen = detail::layer.screen;
-    int error = 0;
-    GifFileType* gif = EGifOpenFileHandle(fd, &error);
-    if (gif == nullptr) return nullptr;
-    EGifSetGifVersion(gif, true);
-    GifColorType colours[detail::kPaletteSize];
-    for (int i = 0; i < detail::kPaletteSize; ++i) {
-        const Rgb& c = detail::layer.palette.entries[i];
-        colours[i] = GifColorType{c.r, c.g, c.b};
-    }
-    ColorMapObject* map = GifMakeMapObject(detail::kPaletteSize, colours);
-    const bool started = map != nullptr && EGifPutScreenDesc(gif, screen.width, height, 8, 0, map) == GIF_OK &&
-                         putLooping(gif);
-    GifFreeMapObject(map);
-    if (!started) {
-        EGifCloseFile(gif, &error);
-        return nullptr;
-    }
+    detail::ClipEncoder* encoder = detail::openClipEncoder(fd, screen.width, height, detail::layer.palette);
+    if (encoder == nullptr) return nullptr;
     Clip* clip = new Clip;
-    clip->gif = gif;
+    clip->encoder = encoder;
     clip->width = screen.width;
     clip->height = height;
     clip->shown.assign(static_cast<size_t>(screen.width) * height, 0);
     clip->pending = clip->shown;
+    clip->frame = clip->shown;
     return clip;
 }
 
@@ -146,11 +121,9 @@ bool addClipFrame(Clip* clip, long long atCs) {
 
 bool finishClip(Clip* clip, long long endCs) {
     bool written = !clip->hasPending || writePending(*clip, std::max(endCs - clip->pendingSinceCs, 1LL));
-    int error = 0;
-    written = EGifCloseFile(clip->gif, &error) == GIF_OK && written;
+    written = detail::closeClipEncoder(clip->encoder) && written;
     delete clip;
     return written;
 }
-
 
 }  // namespace gfx

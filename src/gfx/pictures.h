@@ -14,6 +14,11 @@ namespace gfx {
 // write error (errno says why).
 bool writePng(const Context* ctx, std::FILE* file);
 
+// Gives a written picture or clip, kept at path, to the user: the browser
+// downloads it (and the page's copy goes); the window's build leaves it
+// where it is.
+void handOverPicture(const char* path);
+
 // ---- animated GIF ----------------------------------------------------------
 
 struct Clip;

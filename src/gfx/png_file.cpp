@@ -53,4 +53,8 @@ bool writePng(const Context* ctx, const char* path) {
 }
 
 }  // namespace memory
+
+// The file stays in the user's pictures folder.
+void handOverPicture(const char*) {}
+
 }  // namespace gfx

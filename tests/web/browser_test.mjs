@@ -298,22 +298,84 @@ function busyPortIsNamed(port) {
     check(run.stderr.includes(`port ${port}`) && run.stderr.includes('WEB_PORT='), `it names the port and WEB_PORT (${run.stderr.trim()})`);
 }
 
-// The page's button downloads the screen as a PNG of the canvas's size,
-// and the keys still go to the canvas.
-async function buttonDownloadsAPicture(page) {
+// The blocks of a GIF: its screen's size, and its frames' count and places;
+// null when a block is cut short or the trailer is missing.
+function gifBlocks(bytes) {
+    if (bytes.toString('latin1', 0, 6) !== 'GIF89a') return null;
+    const width = bytes.readUInt16LE(6), height = bytes.readUInt16LE(8);
+    const tableSize = (flags) => (flags & 0x80 ? 3 << ((flags & 7) + 1) : 0);
+    let at = 13 + tableSize(bytes[10]);
+    const skipSubBlocks = () => {
+        while (at < bytes.length && bytes[at] !== 0) at += bytes[at] + 1;
+        ++at;
+    };
+    let frames = 0, inside = true;
+    while (at < bytes.length) {
+        const kind = bytes[at];
+        if (kind === 0x3b) return at === bytes.length - 1 ? { width, height, frames, inside } : null;
+        if (kind === 0x21) {
+            at += 2;
+            skipSubBlocks();
+        } else if (kind === 0x2c) {
+            const x = bytes.readUInt16LE(at + 1), y = bytes.readUInt16LE(at + 3);
+            inside &&= x + bytes.readUInt16LE(at + 5) <= width && y + bytes.readUInt16LE(at + 7) <= height;
+            at += 10 + tableSize(bytes[at + 9]) + 1;   // the descriptor, a local table, LZW's code size
+            skipSubBlocks();
+            ++frames;
+        } else {
+            return null;
+        }
+    }
+    return null;
+}
+
+const kClipMs = 1500;
+const clickAndWait = async (page, selector) => {
+    await page.click(selector);
+    await sleep(kClipMs);
+    await page.click(selector);
+};
+const shiftF12AndWait = async (page) => {
+    for (let i = 0; i < 2; ++i) {
+        if (i > 0) await sleep(kClipMs);
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('F12');
+        await page.keyboard.up('Shift');
+    }
+};
+
+// The page's buttons and the program's F12 and Shift+F12 download the
+// screen as a PNG of the canvas's size, and a clip of the animation area
+// as a GIF of more than one frame; the keys still go to the canvas.
+const kDownloads = [
+    { what: 'the PNG button', extension: 'png', take: (page) => page.click('#save-picture') },
+    { what: 'F12', extension: 'png', take: (page) => page.keyboard.press('F12') },
+    { what: 'the clip button twice', extension: 'gif', take: (page) => clickAndWait(page, '#record-clip') },
+    { what: 'Shift+F12 twice', extension: 'gif', take: shiftF12AndWait },
+];
+
+async function downloadsAreWhole(page, download) {
     const folder = mkdtempSync(join(tmpdir(), 'kalvoren-download-'));
     const session = await page.target().createCDPSession();
     await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
-    await page.click('#save-picture');
-    const picture = () => readdirSync(folder).find((name) => /^kalvoren-\d{8}-\d{6}\.png$/.test(name));
+    await download.take(page);
+    const pattern = new RegExp(`^kalvoren-\\d{8}-\\d{6}\\.${download.extension}$`);
+    const picture = () => readdirSync(folder).find((name) => pattern.test(name));
     check(await eventually(async () => picture() !== undefined),
-          `the button downloads kalvoren-YYYYMMDD-HHMMSS.png (${readdirSync(folder)})`);
-    if (picture() !== undefined) {
+          `${download.what} downloads kalvoren-YYYYMMDD-HHMMSS.${download.extension} (${readdirSync(folder)})`);
+    if (picture() !== undefined && download.extension === 'png') {
         const png = readFileSync(join(folder, picture()));
         const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
-        check(size === await canvasSize(page), `the picture is the canvas's size (${size})`);
+        check(size === await canvasSize(page), `the picture of ${download.what} is the canvas's size (${size})`);
     }
-    check(await page.evaluate(() => document.activeElement === Module.canvas), 'the canvas keeps the keyboard focus');
+    if (picture() !== undefined && download.extension === 'gif') {
+        const gif = gifBlocks(readFileSync(join(folder, picture())));
+        check(gif !== null && `${gif.width}x${gif.height}` === `${kAnimation.width}x${kAnimation.height}` &&
+              gif.frames > 1 && gif.inside,
+              `the clip of ${download.what} is a whole GIF of the animation area, frames inside it (${JSON.stringify(gif)})`);
+    }
+    check(await page.evaluate(() => document.activeElement === Module.canvas), `after ${download.what} the canvas keeps the keyboard focus`);
+    await session.detach();
     rmSync(folder, { recursive: true, force: true });
 }
 
@@ -369,7 +431,7 @@ async function main() {
     await f5DoesNotReload(page);
     await canvasFitsTheWindow(page);
     await helpFollowsTheCanvas(page);
-    await buttonDownloadsAPicture(page);
+    for (const download of kDownloads) await downloadsAreWhole(page, download);
     busyPortIsNamed(new URL(served.address).port);
     await f4Gives1024x768(page);
     await escThenYEnds(page);
