@@ -5,6 +5,8 @@
 # and written out as bytes in catalogues.cpp (cmake/embed_catalogues.cmake).
 find_program(KALVOREN_MSGFMT msgfmt REQUIRED)
 find_program(KALVOREN_ICONV iconv REQUIRED)
+# The web page's help in every catalogue's language (web/help_page.cmake).
+find_program(KALVOREN_MSGCAT msgcat REQUIRED)
 
 file(GLOB KALVOREN_PO_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
 set(KALVOREN_CATALOGUES_CPP ${CMAKE_BINARY_DIR}/generated/catalogues.cpp)

@@ -11,15 +11,20 @@
   const language = spoken.includes(asked) ? asked : browser || 'fr';
   document.documentElement.lang = language;
   Module.preRun = (Module.preRun || []).concat(function () { ENV.KALVOREN_LANG = language; });
-  // The page's own words; the help text below the canvas is the French one.
-  if (language === 'en') {
-    document.getElementById('ended').textContent = 'KALVOREN has ended.';
-    document.getElementById('help-title').textContent = 'Help (in French)';
-  }
+  // The page's own words, and of the help texts below the canvas (one a
+  // language) the page's language's.  The other scripts of the page read
+  // the language as the document's.
+  const texts = {
+    fr: { ended: 'KALVOREN est terminé.', help: 'Aide', switchLabel: 'Langue' },
+    en: { ended: 'KALVOREN has ended.', help: 'Help', switchLabel: 'Language' },
+  }[language];
+  document.getElementById('ended').textContent = texts.ended;
+  document.getElementById('help-title').textContent = texts.help;
+  for (const help of document.querySelectorAll('#help pre')) help.hidden = help.lang !== language;
 
   const choice = document.createElement('select');
   choice.id = 'language';
-  choice.setAttribute('aria-label', language === 'fr' ? 'Langue' : 'Language');
+  choice.setAttribute('aria-label', texts.switchLabel);
   for (const l of spoken) choice.add(new Option(names[l], l, false, l === language));
   choice.addEventListener('change', function () {
     const address = new URL(window.location.href);

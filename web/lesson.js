@@ -8,10 +8,19 @@
   const kPickedKey = 'kalvoren-lesson';
   const kFolder = '/lesson';
   const kExampleName = /^[a-z0-9-]+$/;
+  // The page's words in its language (web/language.js chooses it).
   const texts = {
-    open: 'Ouvrir une leçon',
-    title: 'Open a lesson',
-  };
+    fr: {
+      open: 'Ouvrir une leçon',
+      title: 'Jouer une leçon écrite dans un fichier texte',
+      notPlayed: "La leçon n'est pas jouée :",
+    },
+    en: {
+      open: 'Open a lesson',
+      title: 'Play a lesson written in a text file',
+      notPlayed: 'The lesson is not played:',
+    },
+  }[document.documentElement.lang];
 
   const params = new URLSearchParams(window.location.search);
   const picked = params.has('picked') ? JSON.parse(sessionStorage.getItem(kPickedKey) || 'null') : null;
@@ -33,7 +42,11 @@
       let binary = '';
       for (let i = 0; i < bytes.length; ++i) binary += String.fromCharCode(bytes[i]);
       sessionStorage.setItem(kPickedKey, JSON.stringify({ name: file.name, data: btoa(binary) }));
-      window.location.search = '?picked';
+      // The page again in its language, with the file picked.
+      const address = new URL(window.location.href);
+      address.searchParams.delete('lesson');
+      address.searchParams.set('picked', '');
+      window.location.assign(address.href);
     });
     label.appendChild(input);
     document.body.appendChild(label);
@@ -52,12 +65,18 @@
     Module.onExit = function (status) {
       if (onExit) onExit(status);
       if (status === 0 || errors.length === 0) return;
+      const heading = document.createElement('h2');
+      heading.id = 'lesson-not-played';
+      heading.style.cssText = 'font:18px monospace;color:#fff;margin:1em 1em 0';
+      heading.textContent = texts.notPlayed;
       const shown = document.createElement('pre');
       shown.id = 'lesson-errors';
       shown.style.cssText = 'font:16px monospace;color:#f55;margin:1em;white-space:pre-wrap';
       shown.textContent = errors.join('\n');
+      const failure = document.createElement('div');
+      failure.append(heading, shown);
       document.getElementById('ended').hidden = true;
-      document.getElementById('stage').appendChild(shown);
+      document.getElementById('stage').appendChild(failure);
     };
   }
 

@@ -12,9 +12,12 @@
 // encoded bytes for takeBytes and says how many, and the program writes
 // them into its file, which download then gives to the user.
 (function () {
-  const kPictureLabel = "Enregistrer l'image (PNG)";
-  const kClipLabel = "Animation (GIF) : début / fin";
-  const kClipHint = 'Maj+F12 fait de même';
+  // The buttons' words in the page's language (language.js sets it).
+  const kWords = {
+    fr: { picture: "Enregistrer l'image (PNG)", clip: 'Animation (GIF) : début / fin', clipHint: 'Maj+F12 fait de même' },
+    en: { picture: 'Save the picture (PNG)', clip: 'Clip (GIF): start / end', clipHint: 'Shift+F12 does the same' },
+  };
+  const words = kWords[document.documentElement.lang] || kWords.fr;
   const kShiftF12 = { key: 'F12', code: 'F12', shiftKey: true };
   const kKeepFrame = 1;   // GIF disposal: the frame stays under the next one
   const kLongestDelayCs = 65535;
@@ -129,11 +132,11 @@
     return button;
   }
 
-  addButton('save-picture', kPictureLabel, 8, () => {
+  addButton('save-picture', words.picture, 8, () => {
     const name = pictureName(new Date());
     Module.canvas.toBlob((blob) => download(blob, name), 'image/png');
   });
-  addButton('record-clip', kClipLabel, 40, () => {
+  addButton('record-clip', words.clip, 40, () => {
     window.dispatchEvent(new KeyboardEvent('keydown', kShiftF12));
-  }).title = kClipHint;
+  }).title = words.clipHint;
 })();

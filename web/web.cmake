@@ -17,8 +17,8 @@ if(NOT KALVOREN_FONT_DATA_CPP OR NOT EXISTS "${KALVOREN_FONT_DATA_CPP}")
 endif()
 
 # The program as kalvoren.js and kalvoren.wasm beside our own page, which
-# holds the program's help text (web/help_page.cmake), and the page's
-# language switch (web/language.js).  The
+# holds the program's help text in every catalogue's language
+# (web/help_page.cmake), and the page's language switch (web/language.js).  The
 # main loop keeps its shape: the layer's sleeps and presents suspend it
 # (Asyncify) so that the page can repaint and take the input.  Emscripten
 # writes no page itself (its HTML minifier is not in Debian's package).
@@ -37,6 +37,7 @@ function(kalvoren_web_page target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/index.html
       -DHELP_SOURCE=${PROJECT_SOURCE_DIR}/src/panel/help_text.cpp
+      "-DPO_FILES=${KALVOREN_PO_FILES}" -DMSGCAT=${KALVOREN_MSGCAT}
       -DOUTPUT=$<TARGET_FILE_DIR:${target}>/index.html -P ${PROJECT_SOURCE_DIR}/web/help_page.cmake
     # The page's buttons that save the screen as a PNG and record a clip,
     # and the clip's encoder.

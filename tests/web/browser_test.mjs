@@ -276,7 +276,7 @@ async function canvasFitsTheWindow(page) {
 async function helpFollowsTheCanvas(page) {
     const help = await page.evaluate(() => {
         const section = document.getElementById('help');
-        const text = section.querySelector('pre').textContent;
+        const text = section.querySelector('pre:not([hidden])').textContent;
         return {
             lines: text.replace(/\n$/, '').split('\n'),
             below: section.getBoundingClientRect().top >= Module.canvas.getBoundingClientRect().bottom,
@@ -394,7 +394,8 @@ async function escThenYEnds(page) {
 }
 
 // The language switch beside the canvas loads the page again in English:
-// the banner's red pixels are another text's.
+// the banner's red pixels are another text's, and the help below the
+// canvas is the English one.
 async function switchGivesEnglish(page, address) {
     await page.goto(`${address}?lang=fr`, { waitUntil: 'load', timeout: kWaitMs * 2 });
     let french = 0;
@@ -404,6 +405,14 @@ async function switchGivesEnglish(page, address) {
     let english = 0;
     await eventually(async () => (english = await redPixels(page, kBanner)) > 100);
     check(english !== french, `the banner is another text in English (${english} red pixels, ${french} in French)`);
+    const help = await page.evaluate(() => ({
+        title: document.getElementById('help-title').textContent,
+        shown: [...document.querySelectorAll('#help pre:not([hidden])')].map((pre) => pre.lang),
+        lines: document.querySelector('#help pre:not([hidden])').textContent.replace(/\n$/, '').split('\n'),
+    }));
+    check(help.title === 'Help' && help.shown.join() === 'en', `in English the help shown is the English one alone (${help.title}: ${help.shown})`);
+    check(help.lines.length === kHelpLines && help.lines[0].startsWith('Version 11.7.2b.W. Window mode.') &&
+          help.lines.at(-1) === 'End of the help text.', `its ${kHelpLines} lines are English (${help.lines.length}, ${help.lines.at(-1)})`);
 }
 
 async function main() {

@@ -1,6 +1,7 @@
 // The page's lessons in headless Chromium: ?lesson=NAME plays an example
 // lesson served beside the page, the "Open a lesson" picker plays the file
-// picked, and a wrong lesson is shown in the page with nothing played.
+// picked, and a wrong lesson is shown in the page with nothing played; the
+// page's words are in its language.
 // Everything stops by itself, as in browser_test.mjs.
 //   node lesson_page_test.mjs PAGE_FOLDER
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -95,8 +96,27 @@ async function aWrongLessonIsShownAndNotPlayed(address) {
     }
 }
 
+// The page's own words follow its language.
+async function thePageSpeaksItsLanguage(address) {
+    for (const [language, label, heading] of [
+        ['fr', 'Ouvrir une leçon', "La leçon n'est pas jouée :"],
+        ['en', 'Open a lesson', 'The lesson is not played:'],
+    ]) {
+        const page = await openPage(`${address}?lang=${language}&lesson=test-bad`);
+        const shown = () => page.evaluate(() => ({
+            label: document.getElementById('lesson-picker').textContent.trim(),
+            heading: document.getElementById('lesson-not-played')?.textContent ?? '',
+        }));
+        check(await eventually(async () => (await shown()).heading === heading),
+              `?lang=${language}: a wrong lesson is headed '${heading}' (${(await shown()).heading})`);
+        check((await shown()).label === label, `?lang=${language}: the picker reads '${label}' (${(await shown()).label})`);
+        await page.close();
+    }
+}
+
+// The file picked plays in the page's language.
 async function thePickerPlaysTheFilePicked(address) {
-    const page = await openPage(address);
+    const page = await openPage(`${address}?lang=en`);
     const file = join(scratch, 'ma-lecon.txt');
     writeFileSync(file, kTestLessons['test-f3.txt']);
     const input = await page.$('#lesson-picker input[type=file]');
@@ -104,6 +124,7 @@ async function thePickerPlaysTheFilePicked(address) {
     if (input === null) return;
     await Promise.all([page.waitForNavigation({ timeout: kWaitMs }), input.uploadFile(file)]);
     check(await eventually(async () => (await canvasSize(page)) === '640x480'), `the lesson picked plays: its F3 gives a 640x480 canvas (${await canvasSize(page)})`);
+    check(new URL(page.url()).searchParams.get('lang') === 'en', `the page keeps its language (${page.url()})`);
     writeFileSync(file, kTestLessons['test-bad.txt']);
     const again = await page.$('#lesson-picker input[type=file]');
     await Promise.all([page.waitForNavigation({ timeout: kWaitMs }), again.uploadFile(file)]);
@@ -124,6 +145,7 @@ async function main() {
     await anExampleLessonPlays(served.address);
     await aServedLessonPlaysOnItsScreen(served.address);
     await aWrongLessonIsShownAndNotPlayed(served.address);
+    await thePageSpeaksItsLanguage(served.address);
     await thePickerPlaysTheFilePicked(served.address);
 }
 
