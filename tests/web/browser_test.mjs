@@ -14,6 +14,7 @@ import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../web/serve.mjs';
+import { check, endWithTally, eventuallyWithin, redPixels, sleep } from './page_checks.mjs';
 
 const [pageFolder, referenceFrameProgram] = process.argv.slice(2);
 const kDeadlineMs = 90000;
@@ -38,30 +39,10 @@ const kFrameKeys = [[' ', 32], ['p', 112], ['o', 111]];
 
 let browser = null;
 let server = null;
-let failures = 0;
-let passes = 0;
 
-function check(ok, what) {
-    if (ok) {
-        ++passes;
-        console.log(`ok: ${what}`);
-    } else {
-        ++failures;
-        console.log(`FAILED: ${what}`);
-    }
-}
 
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const eventually = eventuallyWithin(kWaitMs);
 
-// Polls condition (async) until it holds or kWaitMs have passed.
-async function eventually(condition) {
-    const end = Date.now() + kWaitMs;
-    for (;;) {
-        if (await condition()) return true;
-        if (Date.now() > end) return false;
-        await sleep(50);
-    }
-}
 
 // A hash of a rectangle of the canvas's RGBA pixels.
 function regionSignature(page, r) {
@@ -79,16 +60,6 @@ async function changesBy(page, region, action) {
     return eventually(async () => (await regionSignature(page, region)) !== before);
 }
 
-// The red pixels of a rectangle of the canvas: the automatic show's banner
-// heads the help area while the show runs.
-function redPixels(page, r) {
-    return page.evaluate(({ x, y, width, height }) => {
-        const data = Module.canvas.getContext('2d').getImageData(x, y, width, height).data;
-        let count = 0;
-        for (let i = 0; i < data.length; i += 4) count += data[i] > 200 && data[i + 1] < 60 && data[i + 2] < 60;
-        return count;
-    }, r);
-}
 
 const canvasSize = (page) => page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
 // The size the canvas is shown at, in page pixels.
@@ -465,5 +436,4 @@ try {
 }
 await stop();
 clearTimeout(deadline);
-console.log(`${passes} passed, ${failures} failed`);
-process.exit(failures === 0 ? 0 : 1);
+endWithTally();

@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../web/serve.mjs';
+import { check, endWithTally, eventuallyWithin, redPixels, sleep } from './page_checks.mjs';
 
 const [pageFolder] = process.argv.slice(2);
 const kDeadlineMs = 90000;
@@ -27,35 +28,12 @@ const kTestLessons = {
 
 let browser = null;
 let server = null;
-let failures = 0;
-let passes = 0;
 const scratch = mkdtempSync(join(tmpdir(), 'kalvoren-lessons-'));
 
-function check(ok, what) {
-    if (ok) ++passes;
-    else ++failures;
-    console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
-}
 
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const eventually = eventuallyWithin(kWaitMs);
 
-async function eventually(condition) {
-    const end = Date.now() + kWaitMs;
-    for (;;) {
-        if (await condition()) return true;
-        if (Date.now() > end) return false;
-        await sleep(50);
-    }
-}
 
-function redPixels(page, r) {
-    return page.evaluate(({ x, y, width, height }) => {
-        const data = Module.canvas.getContext('2d').getImageData(x, y, width, height).data;
-        let count = 0;
-        for (let i = 0; i < data.length; i += 4) count += data[i] > 200 && data[i + 1] < 60 && data[i + 2] < 60;
-        return count;
-    }, r);
-}
 
 const canvasSize = (page) => page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
 const errorsShown = (page) => page.evaluate(() => document.getElementById('lesson-errors')?.textContent ?? '');
@@ -169,5 +147,4 @@ try {
 }
 await stop();
 clearTimeout(deadline);
-console.log(`${passes} passed, ${failures} failed`);
-process.exit(failures === 0 ? 0 : 1);
+endWithTally();
