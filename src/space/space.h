@@ -80,9 +80,16 @@ bool showsPlaneWave(int i);
 // std::trunc gives -0, which no pixel tells apart.  The half takes v's
 // sign without a branch (at 0 either sign truncates to 0): the signs of
 // neighbouring dots' shares alternate too often for one to be foreseen.
+// WebAssembly truncates a double in one instruction (f64.trunc), where its
+// saturating conversion to a 64-bit integer and back takes V8 a range test
+// and a branch per share: the same values, a zero's sign aside.
 inline double roundedPixels(double v) {
     if (!(std::fabs(v) < 1e15)) return pixelDisplacement(v);
+#ifdef __wasm__
+    return std::trunc(v + std::copysign(0.5, v));
+#else
     return static_cast<double>(static_cast<int64_t>(v + std::copysign(0.5, v)));
+#endif
 }
 // The displacement in whole pixels, rounded half away from zero; inline,
 // as the lattice rounds every share of every dot.
