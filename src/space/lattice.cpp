@@ -146,8 +146,10 @@ void sampleRows(LineDrawer draw) {
         const double py = rows.at(j);
         const RowHalves row = rowHalves(v, py);
         WaveReach reach[3];
+        LinePhases line[3];
         for (int n = 0; n < v.count; ++n) {
             reach[n] = reachAlongRow(v.index[n], row[n]);
+            line[n] = linePhasesOf(v.index[n], terms, row[n].toOwnT);
             heldRanges(along[n], reach[n], held[n]);
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
@@ -155,7 +157,7 @@ void sampleRows(LineDrawer draw) {
             startPiece(piece, v.count, start, end, 0, py, dots, true);
             for (int n = 0; n < v.count; ++n)
                 heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
-                    const LineTimes times{terms, std::span<const HalfPhases>(along[n].phases).subspan(first, count)};
+                    const LineTimes times{terms, line[n], std::span<const HalfPhases>(along[n].phases).subspan(first, count)};
                     sharesAlongRow(v.index[n], n, std::span<const TorusColumn>(along[n].halves).subspan(first, count),
                                    row[n], times, reach[n], out);
                 });
@@ -176,8 +178,10 @@ void sampleColumns(LineDrawer draw) {
         const double px = columns.at(j);
         const ColumnHalves column = columnHalves(v, px);
         WaveReach reach[3];
+        LinePhases line[3];
         for (int n = 0; n < v.count; ++n) {
             reach[n] = reachAlongColumn(v.index[n], column[n]);
+            line[n] = linePhasesOf(v.index[n], terms, column[n].toOwnT);
             heldRanges(along[n], reach[n], held[n]);
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
@@ -185,7 +189,7 @@ void sampleColumns(LineDrawer draw) {
             startPiece(piece, v.count, start, end, px, 0, dots, false);
             for (int n = 0; n < v.count; ++n)
                 heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
-                    const LineTimes times{terms, std::span<const HalfPhases>(along[n].phases).subspan(first, count)};
+                    const LineTimes times{terms, line[n], std::span<const HalfPhases>(along[n].phases).subspan(first, count)};
                     sharesAlongColumn(v.index[n], n, column[n],
                                       std::span<const TorusRow>(along[n].halves).subspan(first, count), times,
                                       reach[n], out);

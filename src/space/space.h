@@ -132,28 +132,39 @@ struct LatticeDot {
 // sin wa - sin wb = -2 cos wτ sin wr, and τ = c·t' split into the line's
 // share and each half's, so that a dot needs one sine a term, of w·r.
 // The terms of the components in that form (none for a component evaluated
-// profile by profile), taken once a pass.
+// profile by profile), taken once a pass, and their distinct frequencies
+// (radians per unit): the frequency of term t, the first component's terms
+// then the second's, is frequency[frequencyOf[t]].
+constexpr int kMostDifferenceTerms = 2 * kMostSinusoids;
 struct DifferenceTerms {
     SinusoidSum x, y;
+    double frequency[kMostDifferenceTerms];
+    int frequencyOf[kMostDifferenceTerms];
+    int frequencies = 0;
 };
 DifferenceTerms differenceTerms();
 // The cosines and sines of w·c·T at one half of a lattice line (T the
-// half's toOwnT, time units), for each of the terms, the first component's
-// then the second's.
-constexpr int kMostDifferenceTerms = 2 * kMostSinusoids;
+// half's toOwnT, time units), for each distinct frequency w of the terms.
 struct HalfPhases {
     double cosine[kMostDifferenceTerms], sine[kMostDifferenceTerms];
 };
 std::vector<HalfPhases> halfPhasesOf(const DifferenceTerms& terms, std::span<const double> ownTimes);
+// The same for the share of a line's dots in common, system i's time terms
+// and the fixed half's toOwnT, for each term, with its phase φ added.
+struct LinePhases {
+    double cosine[kMostDifferenceTerms], sine[kMostDifferenceTerms];
+};
+LinePhases linePhasesOf(int i, const DifferenceTerms& terms, double fixedOwnTime);
 // System i's shares (pixelOffsets of waveDisplacementAt, the same to the
 // last bit, or to rounding for the difference form) at consecutive dots of one lattice line: a torus column and the
 // rows of its dots, or a torus row and the columns of its dots.  Written to
 // dots[m].shares.offset[share] for dot m where the wave reaches it; the
 // other dots keep the absent share pixelOffsets(0, 0) the lattice gave them.
-// The halves' time phases, one for each half of the line, come from
-// halfPhasesOf the same terms and their toOwnT.
+// The line's and the halves' time phases (one for each half of the line)
+// come from the same terms.
 struct LineTimes {
     const DifferenceTerms& terms;
+    const LinePhases& line;
     std::span<const HalfPhases> halves;
 };
 void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,

@@ -250,7 +250,6 @@ constexpr int kSweepDots = 64;
 // directions share is evaluated along them at once.
 struct CentralSweep {
     double x[kSweepDots], y[kSweepDots], r[kSweepDots], r2[kSweepDots];
-    double lineTime;   // c times the line's share of t' (the fixed half's and the system's), units
     double phases[2 * kSweepDots];   // a at [0, count), b at [count, 2 count)
     int dot[kSweepDots];
     int count = 0;
@@ -281,14 +280,6 @@ void profilesBothWays(int out, int in, const double* phases, int count, double* 
 
 // ---- the difference form
 
-// The frequencies of the terms, x's then y's, radians per unit.
-int termFrequencies(const DifferenceTerms& d, double* frequencies) {
-    int n = 0;
-    for (const SinusoidSum* sum : {&d.x, &d.y})
-        for (int j = 0; j < sum->count; ++j) frequencies[n++] = sum->term[j].frequency;
-    return n;
-}
-
 // cos and sin of w·u for each frequency w at each of `count` values u, the
 // lanes past the end computed, not kept.
 void cosinesAndSines(const double* frequencies, int terms, const double* u, int count, double (*cosines)[kSweepDots],
@@ -304,57 +295,38 @@ void cosinesAndSines(const double* frequencies, int terms, const double* u, int 
     }
 }
 
-// The line's share of the time phases: cos and sin of w·τline + φ.
-struct LinePhases {
-    double cosine[kMostDifferenceTerms], sine[kMostDifferenceTerms];
-};
-
-LinePhases linePhasesOf(const DifferenceTerms& d, double lineTime) {
-    Lanes x{};
-    int n = 0;
-    for (const SinusoidSum* sum : {&d.x, &d.y})
-        for (int j = 0; j < sum->count; ++j) x.v[n++] = sum->term[j].frequency * lineTime + sum->term[j].phase;
-    LinePhases p;
-    std::copy_n(cosOf(x).v, kMostDifferenceTerms, p.cosine);
-    std::copy_n(sinOf(x).v, kMostDifferenceTerms, p.sine);
-    return p;
-}
-
-// sin(w·d) at each dot for every term, d the distance to the centre or
-// across the band; a frequency two terms share is evaluated once.
+// sin(w·d) at each dot for each distinct frequency w, d the distance to the
+// centre or across the band.
 struct DistanceSines {
     double sine[kMostDifferenceTerms][kSweepDots];
-    int of[kMostDifferenceTerms];   // the row of term j
 };
 
-void distanceSinesOf(const DifferenceTerms& d, const double* distance, int count, DistanceSines& out) {
-    double frequencies[kMostDifferenceTerms], distinct[kMostDifferenceTerms];
-    const int terms = termFrequencies(d, frequencies);
-    int rows = 0;
-    for (int j = 0; j < terms; ++j) {
-        out.of[j] = static_cast<int>(std::find(distinct, distinct + rows, frequencies[j]) - distinct);
-        if (out.of[j] == rows) distinct[rows++] = frequencies[j];
-    }
-    cosinesAndSines(distinct, rows, distance, count, nullptr, out.sine);
-}
-
-// f(τ - d) - f(τ + d) at each dot for the sum `sum`, its terms from
-// `firstTerm` on in the phases: Σ 2·coefficient·sin(w d)·T, T = sin(wτ + φ)
-// for a cosine term and -cos(wτ + φ) for a sine term, wτ + φ the sum of the
-// line's angle L and the half's H: T = p·cos H + q·sin H with
-// (p, q) = (sin L, cos L) for a cosine term, (-cos L, sin L) for a sine term.
-void differencesAlong(const SinusoidSum& sum, int firstTerm, const LinePhases& line, const HalfPhases* halves,
-                      const int* dot, const DistanceSines& distance, int count, double* values) {
-    std::fill_n(values, count, 0.0);
-    for (int j = 0; j < sum.count; ++j) {
-        const int t = firstTerm + j;
-        const bool sine = sum.term[j].sine;
-        const double twice = 2 * sum.term[j].coefficient;
-        const double p = sine ? -line.cosine[t] : line.sine[t], q = sine ? line.sine[t] : line.cosine[t];
-        const double* sines = distance.sine[distance.of[t]];
+// f(τ - d) - f(τ + d) at each dot for the sums of both components (into x
+// and y, those in the difference form): Σ 2·coefficient·sin(w d)·T,
+// T = sin(wτ + φ) for a cosine term and -cos(wτ + φ) for a sine term,
+// wτ + φ the sum of the line's angle L and the half's H: T = p·cos H + q·sin H
+// with (p, q) = (sin L, cos L) for a cosine term, (-cos L, sin L) for a sine
+// term.  A frequency's half phases are gathered once for the terms sharing it.
+void differencesAlong(const DifferenceTerms& d, const LinePhases& line, const HalfPhases* halves, const int* dot,
+                      const DistanceSines& distance, int count, double* x, double* y) {
+    std::fill_n(x, count, 0.0);
+    std::fill_n(y, count, 0.0);
+    const int terms = d.x.count + d.y.count;
+    for (int f = 0; f < d.frequencies; ++f) {
+        double halfCos[kSweepDots], halfSin[kSweepDots];
         for (int k = 0; k < count; ++k) {
-            const HalfPhases& h = halves[dot[k]];
-            values[k] += twice * sines[k] * (p * h.cosine[t] + q * h.sine[t]);
+            halfCos[k] = halves[dot[k]].cosine[f];
+            halfSin[k] = halves[dot[k]].sine[f];
+        }
+        const double* sines = distance.sine[f];
+        for (int t = 0; t < terms; ++t) {
+            if (d.frequencyOf[t] != f) continue;
+            const bool first = t < d.x.count;
+            const SinusoidTerm& term = first ? d.x.term[t] : d.y.term[t - d.x.count];
+            double* values = first ? x : y;
+            const double twice = 2 * term.coefficient;
+            const double p = term.sine ? -line.cosine[t] : line.sine[t], q = term.sine ? line.sine[t] : line.cosine[t];
+            for (int k = 0; k < count; ++k) values[k] += twice * sines[k] * (p * halfCos[k] + q * halfSin[k]);
         }
     }
 }
@@ -371,24 +343,21 @@ void sphericalComponents(const CentralSweep& s, double amplitude, int out, int i
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]) / s.r[k];
 }
 
-// The component in the difference form: amplitude·(f(a) - f(b)) / r.
-void sphericalDifferences(const CentralSweep& s, double amplitude, const SinusoidSum& sum, int firstTerm,
-                          const LinePhases& line, const HalfPhases* halves, const DistanceSines& distance,
-                          double* values) {
-    differencesAlong(sum, firstTerm, line, halves, s.dot, distance, s.count, values);
-    for (int k = 0; k < s.count; ++k) values[k] = amplitude * values[k] / s.r[k];
-}
-
-void sphericalShares(const CentralSweep& s, const DifferenceTerms& d, const HalfPhases* halves, int share,
-                     LatticeDot* dots) {
+void sphericalShares(const CentralSweep& s, const LineTimes& times, int share, LatticeDot* dots) {
+    const DifferenceTerms& d = times.terms;
+    const LinePhases& line = times.line;
+    const HalfPhases* halves = times.halves.data();
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
     if (d.x.count > 0 || d.y.count > 0) {
-        const LinePhases line = linePhasesOf(d, s.lineTime);
         DistanceSines distance;
-        distanceSinesOf(d, s.r, s.count, distance);
-        if (d.x.count > 0) sphericalDifferences(s, sim.amplitudeX, d.x, 0, line, halves, distance, dx);
-        if (d.y.count > 0) sphericalDifferences(s, sim.amplitudeY, d.y, d.x.count, line, halves, distance, dy);
+        cosinesAndSines(d.frequency, d.frequencies, s.r, s.count, nullptr, distance.sine);
+        differencesAlong(d, line, halves, s.dot, distance, s.count, dx, dy);
+        // amplitude·(f(a) - f(b)) / r
+        for (int k = 0; k < s.count; ++k) {
+            dx[k] = sim.amplitudeX * dx[k] / s.r[k];
+            dy[k] = sim.amplitudeY * dy[k] / s.r[k];
+        }
     }
     if (d.x.count == 0) sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
     if (d.y.count == 0) sphericalComponents(s, sim.amplitudeY, f.yOut, f.yIn, dy);
@@ -423,15 +392,6 @@ void analyticShares(const CentralSweep& s, int share, LatticeDot* dots) {
 // The dots [first, end) of a line, the column and row halves of dot m
 // given by halvesAt(m).  centralWave's tests, then its branches, a sweep
 // at a time.
-// c times the share of t' a line's dots have in common: the fixed half's
-// toOwnT and the system's time terms, units.
-template <typename HalvesAt>
-double lineTimeOf(int i, const HalvesAt& halvesAt, bool alongRow) {
-    const auto [column, row] = halvesAt(0);
-    const double fixed = alongRow ? row.toOwnT : column.toOwnT;
-    return sim.phaseSpeed * (fixed + sim.timeTermT[i] + sim.systems[i].plane.gridOffset.t);
-}
-
 template <typename HalvesAt>
 void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineTimes& times,
                   const WaveReach& reach, bool alongRow, int share, LatticeDot* dots) {
@@ -440,7 +400,6 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Lin
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
     const double speed = sim.phaseSpeed;
     CentralSweep s;
-    s.lineTime = lineTimeOf(i, halvesAt, alongRow);
     double incoming[kSweepDots];
     for (int m = first; m < end; ++m) {
         const auto [column, row] = halvesAt(m);
@@ -467,7 +426,7 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Lin
     }
     std::copy_n(incoming, s.count, s.phases + s.count);
     if (isSphericalProfileWave())
-        sphericalShares(s, times.terms, times.halves.data(), share, dots);
+        sphericalShares(s, times, share, dots);
     else
         analyticShares(s, share, dots);
 }
@@ -477,7 +436,6 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Lin
 struct PlaneSweep {
     double phases[2 * kSweepDots];   // τ - σ at [0, count), τ + σ at [count, 2 count)
     double sigma[kSweepDots];        // units
-    double lineTime;                 // as in a central sweep
     int dot[kSweepDots];
     int count = 0;
 };
@@ -491,23 +449,21 @@ void planeComponents(const PlaneSweep& s, double amplitude, int out, int in, dou
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]);
 }
 
-// The component in the difference form: amplitude·(f(τ - σ) - f(τ + σ)).
-void planeDifferences(const PlaneSweep& s, double amplitude, const SinusoidSum& sum, int firstTerm,
-                      const LinePhases& line, const HalfPhases* halves, const DistanceSines& distance, double* values) {
-    differencesAlong(sum, firstTerm, line, halves, s.dot, distance, s.count, values);
-    for (int k = 0; k < s.count; ++k) values[k] = amplitude * values[k];
-}
-
-void planeShares(const PlaneSweep& s, const DifferenceTerms& d, const HalfPhases* halves, int share,
-                 LatticeDot* dots) {
+void planeShares(const PlaneSweep& s, const LineTimes& times, int share, LatticeDot* dots) {
+    const DifferenceTerms& d = times.terms;
+    const LinePhases& line = times.line;
+    const HalfPhases* halves = times.halves.data();
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
     if (d.x.count > 0 || d.y.count > 0) {
-        const LinePhases line = linePhasesOf(d, s.lineTime);
         DistanceSines distance;
-        distanceSinesOf(d, s.sigma, s.count, distance);
-        if (d.x.count > 0) planeDifferences(s, sim.planeAmplitudeX, d.x, 0, line, halves, distance, dx);
-        if (d.y.count > 0) planeDifferences(s, sim.planeAmplitudeY, d.y, d.x.count, line, halves, distance, dy);
+        cosinesAndSines(d.frequency, d.frequencies, s.sigma, s.count, nullptr, distance.sine);
+        differencesAlong(d, line, halves, s.dot, distance, s.count, dx, dy);
+        // amplitude·(f(τ - σ) - f(τ + σ))
+        for (int k = 0; k < s.count; ++k) {
+            dx[k] = sim.planeAmplitudeX * dx[k];
+            dy[k] = sim.planeAmplitudeY * dy[k];
+        }
     }
     if (d.x.count == 0) planeComponents(s, sim.planeAmplitudeX, f.xOut, f.xIn, dx);
     if (d.y.count == 0) planeComponents(s, sim.planeAmplitudeY, f.yOut, f.yIn, dy);
@@ -528,7 +484,6 @@ void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineT
     const Vec3& P = sim.systems[i].plane.gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     PlaneSweep s;
-    s.lineTime = lineTimeOf(i, halvesAt, alongRow);
     double incoming[kSweepDots];
     for (int m = first; m < end; ++m) {
         const auto [column, row] = halvesAt(m);
@@ -547,7 +502,7 @@ void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineT
         s.dot[s.count++] = m;
     }
     std::copy_n(incoming, s.count, s.phases + s.count);
-    planeShares(s, times.terms, times.halves.data(), share, dots);
+    planeShares(s, times, share, dots);
 }
 
 template <typename HalvesAt>
@@ -573,25 +528,46 @@ struct Halves {
 DifferenceTerms differenceTerms() {
     const ProfileSlots& f = sim.profileSlots;
     const auto termsOf = [](int out, int in) { return out == in ? sinusoidTermsOf(out) : SinusoidSum{}; };
-    return DifferenceTerms{termsOf(f.xOut, f.xIn), termsOf(f.yOut, f.yIn)};
+    DifferenceTerms d;
+    d.x = termsOf(f.xOut, f.xIn);
+    d.y = termsOf(f.yOut, f.yIn);
+    int t = 0;
+    for (const SinusoidSum* sum : {&d.x, &d.y})
+        for (int j = 0; j < sum->count; ++j, ++t) {
+            const double w = sum->term[j].frequency;
+            d.frequencyOf[t] = static_cast<int>(std::find(d.frequency, d.frequency + d.frequencies, w) - d.frequency);
+            if (d.frequencyOf[t] == d.frequencies) d.frequency[d.frequencies++] = w;
+        }
+    return d;
 }
 
 std::vector<HalfPhases> halfPhasesOf(const DifferenceTerms& d, std::span<const double> ownTimes) {
-    double frequencies[kMostDifferenceTerms];
-    const int terms = termFrequencies(d, frequencies);
     std::vector<HalfPhases> phases(ownTimes.size());
     for (std::size_t first = 0; first < ownTimes.size(); first += kSweepDots) {
         const int count = static_cast<int>(std::min<std::size_t>(kSweepDots, ownTimes.size() - first));
         double tau[kSweepDots], cosines[kMostDifferenceTerms][kSweepDots], sines[kMostDifferenceTerms][kSweepDots];
         for (int k = 0; k < count; ++k) tau[k] = sim.phaseSpeed * ownTimes[first + k];
-        cosinesAndSines(frequencies, terms, tau, count, cosines, sines);
-        for (int j = 0; j < terms; ++j)
+        cosinesAndSines(d.frequency, d.frequencies, tau, count, cosines, sines);
+        for (int j = 0; j < d.frequencies; ++j)
             for (int k = 0; k < count; ++k) {
                 phases[first + k].cosine[j] = cosines[j][k];
                 phases[first + k].sine[j] = sines[j][k];
             }
     }
     return phases;
+}
+
+LinePhases linePhasesOf(int i, const DifferenceTerms& d, double fixedOwnTime) {
+    LinePhases p{};
+    if (d.x.count == 0 && d.y.count == 0) return p;
+    const double lineTime = sim.phaseSpeed * (fixedOwnTime + sim.timeTermT[i] + sim.systems[i].plane.gridOffset.t);
+    Lanes x{};
+    int n = 0;
+    for (const SinusoidSum* sum : {&d.x, &d.y})
+        for (int j = 0; j < sum->count; ++j) x.v[n++] = sum->term[j].frequency * lineTime + sum->term[j].phase;
+    std::copy_n(cosOf(x).v, kMostDifferenceTerms, p.cosine);
+    std::copy_n(sinOf(x).v, kMostDifferenceTerms, p.sine);
+    return p;
 }
 
 void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
