@@ -353,11 +353,12 @@ void sphericalShares(const CentralSweep& s, const LineTimes& times, int share, L
         DistanceSines distance;
         cosinesAndSines(d.frequency, d.frequencies, s.r, s.count, nullptr, distance.sine);
         differencesAlong(d, line, halves, s.dot, distance, s.count, dx, dy);
-        // amplitude·(f(a) - f(b)) / r
-        for (int k = 0; k < s.count; ++k) {
-            dx[k] = sim.amplitudeX * dx[k] / s.r[k];
-            dy[k] = sim.amplitudeY * dy[k] / s.r[k];
-        }
+        // amplitude·(f(a) - f(b)) / r, the divisions only for the components in the form
+        const auto perRadius = [&](double amplitude, double* values) {
+            for (int k = 0; k < s.count; ++k) values[k] = amplitude * values[k] / s.r[k];
+        };
+        if (d.x.count > 0) perRadius(sim.amplitudeX, dx);
+        if (d.y.count > 0) perRadius(sim.amplitudeY, dy);
     }
     if (d.x.count == 0) sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
     if (d.y.count == 0) sphericalComponents(s, sim.amplitudeY, f.yOut, f.yIn, dy);
@@ -525,6 +526,15 @@ struct Halves {
 
 }  // namespace
 
+// The form takes one sine a dot for each distinct frequency and its sums
+// cost about as much again, where the profiles one by one take a sine or
+// cosine for each term in each direction: measured, the form is faster
+// where a distinct frequency replaces at least 8/3 such values (the
+// terms of both components share few frequencies), and slower below 2.
+bool paysOff(const DifferenceTerms& d) {
+    return 4 * d.frequencies <= 3 * (d.x.count + d.y.count);
+}
+
 DifferenceTerms differenceTerms() {
     const ProfileSlots& f = sim.profileSlots;
     const auto termsOf = [](int out, int in) { return out == in ? sinusoidTermsOf(out) : SinusoidSum{}; };
@@ -538,7 +548,7 @@ DifferenceTerms differenceTerms() {
             d.frequencyOf[t] = static_cast<int>(std::find(d.frequency, d.frequency + d.frequencies, w) - d.frequency);
             if (d.frequencyOf[t] == d.frequencies) d.frequency[d.frequencies++] = w;
         }
-    return d;
+    return paysOff(d) ? d : DifferenceTerms{};
 }
 
 std::vector<HalfPhases> halfPhasesOf(const DifferenceTerms& d, std::span<const double> ownTimes) {

@@ -274,11 +274,12 @@ TEST_F(WaveField, OutsideShow4TheRotatingWavesTurnFromTheDipoleAngle) {
             }
 }
 
-// Along a lattice line the waves whose profiles are sums of sinusoids are
-// evaluated in their difference form, the time's cosines and sines split
-// between the line and each dot; at each dot that gives the value the
-// profiles give one by one, for every such wave, for a system at rest and
-// one moving (whose own time changes along the line), late and far out.
+// Along a lattice line the waves whose profiles are sums of sinusoids
+// sharing few frequencies are evaluated in their difference form, the
+// time's cosines and sines split between the line and each dot; at each
+// dot that gives the value the profiles give one by one, for every such
+// wave, for a system at rest and one moving (whose own time changes along
+// the line), late and far out.
 TEST_F(WaveField, AlongALineTheSinusoidalWavesGiveAtEachDotTheirProfilesValue) {
     useShow(Show::Grid, 0);
     sim.systems[1].plane.accelAngle = 0.6;
@@ -320,5 +321,5 @@ TEST_F(WaveField, AlongALineTheSinusoidalWavesGiveAtEachDotTheirProfilesValue) {
                 }
         }
     }
-    EXPECT_EQ(wavesInTheForm, 18);
+    EXPECT_EQ(wavesInTheForm, 11);
 }
