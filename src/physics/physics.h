@@ -70,6 +70,22 @@ double evaluateProfile(int entry, int wave, double u);
 // The same at each phase length of u, into values[0 .. u.size()).
 void evaluateProfiles(int entry, int wave, std::span<const double> u, double* values);
 
+// A built-in profile that is a sum of sinusoids: the sum over its terms of
+// coefficient·cos(frequency·u + phase), or ·sin(...) for a sine term;
+// frequency in radians per unit, phase in radians.
+constexpr int kMostSinusoids = 4;
+struct SinusoidTerm {
+    double coefficient, frequency, phase;
+    bool sine;
+};
+struct SinusoidSum {
+    int count = 0;
+    SinusoidTerm term[kMostSinusoids];
+};
+// The terms of ProfileTable entry `entry` while it holds its built-in
+// profile and that is a sum of sinusoids; no term otherwise.
+SinusoidSum sinusoidTermsOf(int entry);
+
 // The triangle wave of period 4 and amplitude 4: tri(0) = -4, tri(2) = 4.
 double tri(double a);
 

@@ -130,6 +130,78 @@ const int builtinHalfPeriodTable[kWaveCount] = {
     1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2,
 };
 
+// The built-in entries that are sums of sinusoids, term by term, the same
+// sums as builtinProfiles writes them: a frequency is a multiple of one of
+// these bases.
+enum class Base { One, Pi, PiOverC, SlowWave, Medium };   // 1, π, π/c, q, k (with phase φ0)
+
+struct TermRow {
+    double coefficient, multiple;
+    Base base;
+    bool sine;
+};
+
+struct SinusoidRow {
+    int entry, count;
+    TermRow term[kMostSinusoids];
+};
+
+constexpr bool kCos = false, kSin = true;
+
+constexpr SinusoidRow kSinusoidRows[] = {
+    {0, 1, {{4, 1, Base::Pi, kSin}}},
+    {1, 1, {{4, 1, Base::PiOverC, kCos}}},
+    {4, 3, {{3, 1, Base::One, kCos}, {2, 2, Base::One, kCos}, {1, 3, Base::One, kCos}}},
+    {7, 4, {{1, 1, Base::One, kCos}, {1, 2, Base::One, kCos}, {1, 3, Base::One, kCos}, {1, 4, Base::One, kCos}}},
+    {10, 1, {{3, 1, Base::One, kSin}}},
+    {11, 1, {{4, 1, Base::PiOverC, kCos}}},
+    {12, 2, {{2, 1, Base::SlowWave, kCos}, {1, 4, Base::SlowWave, kCos}}},
+    {13, 3, {{2, 1, Base::SlowWave, kCos}, {-1, 4, Base::SlowWave, kCos}, {1, 7, Base::SlowWave, kCos}}},
+    {14, 2, {{4, 1, Base::PiOverC, kCos}, {1, 2, Base::PiOverC, kCos}}},
+    {15, 2, {{4, 1, Base::PiOverC, kCos}, {0.125, 2, Base::Pi, kCos}}},
+    {16, 2, {{4, 1, Base::PiOverC, kCos}, {-1, 1, Base::Pi, kCos}}},
+    {17, 2, {{-2, 1.0 / 2, Base::Pi, kCos}, {-1, 1.0 / 3, Base::Pi, kCos}}},
+    {18, 1, {{4, 1.0 / 2, Base::Pi, kCos}}},
+    {19, 2, {{2, 1, Base::Pi, kCos}, {-1, 1.0 / 5, Base::Pi, kCos}}},
+    {20, 1, {{3, 1, Base::Pi, kCos}}},
+    {21, 2, {{2, 1, Base::Pi, kCos}, {-1, 2, Base::Pi, kCos}}},
+    {22, 2, {{2, 1, Base::Pi, kCos}, {-1, 1.0 / 5, Base::Pi, kSin}}},
+    {23, 2, {{4, 1, Base::PiOverC, kCos}, {1, 4, Base::PiOverC, kSin}}},
+    {25, 1, {{6, 1.0 / 2, Base::One, kCos}}},
+    {26, 1, {{4, 1, Base::PiOverC, kSin}}},
+    {27, 2, {{2, 1, Base::SlowWave, kSin}, {-1, 4, Base::SlowWave, kSin}}},
+    {28, 3, {{-2, 1, Base::SlowWave, kSin}, {1, 4, Base::SlowWave, kSin}, {1, 7, Base::SlowWave, kSin}}},
+    {29, 1, {{-4, 1, Base::PiOverC, kSin}}},
+    {30, 2, {{2, 1, Base::PiOverC, kSin}, {0.125, 2, Base::Pi, kSin}}},
+    {31, 1, {{1, 1, Base::Pi, kSin}}},
+    {32, 2, {{3, 1.0 / 2, Base::Pi, kSin}, {-1, 1.0 / 3, Base::Pi, kSin}}},
+    {33, 1, {{1, 1.0 / 3, Base::Pi, kSin}}},
+    {34, 2, {{2, 1, Base::Pi, kSin}, {1, 1.0 / 5, Base::Pi, kSin}}},
+    {35, 3, {{1, 1.0 / 3, Base::Pi, kSin}, {1, 1.0 / 6, Base::Pi, kSin}, {1, 1.0 / 2, Base::Pi, kSin}}},
+    {36, 2, {{3, 1, Base::PiOverC, kSin}, {1, 1, Base::Pi, kSin}}},
+    {37, 2, {{1, 2, Base::Pi, kSin}, {1, 1.0 / 5, Base::Pi, kSin}}},
+    {38, 1, {{4, 1, Base::PiOverC, kSin}}},
+    {40, 1, {{1, 1, Base::Medium, kCos}}},
+    {41, 1, {{1, 1, Base::Medium, kSin}}},
+};
+
+// radians per unit
+double baseFrequency(Base base) {
+    switch (base) {
+        case Base::One: return 1;
+        case Base::Pi: return pi;
+        case Base::PiOverC: return pi / sim.waveSpeed;
+        case Base::SlowWave: return slowWaveNumber();
+        case Base::Medium: return sim.waveNumber;
+    }
+    return 0;
+}
+
+SinusoidTerm sinusoidTerm(const TermRow& t) {
+    return SinusoidTerm{t.coefficient, t.multiple * baseFrequency(t.base), t.base == Base::Medium ? sim.profilePhase : 0,
+                        t.sine};
+}
+
 // A built-in entry applied along a whole line of phase lengths: a direct
 // call the compiler can inline, where the table would call through a
 // pointer at every point; several at a time for the entries written for
@@ -190,6 +262,17 @@ void evaluateProfiles(int entry, int wave, std::span<const double> u, double* va
     const WaveProfile profile = sim.ProfileTable[entry];
     if (profile == builtinTable[entry]) return builtinLoops[entry](wave, u, values);
     for (std::size_t j = 0; j < u.size(); ++j) values[j] = profile(wave, u[j]);
+}
+
+SinusoidSum sinusoidTermsOf(int entry) {
+    SinusoidSum sum;
+    if (sim.ProfileTable[entry] != builtinTable[entry]) return sum;
+    for (const SinusoidRow& row : kSinusoidRows) {
+        if (row.entry != entry) continue;
+        sum.count = row.count;
+        for (int j = 0; j < row.count; ++j) sum.term[j] = sinusoidTerm(row.term[j]);
+    }
+    return sum;
 }
 
 void initProfileTables() {

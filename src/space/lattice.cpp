@@ -61,26 +61,36 @@ struct SystemDots {
     std::vector<Half> halves;
     std::vector<double> free;
     std::vector<MonotoneRun> runs;
+    std::vector<HalfPhases> phases;
 };
 using DotColumns = std::array<SystemDots<TorusColumn>, 3>;
 using DotRows = std::array<SystemDots<TorusRow>, 3>;
 
-DotColumns dotColumns(const VisibleSystems& v, const Lattice& dots) {
+template <typename Half>
+std::vector<double> ownTimesOf(const std::vector<Half>& halves) {
+    std::vector<double> times;
+    for (const Half& h : halves) times.push_back(h.toOwnT);
+    return times;
+}
+
+DotColumns dotColumns(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms) {
     DotColumns h;
     for (int n = 0; n < v.count; ++n) {
         for (int m = 0; m < dots.count; ++m) h[n].halves.push_back(torusColumn(v.index[n], dots.at(m)));
         for (const TorusColumn& c : h[n].halves) h[n].free.push_back(c.X);
         h[n].runs = monotoneRuns(h[n].free);
+        h[n].phases = halfPhasesOf(terms, ownTimesOf(h[n].halves));
     }
     return h;
 }
 
-DotRows dotRows(const VisibleSystems& v, const Lattice& dots) {
+DotRows dotRows(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms) {
     DotRows h;
     for (int n = 0; n < v.count; ++n) {
         for (int m = 0; m < dots.count; ++m) h[n].halves.push_back(torusRow(v.index[n], dots.at(m)));
         for (const TorusRow& r : h[n].halves) h[n].free.push_back(r.Y);
         h[n].runs = monotoneRuns(h[n].free);
+        h[n].phases = halfPhasesOf(terms, ownTimesOf(h[n].halves));
     }
     return h;
 }
@@ -128,15 +138,18 @@ void sampleRows(LineDrawer draw) {
     const VisibleSystems v = visibleSystems();
     const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
     const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
-    const DotColumns along = dotColumns(v, dots);
+    const DifferenceTerms terms = differenceTerms();
+    const DotColumns along = dotColumns(v, dots, terms);
     LinePiece piece;
     std::vector<DotRange> held[3];
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
         const RowHalves row = rowHalves(v, py);
         WaveReach reach[3];
+        LinePhases line[3];
         for (int n = 0; n < v.count; ++n) {
             reach[n] = reachAlongRow(v.index[n], row[n]);
+            line[n] = linePhasesOf(v.index[n], terms, row[n].toOwnT);
             heldRanges(along[n], reach[n], held[n]);
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
@@ -144,8 +157,9 @@ void sampleRows(LineDrawer draw) {
             startPiece(piece, v.count, start, end, 0, py, dots, true);
             for (int n = 0; n < v.count; ++n)
                 heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
+                    const LineTimes times{terms, line[n], std::span<const HalfPhases>(along[n].phases).subspan(first, count)};
                     sharesAlongRow(v.index[n], n, std::span<const TorusColumn>(along[n].halves).subspan(first, count),
-                                   row[n], reach[n], out);
+                                   row[n], times, reach[n], out);
                 });
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }
@@ -156,15 +170,18 @@ void sampleColumns(LineDrawer draw) {
     const VisibleSystems v = visibleSystems();
     const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
     const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
-    const DotRows along = dotRows(v, dots);
+    const DifferenceTerms terms = differenceTerms();
+    const DotRows along = dotRows(v, dots, terms);
     LinePiece piece;
     std::vector<DotRange> held[3];
     for (int j = 0; j < columns.count; ++j) {
         const double px = columns.at(j);
         const ColumnHalves column = columnHalves(v, px);
         WaveReach reach[3];
+        LinePhases line[3];
         for (int n = 0; n < v.count; ++n) {
             reach[n] = reachAlongColumn(v.index[n], column[n]);
+            line[n] = linePhasesOf(v.index[n], terms, column[n].toOwnT);
             heldRanges(along[n], reach[n], held[n]);
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
@@ -172,8 +189,10 @@ void sampleColumns(LineDrawer draw) {
             startPiece(piece, v.count, start, end, px, 0, dots, false);
             for (int n = 0; n < v.count; ++n)
                 heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
+                    const LineTimes times{terms, line[n], std::span<const HalfPhases>(along[n].phases).subspan(first, count)};
                     sharesAlongColumn(v.index[n], n, column[n],
-                                      std::span<const TorusRow>(along[n].halves).subspan(first, count), reach[n], out);
+                                      std::span<const TorusRow>(along[n].halves).subspan(first, count), times,
+                                      reach[n], out);
                 });
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "physics/physics.h"
 #include "state/pixel_math.h"
 #include "state/sim_state.h"
 
@@ -132,15 +133,51 @@ struct LatticeDot {
     double px, py;
     DotShares shares;
 };
+// A profile component whose outgoing and incoming profiles are the same sum
+// of sinusoids is evaluated along lines in its difference form: with
+// a = τ - r and b = τ + r, cos wa - cos wb = 2 sin wτ sin wr and
+// sin wa - sin wb = -2 cos wτ sin wr, and τ = c·t' split into the line's
+// share and each half's, so that a dot needs one sine a term, of w·r.
+// The terms of the components in that form (none for a component evaluated
+// profile by profile), taken once a pass, and their distinct frequencies
+// (radians per unit): the frequency of term t, the first component's terms
+// then the second's, is frequency[frequencyOf[t]].
+constexpr int kMostDifferenceTerms = 2 * kMostSinusoids;
+struct DifferenceTerms {
+    SinusoidSum x, y;
+    double frequency[kMostDifferenceTerms];
+    int frequencyOf[kMostDifferenceTerms];
+    int frequencies = 0;
+};
+DifferenceTerms differenceTerms();
+// The cosines and sines of w·c·T at one half of a lattice line (T the
+// half's toOwnT, time units), for each distinct frequency w of the terms.
+struct HalfPhases {
+    double cosine[kMostDifferenceTerms], sine[kMostDifferenceTerms];
+};
+std::vector<HalfPhases> halfPhasesOf(const DifferenceTerms& terms, std::span<const double> ownTimes);
+// The same for the share of a line's dots in common, system i's time terms
+// and the fixed half's toOwnT, for each term, with its phase φ added.
+struct LinePhases {
+    double cosine[kMostDifferenceTerms], sine[kMostDifferenceTerms];
+};
+LinePhases linePhasesOf(int i, const DifferenceTerms& terms, double fixedOwnTime);
 // System i's shares (pixelOffsets of waveDisplacementAt, the same to the
-// last bit) at consecutive dots of one lattice line: a torus column and the
+// last bit, or to rounding for the difference form) at consecutive dots of one lattice line: a torus column and the
 // rows of its dots, or a torus row and the columns of its dots.  Written to
 // dots[m].shares.offset[share] for dot m where the wave reaches it; the
 // other dots keep the absent share pixelOffsets(0, 0) the lattice gave them.
+// The line's and the halves' time phases (one for each half of the line)
+// come from the same terms.
+struct LineTimes {
+    const DifferenceTerms& terms;
+    const LinePhases& line;
+    std::span<const HalfPhases> halves;
+};
 void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
-                       const WaveReach& reach, LatticeDot* dots);
+                       const LineTimes& times, const WaveReach& reach, LatticeDot* dots);
 void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,
-                    const WaveReach& reach, LatticeDot* dots);
+                    const LineTimes& times, const WaveReach& reach, LatticeDot* dots);
 // Consecutive dots of one line of the lattice, handed over together so
 // that the view draws them in one loop.
 using LineDrawer = void (*)(std::span<const LatticeDot> dots);

@@ -278,6 +278,59 @@ void profilesBothWays(int out, int in, const double* phases, int count, double* 
     profilesAlong(in, phases + count, count, profiles + count);
 }
 
+// ---- the difference form
+
+// cos and sin of w·u for each frequency w at each of `count` values u, the
+// lanes past the end computed, not kept.
+void cosinesAndSines(const double* frequencies, int terms, const double* u, int count, double (*cosines)[kSweepDots],
+                     double (*sines)[kSweepDots]) {
+    for (int j = 0; j < terms; ++j) {
+        for (int first = 0; first < count; first += kLaneCount) {
+            const int n = std::min(kLaneCount, count - first);
+            Lanes x{};
+            for (int k = 0; k < n; ++k) x.v[k] = frequencies[j] * u[first + k];
+            if (cosines) std::copy_n(cosOf(x).v, n, cosines[j] + first);
+            std::copy_n(sinOf(x).v, n, sines[j] + first);
+        }
+    }
+}
+
+// sin(w·d) at each dot for each distinct frequency w, d the distance to the
+// centre or across the band.
+struct DistanceSines {
+    double sine[kMostDifferenceTerms][kSweepDots];
+};
+
+// f(τ - d) - f(τ + d) at each dot for the sums of both components (into x
+// and y, those in the difference form): Σ 2·coefficient·sin(w d)·T,
+// T = sin(wτ + φ) for a cosine term and -cos(wτ + φ) for a sine term,
+// wτ + φ the sum of the line's angle L and the half's H: T = p·cos H + q·sin H
+// with (p, q) = (sin L, cos L) for a cosine term, (-cos L, sin L) for a sine
+// term.  A frequency's half phases are gathered once for the terms sharing it.
+void differencesAlong(const DifferenceTerms& d, const LinePhases& line, const HalfPhases* halves, const int* dot,
+                      const DistanceSines& distance, int count, double* x, double* y) {
+    std::fill_n(x, count, 0.0);
+    std::fill_n(y, count, 0.0);
+    const int terms = d.x.count + d.y.count;
+    for (int f = 0; f < d.frequencies; ++f) {
+        double halfCos[kSweepDots], halfSin[kSweepDots];
+        for (int k = 0; k < count; ++k) {
+            halfCos[k] = halves[dot[k]].cosine[f];
+            halfSin[k] = halves[dot[k]].sine[f];
+        }
+        const double* sines = distance.sine[f];
+        for (int t = 0; t < terms; ++t) {
+            if (d.frequencyOf[t] != f) continue;
+            const bool first = t < d.x.count;
+            const SinusoidTerm& term = first ? d.x.term[t] : d.y.term[t - d.x.count];
+            double* values = first ? x : y;
+            const double twice = 2 * term.coefficient;
+            const double p = term.sine ? -line.cosine[t] : line.sine[t], q = term.sine ? line.sine[t] : line.cosine[t];
+            for (int k = 0; k < count; ++k) values[k] += twice * sines[k] * (p * halfCos[k] + q * halfSin[k]);
+        }
+    }
+}
+
 // sphericalComponent at each dot of the sweep.
 void sphericalComponents(const CentralSweep& s, double amplitude, int out, int in, double* values) {
     if (out == kZeroProfile && in == kZeroProfile) {
@@ -290,11 +343,25 @@ void sphericalComponents(const CentralSweep& s, double amplitude, int out, int i
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]) / s.r[k];
 }
 
-void sphericalShares(const CentralSweep& s, int share, LatticeDot* dots) {
+void sphericalShares(const CentralSweep& s, const LineTimes& times, int share, LatticeDot* dots) {
+    const DifferenceTerms& d = times.terms;
+    const LinePhases& line = times.line;
+    const HalfPhases* halves = times.halves.data();
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
-    sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
-    sphericalComponents(s, sim.amplitudeY, f.yOut, f.yIn, dy);
+    if (d.x.count > 0 || d.y.count > 0) {
+        DistanceSines distance;
+        cosinesAndSines(d.frequency, d.frequencies, s.r, s.count, nullptr, distance.sine);
+        differencesAlong(d, line, halves, s.dot, distance, s.count, dx, dy);
+        // amplitude·(f(a) - f(b)) / r, the divisions only for the components in the form
+        const auto perRadius = [&](double amplitude, double* values) {
+            for (int k = 0; k < s.count; ++k) values[k] = amplitude * values[k] / s.r[k];
+        };
+        if (d.x.count > 0) perRadius(sim.amplitudeX, dx);
+        if (d.y.count > 0) perRadius(sim.amplitudeY, dy);
+    }
+    if (d.x.count == 0) sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
+    if (d.y.count == 0) sphericalComponents(s, sim.amplitudeY, f.yOut, f.yIn, dy);
     for (int k = 0; k < s.count; ++k) dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, dx[k], dy[k]);
 }
 
@@ -327,8 +394,8 @@ void analyticShares(const CentralSweep& s, int share, LatticeDot* dots) {
 // given by halvesAt(m).  centralWave's tests, then its branches, a sweep
 // at a time.
 template <typename HalvesAt>
-void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow,
-                  int share, LatticeDot* dots) {
+void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineTimes& times,
+                  const WaveReach& reach, bool alongRow, int share, LatticeDot* dots) {
     const Vec3& P = sim.systems[i].plane.gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
@@ -360,7 +427,7 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Wav
     }
     std::copy_n(incoming, s.count, s.phases + s.count);
     if (isSphericalProfileWave())
-        sphericalShares(s, share, dots);
+        sphericalShares(s, times, share, dots);
     else
         analyticShares(s, share, dots);
 }
@@ -369,6 +436,7 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Wav
 // following one another as in a central sweep, and where their shares go.
 struct PlaneSweep {
     double phases[2 * kSweepDots];   // τ - σ at [0, count), τ + σ at [count, 2 count)
+    double sigma[kSweepDots];        // units
     int dot[kSweepDots];
     int count = 0;
 };
@@ -382,11 +450,24 @@ void planeComponents(const PlaneSweep& s, double amplitude, int out, int in, dou
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]);
 }
 
-void planeShares(const PlaneSweep& s, int share, LatticeDot* dots) {
+void planeShares(const PlaneSweep& s, const LineTimes& times, int share, LatticeDot* dots) {
+    const DifferenceTerms& d = times.terms;
+    const LinePhases& line = times.line;
+    const HalfPhases* halves = times.halves.data();
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
-    planeComponents(s, sim.planeAmplitudeX, f.xOut, f.xIn, dx);
-    planeComponents(s, sim.planeAmplitudeY, f.yOut, f.yIn, dy);
+    if (d.x.count > 0 || d.y.count > 0) {
+        DistanceSines distance;
+        cosinesAndSines(d.frequency, d.frequencies, s.sigma, s.count, nullptr, distance.sine);
+        differencesAlong(d, line, halves, s.dot, distance, s.count, dx, dy);
+        // amplitude·(f(τ - σ) - f(τ + σ))
+        for (int k = 0; k < s.count; ++k) {
+            dx[k] = sim.planeAmplitudeX * dx[k];
+            dy[k] = sim.planeAmplitudeY * dy[k];
+        }
+    }
+    if (d.x.count == 0) planeComponents(s, sim.planeAmplitudeX, f.xOut, f.xIn, dx);
+    if (d.y.count == 0) planeComponents(s, sim.planeAmplitudeY, f.yOut, f.yIn, dy);
     for (int k = 0; k < s.count; ++k) {
         Displacement d{dx[k], dy[k]};
         if (sim.show == Show::Compression) {
@@ -399,8 +480,8 @@ void planeShares(const PlaneSweep& s, int share, LatticeDot* dots) {
 
 // planeWave's tests, then its profiles, a sweep at a time.
 template <typename HalvesAt>
-void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow, int share,
-                LatticeDot* dots) {
+void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineTimes& times, const WaveReach& reach,
+                bool alongRow, int share, LatticeDot* dots) {
     const Vec3& P = sim.systems[i].plane.gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     PlaneSweep s;
@@ -418,22 +499,23 @@ void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const WaveR
         const double tau = sim.phaseSpeed * t;
         s.phases[s.count] = tau - sigma;
         incoming[s.count] = tau + sigma;
+        s.sigma[s.count] = sigma;
         s.dot[s.count++] = m;
     }
     std::copy_n(incoming, s.count, s.phases + s.count);
-    planeShares(s, share, dots);
+    planeShares(s, times, share, dots);
 }
 
 template <typename HalvesAt>
-void sharesAlong(int i, int count, const HalvesAt& halvesAt, const WaveReach& reach, bool alongRow, int share,
-                 LatticeDot* dots) {
+void sharesAlong(int i, int count, const HalvesAt& halvesAt, const LineTimes& times, const WaveReach& reach,
+                 bool alongRow, int share, LatticeDot* dots) {
     const bool plane = showsPlaneWave(i);
     for (int first = 0; first < count; first += kSweepDots) {
         const int end = std::min(count, first + kSweepDots);
         if (plane)
-            planeAlong(i, first, end, halvesAt, reach, alongRow, share, dots);
+            planeAlong(i, first, end, halvesAt, times, reach, alongRow, share, dots);
         else
-            centralAlong(i, first, end, halvesAt, reach, alongRow, share, dots);
+            centralAlong(i, first, end, halvesAt, times, reach, alongRow, share, dots);
     }
 }
 
@@ -444,14 +526,68 @@ struct Halves {
 
 }  // namespace
 
+// The form takes one sine a dot for each distinct frequency and its sums
+// cost about as much again, where the profiles one by one take a sine or
+// cosine for each term in each direction: measured, the form is faster
+// where a distinct frequency replaces at least 8/3 such values (the
+// terms of both components share few frequencies), and slower below 2.
+bool paysOff(const DifferenceTerms& d) {
+    return 4 * d.frequencies <= 3 * (d.x.count + d.y.count);
+}
+
+DifferenceTerms differenceTerms() {
+    const ProfileSlots& f = sim.profileSlots;
+    const auto termsOf = [](int out, int in) { return out == in ? sinusoidTermsOf(out) : SinusoidSum{}; };
+    DifferenceTerms d;
+    d.x = termsOf(f.xOut, f.xIn);
+    d.y = termsOf(f.yOut, f.yIn);
+    int t = 0;
+    for (const SinusoidSum* sum : {&d.x, &d.y})
+        for (int j = 0; j < sum->count; ++j, ++t) {
+            const double w = sum->term[j].frequency;
+            d.frequencyOf[t] = static_cast<int>(std::find(d.frequency, d.frequency + d.frequencies, w) - d.frequency);
+            if (d.frequencyOf[t] == d.frequencies) d.frequency[d.frequencies++] = w;
+        }
+    return paysOff(d) ? d : DifferenceTerms{};
+}
+
+std::vector<HalfPhases> halfPhasesOf(const DifferenceTerms& d, std::span<const double> ownTimes) {
+    std::vector<HalfPhases> phases(ownTimes.size());
+    for (std::size_t first = 0; first < ownTimes.size(); first += kSweepDots) {
+        const int count = static_cast<int>(std::min<std::size_t>(kSweepDots, ownTimes.size() - first));
+        double tau[kSweepDots], cosines[kMostDifferenceTerms][kSweepDots], sines[kMostDifferenceTerms][kSweepDots];
+        for (int k = 0; k < count; ++k) tau[k] = sim.phaseSpeed * ownTimes[first + k];
+        cosinesAndSines(d.frequency, d.frequencies, tau, count, cosines, sines);
+        for (int j = 0; j < d.frequencies; ++j)
+            for (int k = 0; k < count; ++k) {
+                phases[first + k].cosine[j] = cosines[j][k];
+                phases[first + k].sine[j] = sines[j][k];
+            }
+    }
+    return phases;
+}
+
+LinePhases linePhasesOf(int i, const DifferenceTerms& d, double fixedOwnTime) {
+    LinePhases p{};
+    if (d.x.count == 0 && d.y.count == 0) return p;
+    const double lineTime = sim.phaseSpeed * (fixedOwnTime + sim.timeTermT[i] + sim.systems[i].plane.gridOffset.t);
+    Lanes x{};
+    int n = 0;
+    for (const SinusoidSum* sum : {&d.x, &d.y})
+        for (int j = 0; j < sum->count; ++j) x.v[n++] = sum->term[j].frequency * lineTime + sum->term[j].phase;
+    std::copy_n(cosOf(x).v, kMostDifferenceTerms, p.cosine);
+    std::copy_n(sinOf(x).v, kMostDifferenceTerms, p.sine);
+    return p;
+}
+
 void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
-                       const WaveReach& reach, LatticeDot* dots) {
+                       const LineTimes& times, const WaveReach& reach, LatticeDot* dots) {
     const auto halvesAt = [&](int m) { return Halves{column, rows[m]}; };
-    sharesAlong(i, static_cast<int>(rows.size()), halvesAt, reach, false, share, dots);
+    sharesAlong(i, static_cast<int>(rows.size()), halvesAt, times, reach, false, share, dots);
 }
 
 void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,
-                    const WaveReach& reach, LatticeDot* dots) {
+                    const LineTimes& times, const WaveReach& reach, LatticeDot* dots) {
     const auto halvesAt = [&](int m) { return Halves{columns[m], row}; };
-    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, reach, true, share, dots);
+    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, times, reach, true, share, dots);
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "physics_fixture.h"
 
@@ -198,4 +199,51 @@ TEST_F(Profiles, EachBuiltInProfileHasTheShapeAndPeriodOfTheTable) {
     }
     const int halfPeriods[24] = {10, 2, 5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 2, 1, 1, 2, 2, 2, 2, 2};
     for (int w = 0; w < 24; ++w) EXPECT_EQ(sim.defaultHalfPeriods[w], halfPeriods[w]) << "wave " << w;
+}
+
+namespace {
+
+// The sum of a profile's sinusoids at u with the standard library.
+double sumOfTerms(const SinusoidSum& sum, double u) {
+    double value = 0;
+    for (int j = 0; j < sum.count; ++j) {
+        const SinusoidTerm& t = sum.term[j];
+        const double angle = t.frequency * u + t.phase;
+        value += t.coefficient * (t.sine ? std::sin(angle) : std::cos(angle));
+    }
+    return value;
+}
+
+// Far from 0 the argument's rounding differs between the two ways of
+// writing a frequency (π/3 or π·(1/3)): about 1e-16 of it.
+const struct {
+    double u, tolerance;
+} kTermPhases[] = {{-47.3, 1e-12}, {-0.37, 1e-12}, {0, 1e-12}, {2.5, 1e-12}, {55.55, 1e-12},
+                   {-3.3e4, 1e-10}, {1.25e5 + 0.3, 1e-9}};
+
+}  // namespace
+
+TEST_F(Profiles, TheSinusoidalProfilesAreTheSumsOfTheirTerms) {
+    std::vector<BuiltIn> sinusoidal = {{0, [](double u) { return 4 * std::sin(kPi * u); }, 2},
+                                       {1, [](double u) { return 4 * std::cos(kPi * u / kC); }, 2 * kC}};
+    for (const BuiltIn& b : kBuiltIns)
+        if (b.entry != 5 && b.entry != 6) sinusoidal.push_back(b);
+    for (const BuiltIn& b : sinusoidal) {
+        const SinusoidSum sum = sinusoidTermsOf(b.entry);
+        ASSERT_GT(sum.count, 0) << "entry " << b.entry;
+        for (const auto& p : kTermPhases)
+            EXPECT_NEAR(sumOfTerms(sum, p.u), b.f(p.u), p.tolerance) << "entry " << b.entry << " u " << p.u;
+    }
+    for (int entry : {2, 3, 5, 6, 8, 9, 24, 39}) EXPECT_EQ(sinusoidTermsOf(entry).count, 0) << "entry " << entry;
+}
+
+TEST_F(Profiles, TheMediumsTermsTakeItsWaveNumberAndPhaseAndAReplacedEntryHasNone) {
+    sim.waveNumber = 3.1622776601683795;
+    sim.profilePhase = kPi / 4;
+    for (int entry : {40, 41})
+        for (const auto& p : kTermPhases)
+            EXPECT_NEAR(sumOfTerms(sinusoidTermsOf(entry), p.u), evaluateProfile(entry, kAnyWave, p.u), p.tolerance)
+                << "entry " << entry << " u " << p.u;
+    sim.ProfileTable[13] = sim.ProfileTable[2];
+    EXPECT_EQ(sinusoidTermsOf(13).count, 0);
 }

@@ -273,3 +273,53 @@ TEST_F(WaveField, OutsideShow4TheRotatingWavesTurnFromTheDipoleAngle) {
                 EXPECT_GT(std::fabs(d.dx - fromX.dx), 1e-3) << show << "." << subshow << " at " << p[0];
             }
 }
+
+// Along a lattice line the waves whose profiles are sums of sinusoids
+// sharing few frequencies are evaluated in their difference form, the
+// time's cosines and sines split between the line and each dot; at each
+// dot that gives the value the profiles give one by one, for every such
+// wave, for a system at rest and one moving (whose own time changes along
+// the line), late and far out.
+TEST_F(WaveField, AlongALineTheSinusoidalWavesGiveAtEachDotTheirProfilesValue) {
+    useShow(Show::Grid, 0);
+    sim.systems[1].plane.accelAngle = 0.6;
+    rebuildBoosts(1);
+    for (int n = 0; n < 30; ++n) planeAccelerate(1);
+    constexpr double kScale = 1e9;       // pixels per unit, so that the rounding to whole pixels is below a nanounit
+    constexpr double kTolerance = 1e-7;  // units of displacement
+    int wavesInTheForm = 0;
+    for (int w = 0; w < kWaveCount; ++w) {
+        applyWaveChoice(w, 2, Redraw::Nothing);
+        const DifferenceTerms terms = differenceTerms();
+        if (terms.x.count == 0 && terms.y.count == 0) continue;
+        ++wavesInTheForm;
+        for (double time : {2.3, 1e3, 1e5}) {
+            sim.gridTime = time;
+            computeFrameWaveQuantities();
+            prepareSpaceFrame();
+            sim.windowInnerRadius = 0;
+            sim.windowOuterRadius = 1e9;
+            sim.pxPerUnitX = sim.pxPerUnitY = kScale;
+            for (int i : {0, 1})
+                for (double out : {0.5, 30.0, 2000.0}) {
+                    const TorusColumn column = gridColumn(i, sim.centreX[i] + 0.7 * out);
+                    std::vector<TorusRow> rows;
+                    std::vector<double> ownTimes;
+                    for (int m = 0; m < 40; ++m) rows.push_back(gridRow(i, sim.centreY[i] + out + 0.37 * m));
+                    for (const TorusRow& r : rows) ownTimes.push_back(r.toOwnT);
+                    const std::vector<HalfPhases> halves = halfPhasesOf(terms, ownTimes);
+                    const LinePhases line = linePhasesOf(i, terms, column.toOwnT);
+                    std::vector<LatticeDot> dots(rows.size());
+                    sharesAlongColumn(i, 0, column, rows, LineTimes{terms, line, halves}, WaveReach{-1e300, 1e300},
+                                      dots.data());
+                    for (std::size_t m = 0; m < rows.size(); ++m) {
+                        const Displacement d = waveDisplacementAt(i, column, rows[m]);
+                        const Displacement along = dots[m].shares.offset[0];
+                        EXPECT_NEAR(along.dx / kScale, d.dx, kTolerance) << w << " " << time << " " << i << " " << out;
+                        EXPECT_NEAR(-along.dy / kScale, d.dy, kTolerance) << w << " " << time << " " << i << " " << out;
+                    }
+                }
+        }
+    }
+    EXPECT_EQ(wavesInTheForm, 11);
+}
