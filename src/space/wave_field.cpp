@@ -238,11 +238,18 @@ Displacement waveDisplacement(int i, double X, double Y) {
 // stays the same to the last bit, while the sweeps have no call per dot,
 // take their sines and cosines several at a time and let the divisions and
 // square roots of neighbouring dots overlap.
+//
+// The sweeps' own arithmetic is built twice, for the x86-64 baseline and
+// for AVX2, the loader choosing from the CPU: four doubles an instruction
+// instead of two.  AVX2 does not include fused multiply-adds (FMA is its own
+// feature, not enabled here), and every other operation is the IEEE one
+// lane by lane, so both builds give the same bits.
 
 namespace {
 
 // Dots evaluated together: the sweeps' arrays stay on the stack.
 constexpr int kSweepDots = 64;
+static_assert(kSweepDots % kLaneCount == 0, "a sweep holds whole lanes");
 
 // The places of the dots a sweep evaluates (their own coordinates, radii
 // and phase lengths) and where their shares go.  The outgoing phase lengths
@@ -280,17 +287,25 @@ void profilesBothWays(int out, int in, const double* phases, int count, double* 
 
 // ---- the difference form
 
-// cos and sin of w·u for each frequency w at each of `count` values u, the
-// lanes past the end computed, not kept.
+// The count of values rounded up to whole lanes: the sweeps' arrays hold
+// that many, the values past the end set by padLanes.
+int wholeLanes(int count) { return (count + kLaneCount - 1) / kLaneCount * kLaneCount; }
+
+// Sets the values past the end of `count` in `u` up to whole lanes, so that
+// the lanes computed there from them, not kept, start from defined values.
+void padLanes(double* u, int count, double value) { std::fill(u + count, u + wholeLanes(count), value); }
+
+// cos and sin of w·u for each frequency w at each of `count` values u (u
+// padded to whole lanes), the lanes past the end computed, not kept.
 void cosinesAndSines(const double* frequencies, int terms, const double* u, int count, double (*cosines)[kSweepDots],
                      double (*sines)[kSweepDots]) {
+    const int end = wholeLanes(count);
     for (int j = 0; j < terms; ++j) {
-        for (int first = 0; first < count; first += kLaneCount) {
-            const int n = std::min(kLaneCount, count - first);
-            Lanes x{};
-            for (int k = 0; k < n; ++k) x.v[k] = frequencies[j] * u[first + k];
-            if (cosines) std::copy_n(cosOf(x).v, n, cosines[j] + first);
-            std::copy_n(sinOf(x).v, n, sines[j] + first);
+        for (int first = 0; first < end; first += kLaneCount) {
+            Lanes x;
+            for (int k = 0; k < kLaneCount; ++k) x.v[k] = frequencies[j] * u[first + k];
+            if (cosines) std::copy_n(cosOf(x).v, kLaneCount, cosines[j] + first);
+            std::copy_n(sinOf(x).v, kLaneCount, sines[j] + first);
         }
     }
 }
@@ -307,6 +322,7 @@ struct DistanceSines {
 // wτ + φ the sum of the line's angle L and the half's H: T = p·cos H + q·sin H
 // with (p, q) = (sin L, cos L) for a cosine term, (-cos L, sin L) for a sine
 // term.  A frequency's half phases are gathered once for the terms sharing it.
+__attribute__((target_clones("avx2", "default")))
 void differencesAlong(const DifferenceTerms& d, const LinePhases& line, const HalfPhases* halves, const int* dot,
                       const DistanceSines& distance, int count, double* x, double* y) {
     std::fill_n(x, count, 0.0);
@@ -343,6 +359,7 @@ void sphericalComponents(const CentralSweep& s, double amplitude, int out, int i
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]) / s.r[k];
 }
 
+__attribute__((target_clones("avx2", "default")))
 void sphericalShares(const CentralSweep& s, const LineTimes& times, int share, LatticeDot* dots) {
     const DifferenceTerms& d = times.terms;
     const LinePhases& line = times.line;
@@ -394,6 +411,7 @@ void analyticShares(const CentralSweep& s, int share, LatticeDot* dots) {
 // given by halvesAt(m).  centralWave's tests, then its branches, a sweep
 // at a time.
 template <typename HalvesAt>
+__attribute__((target_clones("avx2", "default")))
 void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineTimes& times,
                   const WaveReach& reach, bool alongRow, int share, LatticeDot* dots) {
     const Vec3& P = sim.systems[i].plane.gridOffset;
@@ -426,6 +444,7 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Lin
         s.dot[s.count++] = m;
     }
     std::copy_n(incoming, s.count, s.phases + s.count);
+    padLanes(s.r, s.count, 1.0);
     if (isSphericalProfileWave())
         sphericalShares(s, times, share, dots);
     else
@@ -503,6 +522,7 @@ void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineT
         s.dot[s.count++] = m;
     }
     std::copy_n(incoming, s.count, s.phases + s.count);
+    padLanes(s.sigma, s.count, 0.0);
     planeShares(s, times, share, dots);
 }
 
@@ -557,6 +577,7 @@ std::vector<HalfPhases> halfPhasesOf(const DifferenceTerms& d, std::span<const d
         const int count = static_cast<int>(std::min<std::size_t>(kSweepDots, ownTimes.size() - first));
         double tau[kSweepDots], cosines[kMostDifferenceTerms][kSweepDots], sines[kMostDifferenceTerms][kSweepDots];
         for (int k = 0; k < count; ++k) tau[k] = sim.phaseSpeed * ownTimes[first + k];
+        padLanes(tau, count, 0.0);
         cosinesAndSines(d.frequency, d.frequencies, tau, count, cosines, sines);
         for (int j = 0; j < d.frequencies; ++j)
             for (int k = 0; k < count; ++k) {
