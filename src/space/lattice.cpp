@@ -61,7 +61,7 @@ struct SystemDots {
     std::vector<Half> halves;
     std::vector<double> free;
     std::vector<MonotoneRun> runs;
-    std::vector<HalfPhases> phases;
+    HalfPhases phases;
 };
 using DotColumns = std::array<SystemDots<TorusColumn>, 3>;
 using DotRows = std::array<SystemDots<TorusRow>, 3>;
@@ -157,7 +157,7 @@ void sampleRows(LineDrawer draw) {
             startPiece(piece, v.count, start, end, 0, py, dots, true);
             for (int n = 0; n < v.count; ++n)
                 heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
-                    const LineTimes times{terms, line[n], std::span<const HalfPhases>(along[n].phases).subspan(first, count)};
+                    const LineTimes times{terms, line[n], along[n].phases, first};
                     sharesAlongRow(v.index[n], n, std::span<const TorusColumn>(along[n].halves).subspan(first, count),
                                    row[n], times, reach[n], out);
                 });
@@ -189,7 +189,7 @@ void sampleColumns(LineDrawer draw) {
             startPiece(piece, v.count, start, end, px, 0, dots, false);
             for (int n = 0; n < v.count; ++n)
                 heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
-                    const LineTimes times{terms, line[n], std::span<const HalfPhases>(along[n].phases).subspan(first, count)};
+                    const LineTimes times{terms, line[n], along[n].phases, first};
                     sharesAlongColumn(v.index[n], n, column[n],
                                       std::span<const TorusRow>(along[n].halves).subspan(first, count), times,
                                       reach[n], out);

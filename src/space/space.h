@@ -150,12 +150,14 @@ struct DifferenceTerms {
     int frequencies = 0;
 };
 DifferenceTerms differenceTerms();
-// The cosines and sines of w·c·T at one half of a lattice line (T the
-// half's toOwnT, time units), for each distinct frequency w of the terms.
+// The cosines and sines of w·c·T at the halves of a lattice line (T a
+// half's toOwnT, time units): for each distinct frequency w of the terms,
+// the values at every half in their order, so that consecutive dots read
+// them consecutively.
 struct HalfPhases {
-    double cosine[kMostDifferenceTerms], sine[kMostDifferenceTerms];
+    std::vector<double> cosine[kMostDifferenceTerms], sine[kMostDifferenceTerms];
 };
-std::vector<HalfPhases> halfPhasesOf(const DifferenceTerms& terms, std::span<const double> ownTimes);
+HalfPhases halfPhasesOf(const DifferenceTerms& terms, std::span<const double> ownTimes);
 // The same for the share of a line's dots in common, system i's time terms
 // and the fixed half's toOwnT, for each term, with its phase φ added.
 struct LinePhases {
@@ -167,12 +169,13 @@ LinePhases linePhasesOf(int i, const DifferenceTerms& terms, double fixedOwnTime
 // rows of its dots, or a torus row and the columns of its dots.  Written to
 // dots[m].shares.offset[share] for dot m where the wave reaches it; the
 // other dots keep the absent share pixelOffsets(0, 0) the lattice gave them.
-// The line's and the halves' time phases (one for each half of the line)
-// come from the same terms.
+// The line's and the halves' time phases come from the same terms; the
+// dots' halves are those from firstHalf on.
 struct LineTimes {
     const DifferenceTerms& terms;
     const LinePhases& line;
-    std::span<const HalfPhases> halves;
+    const HalfPhases& halves;
+    int firstHalf = 0;
 };
 void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
                        const LineTimes& times, const WaveReach& reach, LatticeDot* dots);

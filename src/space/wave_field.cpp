@@ -243,7 +243,13 @@ Displacement waveDisplacement(int i, double X, double Y) {
 // for AVX2, the loader choosing from the CPU: four doubles an instruction
 // instead of two.  AVX2 does not include fused multiply-adds (FMA is its own
 // feature, not enabled here), and every other operation is the IEEE one
-// lane by lane, so both builds give the same bits.
+// lane by lane, so both builds give the same bits.  In the browser, one
+// build.
+#ifdef __x86_64__
+#define ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define ALSO_FOR_AVX2
+#endif
 
 namespace {
 
@@ -321,18 +327,31 @@ struct DistanceSines {
 // T = sin(wτ + φ) for a cosine term and -cos(wτ + φ) for a sine term,
 // wτ + φ the sum of the line's angle L and the half's H: T = p·cos H + q·sin H
 // with (p, q) = (sin L, cos L) for a cosine term, (-cos L, sin L) for a sine
-// term.  A frequency's half phases are gathered once for the terms sharing it.
-__attribute__((target_clones("avx2", "default")))
-void differencesAlong(const DifferenceTerms& d, const LinePhases& line, const HalfPhases* halves, const int* dot,
-                      const DistanceSines& distance, int count, double* x, double* y) {
+// term.  The dots of a sweep mostly follow one another: their halves'
+// phases are then read in place, else gathered once for the terms sharing
+// a frequency.
+ALSO_FOR_AVX2
+void differencesAlong(const DifferenceTerms& d, const LinePhases& line, const HalfPhases& halves, int firstHalf,
+                      const int* dot, const DistanceSines& distance, int count, double* x, double* y) {
     std::fill_n(x, count, 0.0);
     std::fill_n(y, count, 0.0);
+    if (count == 0) return;
     const int terms = d.x.count + d.y.count;
+    const bool consecutive = dot[count - 1] - dot[0] == count - 1;
     for (int f = 0; f < d.frequencies; ++f) {
-        double halfCos[kSweepDots], halfSin[kSweepDots];
-        for (int k = 0; k < count; ++k) {
-            halfCos[k] = halves[dot[k]].cosine[f];
-            halfSin[k] = halves[dot[k]].sine[f];
+        const double* halfCos = halves.cosine[f].data() + firstHalf;
+        const double* halfSin = halves.sine[f].data() + firstHalf;
+        double gatheredCos[kSweepDots], gatheredSin[kSweepDots];
+        if (consecutive) {
+            halfCos += dot[0];
+            halfSin += dot[0];
+        } else {
+            for (int k = 0; k < count; ++k) {
+                gatheredCos[k] = halfCos[dot[k]];
+                gatheredSin[k] = halfSin[dot[k]];
+            }
+            halfCos = gatheredCos;
+            halfSin = gatheredSin;
         }
         const double* sines = distance.sine[f];
         for (int t = 0; t < terms; ++t) {
@@ -359,17 +378,16 @@ void sphericalComponents(const CentralSweep& s, double amplitude, int out, int i
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]) / s.r[k];
 }
 
-__attribute__((target_clones("avx2", "default")))
+ALSO_FOR_AVX2
 void sphericalShares(const CentralSweep& s, const LineTimes& times, int share, LatticeDot* dots) {
     const DifferenceTerms& d = times.terms;
     const LinePhases& line = times.line;
-    const HalfPhases* halves = times.halves.data();
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
     if (d.x.count > 0 || d.y.count > 0) {
         DistanceSines distance;
         cosinesAndSines(d.frequency, d.frequencies, s.r, s.count, nullptr, distance.sine);
-        differencesAlong(d, line, halves, s.dot, distance, s.count, dx, dy);
+        differencesAlong(d, line, times.halves, times.firstHalf, s.dot, distance, s.count, dx, dy);
         // amplitude·(f(a) - f(b)) / r, the divisions only for the components in the form
         const auto perRadius = [&](double amplitude, double* values) {
             for (int k = 0; k < s.count; ++k) values[k] = amplitude * values[k] / s.r[k];
@@ -411,7 +429,7 @@ void analyticShares(const CentralSweep& s, int share, LatticeDot* dots) {
 // given by halvesAt(m).  centralWave's tests, then its branches, a sweep
 // at a time.
 template <typename HalvesAt>
-__attribute__((target_clones("avx2", "default")))
+ALSO_FOR_AVX2
 void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineTimes& times,
                   const WaveReach& reach, bool alongRow, int share, LatticeDot* dots) {
     const Vec3& P = sim.systems[i].plane.gridOffset;
@@ -472,13 +490,12 @@ void planeComponents(const PlaneSweep& s, double amplitude, int out, int in, dou
 void planeShares(const PlaneSweep& s, const LineTimes& times, int share, LatticeDot* dots) {
     const DifferenceTerms& d = times.terms;
     const LinePhases& line = times.line;
-    const HalfPhases* halves = times.halves.data();
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
     if (d.x.count > 0 || d.y.count > 0) {
         DistanceSines distance;
         cosinesAndSines(d.frequency, d.frequencies, s.sigma, s.count, nullptr, distance.sine);
-        differencesAlong(d, line, halves, s.dot, distance, s.count, dx, dy);
+        differencesAlong(d, line, times.halves, times.firstHalf, s.dot, distance, s.count, dx, dy);
         // amplitude·(f(τ - σ) - f(τ + σ))
         for (int k = 0; k < s.count; ++k) {
             dx[k] = sim.planeAmplitudeX * dx[k];
@@ -571,19 +588,22 @@ DifferenceTerms differenceTerms() {
     return paysOff(d) ? d : DifferenceTerms{};
 }
 
-std::vector<HalfPhases> halfPhasesOf(const DifferenceTerms& d, std::span<const double> ownTimes) {
-    std::vector<HalfPhases> phases(ownTimes.size());
+HalfPhases halfPhasesOf(const DifferenceTerms& d, std::span<const double> ownTimes) {
+    HalfPhases phases;
+    for (int j = 0; j < d.frequencies; ++j) {
+        phases.cosine[j].resize(ownTimes.size());
+        phases.sine[j].resize(ownTimes.size());
+    }
     for (std::size_t first = 0; first < ownTimes.size(); first += kSweepDots) {
         const int count = static_cast<int>(std::min<std::size_t>(kSweepDots, ownTimes.size() - first));
         double tau[kSweepDots], cosines[kMostDifferenceTerms][kSweepDots], sines[kMostDifferenceTerms][kSweepDots];
         for (int k = 0; k < count; ++k) tau[k] = sim.phaseSpeed * ownTimes[first + k];
         padLanes(tau, count, 0.0);
         cosinesAndSines(d.frequency, d.frequencies, tau, count, cosines, sines);
-        for (int j = 0; j < d.frequencies; ++j)
-            for (int k = 0; k < count; ++k) {
-                phases[first + k].cosine[j] = cosines[j][k];
-                phases[first + k].sine[j] = sines[j][k];
-            }
+        for (int j = 0; j < d.frequencies; ++j) {
+            std::copy_n(cosines[j], count, phases.cosine[j].begin() + first);
+            std::copy_n(sines[j], count, phases.sine[j].begin() + first);
+        }
     }
     return phases;
 }

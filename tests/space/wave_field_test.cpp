@@ -307,7 +307,7 @@ TEST_F(WaveField, AlongALineTheSinusoidalWavesGiveAtEachDotTheirProfilesValue) {
                     std::vector<double> ownTimes;
                     for (int m = 0; m < 40; ++m) rows.push_back(gridRow(i, sim.centreY[i] + out + 0.37 * m));
                     for (const TorusRow& r : rows) ownTimes.push_back(r.toOwnT);
-                    const std::vector<HalfPhases> halves = halfPhasesOf(terms, ownTimes);
+                    const HalfPhases halves = halfPhasesOf(terms, ownTimes);
                     const LinePhases line = linePhasesOf(i, terms, column.toOwnT);
                     std::vector<LatticeDot> dots(rows.size());
                     sharesAlongColumn(i, 0, column, rows, LineTimes{terms, line, halves}, WaveReach{-1e300, 1e300},
