@@ -289,8 +289,8 @@ void cosinesAndSines(const double* frequencies, int terms, const double* u, int 
             const int n = std::min(kLaneCount, count - first);
             Lanes x{};
             for (int k = 0; k < n; ++k) x.v[k] = frequencies[j] * u[first + k];
-            if (cosines) std::copy_n(cosOf(x).v, n, cosines[j] + first);
-            std::copy_n(sinOf(x).v, n, sines[j] + first);
+            if (cosines) std::copy_n(cosOf(x, n).v, n, cosines[j] + first);
+            std::copy_n(sinOf(x, n).v, n, sines[j] + first);
         }
     }
 }
@@ -373,8 +373,8 @@ void phasesAlong(const double* u, int count, double* cosines, double* sines) {
         const int n = std::min(kLaneCount, count - first);
         Lanes x{};   // the lanes past the end: computed, not kept
         for (int j = 0; j < n; ++j) x.v[j] = k * u[first + j];
-        std::copy_n(cosOf(x).v, n, cosines + first);
-        std::copy_n(sinOf(x).v, n, sines + first);
+        std::copy_n(cosOf(x, n).v, n, cosines + first);
+        std::copy_n(sinOf(x, n).v, n, sines + first);
     }
 }
 
@@ -575,8 +575,9 @@ LinePhases linePhasesOf(int i, const DifferenceTerms& d, double fixedOwnTime) {
     int n = 0;
     for (const SinusoidSum* sum : {&d.x, &d.y})
         for (int j = 0; j < sum->count; ++j) x.v[n++] = sum->term[j].frequency * lineTime + sum->term[j].phase;
-    std::copy_n(cosOf(x).v, kMostDifferenceTerms, p.cosine);
-    std::copy_n(sinOf(x).v, kMostDifferenceTerms, p.sine);
+    // once a line: only the terms' lanes, of the sixteen
+    std::copy_n(cosOf(x, n).v, n, p.cosine);
+    std::copy_n(sinOf(x, n).v, n, p.sine);
     return p;
 }
 
