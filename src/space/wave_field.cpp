@@ -371,7 +371,7 @@ void phasesAlong(const double* u, int count, double* cosines, double* sines) {
     const double k = sim.waveNumber;
     for (int first = 0; first < count; first += kLaneCount) {
         const int n = std::min(kLaneCount, count - first);
-        Lanes x{};   // the lanes past the end: computed, not kept
+        Lanes x{};   // the lanes past the end: neither computed nor kept
         for (int j = 0; j < n; ++j) x.v[j] = k * u[first + j];
         std::copy_n(cosOf(x, n).v, n, cosines + first);
         std::copy_n(sinOf(x, n).v, n, sines + first);
