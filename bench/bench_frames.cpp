@@ -373,10 +373,11 @@ BENCHMARK(BM_PassWithHandover)->Apply(everyShowOnLargeScreens)->UseRealTime();
 BENCHMARK(BM_PassWithCopyEveryPass)->Apply(everyShowOnLargeScreens);
 BENCHMARK(BM_FrameCopy)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
-// The heaviest wave, the second group's first (wave 12), at its largest
-// extent with the clocks, show 7 on F4 with three systems, with the
-// field's sin and cos on each path: 0 plain, 1 SSE2, 2 AVX, 3 AVX-512.
-void BM_LargestExtentOnEveryPath(benchmark::State& state) {
+// Show 7 on F4 with three systems from the standard state, with the
+// field's sin and cos on the path of range(0): 0 plain, 1 SSE2, 2 AVX,
+// 3 AVX-512; `atLargestExtent` first takes the heaviest wave, the second
+// group's first (wave 12), at its largest extent.
+void timeShowSevenOnPath(benchmark::State& state, bool atLargestExtent) {
     const TrigPath path = static_cast<TrigPath>(state.range(0));
     if (!cpuRuns(path)) {
         state.SkipWithError("this CPU has not that path");
@@ -386,14 +387,22 @@ void BM_LargestExtentOnEveryPath(benchmark::State& state) {
     useTrigPath(path);
     enterStandardState();
     if (enterShowModeAndCount(showIndex(Show::Grey), kScreenF4, 3)) {
-        chooseWaveAtLargestExtent(12);
-        labelExtent(state);
+        if (atLargestExtent) {
+            chooseWaveAtLargestExtent(12);
+            labelExtent(state);
+        }
         timePasses(state);
     } else {
         state.SkipWithError("not the state with the count of systems asked for");
     }
     useTrigPath(widest);
 }
+
+// BM_Pass/show:6/mode:3/systems:3 on each path: what the browser's frame
+// compares with on machines without AVX-512.
+void BM_PassOnEveryPath(benchmark::State& state) { timeShowSevenOnPath(state, false); }
+void BM_LargestExtentOnEveryPath(benchmark::State& state) { timeShowSevenOnPath(state, true); }
+BENCHMARK(BM_PassOnEveryPath)->ArgName("path")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestExtentOnEveryPath)->ArgName("path")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // ---- clips

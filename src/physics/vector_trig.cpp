@@ -30,18 +30,19 @@ TrigPath widestPath() {
 
 TrigPath chosenPath = widestPath();
 
-// One SLEEF form over the lanes: eight, four, two or one at a time.
+// One SLEEF form over the first `count` lanes: eight, four, two or one at
+// a time, the last vector reaching past them within the lanes.
 template <typename Eight, typename Four, typename Two, typename One>
-Lanes alongLanes(const Lanes& x, Eight eight, Four four, Two two, One one) {
+Lanes alongLanes(const Lanes& x, int count, Eight eight, Four four, Two two, One one) {
     Lanes out;
     if (chosenPath == TrigPath::Avx512) {
-        eight(x.v, out.v, kLaneCount);
+        eight(x.v, out.v, count);
     } else if (chosenPath == TrigPath::Avx) {
-        four(x.v, out.v, kLaneCount);
+        four(x.v, out.v, count);
     } else if (chosenPath == TrigPath::Sse2) {
-        for (int k = 0; k < kLaneCount; k += 2) _mm_storeu_pd(out.v + k, two(_mm_loadu_pd(x.v + k)));
+        for (int k = 0; k < count; k += 2) _mm_storeu_pd(out.v + k, two(_mm_loadu_pd(x.v + k)));
     } else {
-        for (int k = 0; k < kLaneCount; ++k) out.v[k] = one(x.v[k]);
+        for (int k = 0; k < count; ++k) out.v[k] = one(x.v[k]);
     }
     return out;
 }
@@ -51,12 +52,14 @@ Lanes alongLanes(const Lanes& x, Eight eight, Four four, Two two, One one) {
 double sinOf(double x) { return Sleef_cinz_sind1_u35purec(x); }
 double cosOf(double x) { return Sleef_cinz_cosd1_u35purec(x); }
 
-Lanes sinOf(const Lanes& x) {
-    return alongLanes(x, sinAvx512, sinAvx, Sleef_cinz_sind2_u35sse2, Sleef_cinz_sind1_u35purec);
+Lanes sinOf(const Lanes& x, int count) {
+    return alongLanes(x, count, sinAvx512, sinAvx, Sleef_cinz_sind2_u35sse2, Sleef_cinz_sind1_u35purec);
 }
-Lanes cosOf(const Lanes& x) {
-    return alongLanes(x, cosAvx512, cosAvx, Sleef_cinz_cosd2_u35sse2, Sleef_cinz_cosd1_u35purec);
+Lanes cosOf(const Lanes& x, int count) {
+    return alongLanes(x, count, cosAvx512, cosAvx, Sleef_cinz_cosd2_u35sse2, Sleef_cinz_cosd1_u35purec);
 }
+Lanes sinOf(const Lanes& x) { return sinOf(x, kLaneCount); }
+Lanes cosOf(const Lanes& x) { return cosOf(x, kLaneCount); }
 
 TrigPath trigPath() { return chosenPath; }
 

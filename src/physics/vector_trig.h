@@ -21,6 +21,11 @@ double sinOf(double x);
 double cosOf(double x);
 Lanes sinOf(const Lanes& x);
 Lanes cosOf(const Lanes& x);
+// The first `count` lanes of x only (1 to kLaneCount), each with the bits
+// of the form above; the lanes past them are not computed, their values
+// not to be read.
+Lanes sinOf(const Lanes& x, int count);
+Lanes cosOf(const Lanes& x, int count);
 
 // The path the several-value forms take; the widest the CPU runs at start.
 TrigPath trigPath();

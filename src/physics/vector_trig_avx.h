@@ -1,5 +1,6 @@
 // The AVX forms of sinOf and cosOf, compiled for AVX alone: called only
-// when the CPU runs it.  `count` values, a multiple of 4, from x into out.
+// when the CPU runs it.  `count` values from x into out, four at a time:
+// out and x hold `count` rounded up to 4.
 #pragma once
 
 void sinAvx(const double* x, double* out, int count);

@@ -1,5 +1,6 @@
 // The AVX-512 forms of sinOf and cosOf, compiled for AVX-512 alone: called
-// only when the CPU runs it.  `count` values, a multiple of 8, from x into out.
+// only when the CPU runs it.  `count` values from x into out, eight at a
+// time: out and x hold `count` rounded up to 8.
 #pragma once
 
 void sinAvx512(const double* x, double* out, int count);

@@ -18,17 +18,18 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 TrigPath chosenPath = TrigPath::Simd128;
 
-// A Highway function over the lanes, `Width` doubles at a time.
+// A Highway function over the first `count` lanes, `Width` doubles at a
+// time, the last pair reaching past them within the lanes.
 template <size_t Width, typename Function>
-Lanes alongLanes(const Lanes& x, Function function) {
+Lanes alongLanes(const Lanes& x, int count, Function function) {
     const hn::Simd<double, Width, 0> d;
     Lanes out;
     if constexpr (Width == 1) {
         // One double at a time: the compiler must not pair the lanes itself.
 #pragma clang loop vectorize(disable) interleave(disable)
-        for (int k = 0; k < kLaneCount; ++k) hn::StoreU(function(d, hn::LoadU(d, x.v + k)), d, out.v + k);
+        for (int k = 0; k < count; ++k) hn::StoreU(function(d, hn::LoadU(d, x.v + k)), d, out.v + k);
     } else {
-        for (int k = 0; k < kLaneCount; k += Width) hn::StoreU(function(d, hn::LoadU(d, x.v + k)), d, out.v + k);
+        for (int k = 0; k < count; k += Width) hn::StoreU(function(d, hn::LoadU(d, x.v + k)), d, out.v + k);
     }
     return out;
 }
@@ -37,8 +38,8 @@ constexpr auto kSin = [](auto d, auto v) { return hn::Sin(d, v); };
 constexpr auto kCos = [](auto d, auto v) { return hn::Cos(d, v); };
 
 template <typename Function>
-Lanes onChosenPath(const Lanes& x, Function function) {
-    return chosenPath == TrigPath::Simd128 ? alongLanes<2>(x, function) : alongLanes<1>(x, function);
+Lanes onChosenPath(const Lanes& x, int count, Function function) {
+    return chosenPath == TrigPath::Simd128 ? alongLanes<2>(x, count, function) : alongLanes<1>(x, count, function);
 }
 
 template <typename Function>
@@ -51,8 +52,10 @@ double ofOne(double x, Function function) {
 
 double sinOf(double x) { return ofOne(x, kSin); }
 double cosOf(double x) { return ofOne(x, kCos); }
-Lanes sinOf(const Lanes& x) { return onChosenPath(x, kSin); }
-Lanes cosOf(const Lanes& x) { return onChosenPath(x, kCos); }
+Lanes sinOf(const Lanes& x, int count) { return onChosenPath(x, count, kSin); }
+Lanes cosOf(const Lanes& x, int count) { return onChosenPath(x, count, kCos); }
+Lanes sinOf(const Lanes& x) { return sinOf(x, kLaneCount); }
+Lanes cosOf(const Lanes& x) { return cosOf(x, kLaneCount); }
 
 TrigPath trigPath() { return chosenPath; }
 

@@ -406,10 +406,10 @@ void phasesAlong(const double* u, int count, double* cosines, double* sines) {
     const double k = sim.waveNumber;
     for (int first = 0; first < count; first += kLaneCount) {
         const int n = std::min(kLaneCount, count - first);
-        Lanes x{};   // the lanes past the end: computed, not kept
+        Lanes x{};   // the lanes past the end: neither computed nor kept
         for (int j = 0; j < n; ++j) x.v[j] = k * u[first + j];
-        std::copy_n(cosOf(x).v, n, cosines + first);
-        std::copy_n(sinOf(x).v, n, sines + first);
+        std::copy_n(cosOf(x, n).v, n, cosines + first);
+        std::copy_n(sinOf(x, n).v, n, sines + first);
     }
 }
 
@@ -616,8 +616,9 @@ LinePhases linePhasesOf(int i, const DifferenceTerms& d, double fixedOwnTime) {
     int n = 0;
     for (const SinusoidSum* sum : {&d.x, &d.y})
         for (int j = 0; j < sum->count; ++j) x.v[n++] = sum->term[j].frequency * lineTime + sum->term[j].phase;
-    std::copy_n(cosOf(x).v, kMostDifferenceTerms, p.cosine);
-    std::copy_n(sinOf(x).v, kMostDifferenceTerms, p.sine);
+    // once a line: only the terms' lanes, of the sixteen
+    std::copy_n(cosOf(x, n).v, n, p.cosine);
+    std::copy_n(sinOf(x, n).v, n, p.sine);
     return p;
 }
 

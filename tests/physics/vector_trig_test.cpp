@@ -102,6 +102,24 @@ TEST_F(TrigPaths, SeveralAtATimeIsBitForBitOneAtATime) {
     }
 }
 
+// The first lanes only, for counts on both sides of each path's width
+// (2, 4, 8): each kept lane the one-value form's bits.
+TEST_F(TrigPaths, TheFirstLanesAreBitForBitOneAtATime) {
+    Lanes x;
+    for (int k = 0; k < kLaneCount; ++k) x.v[k] = kAngles[k] * (k % 3 ? 1 : -1);
+    for (TrigPath path : kPaths) {
+        if (!cpuRuns(path)) continue;
+        useTrigPath(path);
+        for (int count : {1, 2, 3, 5, 8, 9, 15, 16}) {
+            const Lanes s = sinOf(x, count), c = cosOf(x, count);
+            for (int k = 0; k < count; ++k) {
+                EXPECT_EQ(std::bit_cast<uint64_t>(s.v[k]), std::bit_cast<uint64_t>(sinOf(x.v[k]))) << nameOf(path) << " " << count;
+                EXPECT_EQ(std::bit_cast<uint64_t>(c.v[k]), std::bit_cast<uint64_t>(cosOf(x.v[k]))) << nameOf(path) << " " << count;
+            }
+        }
+    }
+}
+
 // Every built-in entry along a line of phase lengths, including the lanes
 // of a last incomplete group, the same bits as one at a time.
 TEST_F(TrigPaths, ProfilesAlongALineAreTheProfilesOneAtATime) {
