@@ -29,9 +29,17 @@ if(NOT EXISTS "${KALVOREN_GIF_ENCODER_JS}")
   message(FATAL_ERROR "${KALVOREN_GIF_ENCODER_JS} is missing: run sh tools/install-deps.sh web")
 endif()
 
+# Asyncify instruments every function that may suspend, and a function
+# that makes indirect calls may: the frame's drawing (the profiles' table,
+# the views' line drawers) would be instrumented inside runPass, into which
+# the optimizer inlines a function called from one place only.  Exported,
+# drawFrame stays a function of its own (C++'s name for `void
+# drawFrame()`), and, since nothing it calls suspends, is left out of the
+# instrumentation: 0.36 -> 0.33 ms a frame at delay 0.
 function(kalvoren_web_page target)
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -sEXPORTED_FUNCTIONS=_main,__Z9drawFramev "-sASYNCIFY_REMOVE=drawFrame()"
     -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=web)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   add_custom_command(TARGET ${target} POST_BUILD

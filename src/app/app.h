@@ -16,6 +16,7 @@ void startProgram();     // the start-up sequence alone, up to the loop
 void resetProgram();
 int mainLoop();          // passes until the program ends; its exit status
 bool runPass();          // one pass of the main loop; false when the program ends
+void drawFrame();        // the frame of this pass, drawn and shown; never suspends the program
 
 // ---- panel input
 // The key of a left click on buttons first..last of the panel, by their

@@ -41,23 +41,6 @@ void paceAndAdvance() {
     }
 }
 
-// The frame is composed off-screen, from the model's step of this frame,
-// and copied to the window in one block.
-void drawFrame() {
-    gfx::setContext(sim.offscreen);
-    gfx::clearContext(sim.background);
-    if (isLineShow(sim)) {
-        drawLineShow();
-    } else {
-        if (isGridView(sim.show)) drawGridView();
-        else drawPlaneView();
-        drawSpaceMarkings();
-    }
-    gfx::setContext(gfx::screen());
-    gfx::blockCopy(gfx::screen(), 0, 0, sim.offscreen, 0, 0, sim.screenWidth - 1, sim.animHeight - 1);
-    if (clockCaptionHasValues()) drawClockCaptionValues();
-}
-
 // Whether this pass has anything to do, tested in this order.
 bool passHasWork() {
     const gfx::Event& e = sim.lastEvent;
@@ -102,6 +85,26 @@ PassKey acquireKey() {
 }
 
 }  // namespace
+
+// The frame is composed off-screen, from the model's step of this frame,
+// and copied to the window in one block.  A function of its own, never
+// inlined: the browser's build keeps it out of runPass, which suspends the
+// program, so that its loops are compiled without the suspension's
+// bookkeeping (web/web.cmake).
+[[gnu::noinline]] void drawFrame() {
+    gfx::setContext(sim.offscreen);
+    gfx::clearContext(sim.background);
+    if (isLineShow(sim)) {
+        drawLineShow();
+    } else {
+        if (isGridView(sim.show)) drawGridView();
+        else drawPlaneView();
+        drawSpaceMarkings();
+    }
+    gfx::setContext(gfx::screen());
+    gfx::blockCopy(gfx::screen(), 0, 0, sim.offscreen, 0, 0, sim.screenWidth - 1, sim.animHeight - 1);
+    if (clockCaptionHasValues()) drawClockCaptionValues();
+}
 
 bool runPass() {
     if (!sim.setupRunning) {
