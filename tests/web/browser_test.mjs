@@ -14,7 +14,7 @@ import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../web/serve.mjs';
-import { check, endWithTally, eventuallyWithin, redPixels, sleep } from './page_checks.mjs';
+import { check, eventuallyWithin, redPixels, runPageTest, sleep } from './page_checks.mjs';
 
 const [pageFolder, referenceFrameProgram] = process.argv.slice(2);
 const kDeadlineMs = 90000;
@@ -423,17 +423,4 @@ async function stop() {
     if (server) server.close();
 }
 
-const deadline = setTimeout(() => {
-    console.log(`FAILED: the browser test took more than ${kDeadlineMs / 1000} s`);
-    browser?.process()?.kill('SIGKILL');
-    process.exit(1);
-}, kDeadlineMs);
-
-try {
-    await main();
-} catch (error) {
-    check(false, `the browser test ran through (${error.message})`);
-}
-await stop();
-clearTimeout(deadline);
-endWithTally();
+await runPageTest('the browser test', kDeadlineMs, main, stop, () => browser?.process());

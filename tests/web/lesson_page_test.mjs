@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../web/serve.mjs';
-import { check, endWithTally, eventuallyWithin, redPixels, sleep } from './page_checks.mjs';
+import { check, eventuallyWithin, redPixels, runPageTest, sleep } from './page_checks.mjs';
 
 const [pageFolder] = process.argv.slice(2);
 const kDeadlineMs = 90000;
@@ -134,17 +134,4 @@ async function stop() {
     rmSync(scratch, { recursive: true, force: true });
 }
 
-const deadline = setTimeout(() => {
-    console.log(`FAILED: the lesson page test took more than ${kDeadlineMs / 1000} s`);
-    browser?.process()?.kill('SIGKILL');
-    process.exit(1);
-}, kDeadlineMs);
-
-try {
-    await main();
-} catch (error) {
-    check(false, `the lesson page test ran through (${error.message})`);
-}
-await stop();
-clearTimeout(deadline);
-endWithTally();
+await runPageTest('the lesson page test', kDeadlineMs, main, stop, () => browser?.process());

@@ -33,8 +33,23 @@ export function redPixels(page, r) {
     }, r);
 }
 
-// The tally printed; the process's status says whether every check held.
-export function endWithTally() {
+// A page test's whole run: main within deadlineMs (else the browser killed
+// and the process failed), then stop; the tally printed, and the process's
+// status says whether every check held.  browserProcess gives the browser's
+// process once it runs.
+export async function runPageTest(what, deadlineMs, main, stop, browserProcess) {
+    const deadline = setTimeout(() => {
+        console.log(`FAILED: ${what} took more than ${deadlineMs / 1000} s`);
+        browserProcess()?.kill('SIGKILL');
+        process.exit(1);
+    }, deadlineMs);
+    try {
+        await main();
+    } catch (error) {
+        check(false, `${what} ran through (${error.message})`);
+    }
+    await stop();
+    clearTimeout(deadline);
     console.log(`${tally.passes} passed, ${tally.failures} failed`);
     process.exit(tally.failures === 0 ? 0 : 1);
 }
