@@ -69,12 +69,18 @@ std::vector<std::string> wrapped(const std::string& text, int width) {
 
 const char* const kRecording = catalogued("REC");
 
+// The help's font in red: the banner, REC and a lesson's narration.
+gfx::TextStyle redText() {
+    gfx::TextStyle red = sim.styles.mainText;
+    red.foreground = sim.colours.red;
+    return red;
+}
+
 bool hasFirstLine() { return sim.clip != nullptr || !sim.captureMessage.empty() || sim.demoRunning; }
 
 // A red REC and the seconds recorded; the picture's message; the banner.
 void drawFirstLine(int mode, int y) {
-    gfx::TextStyle red = sim.styles.mainText;
-    red.foreground = sim.colours.red;
+    const gfx::TextStyle red = redText();
     if (sim.clip != nullptr) {
         const int x = gfx::drawText(tr(kRecording), 0, y, red);
         char seconds[16];
@@ -104,8 +110,6 @@ void drawHelp(int mode) {
     // right edge, never drawn over the side window or the acceleration hint.
     gfx::setClipBox(0, y, helpRightEdge(), bottom - 1);
     gfx::clearClipBox(sim.colours.veryDarkBlue);
-    gfx::TextStyle banner = sim.styles.mainText;
-    banner.foreground = sim.colours.red;
     if (hasFirstLine()) {
         if (y < bottom) drawFirstLine(mode, y);
         y += lineHeight;
@@ -114,7 +118,7 @@ void drawHelp(int mode) {
         // again over the cleared area after the help.
         if (sim.dispersiveOn) y += kMediumTextLines * lineHeight;
         for (const std::string& line : wrapped(narrationShown(), (helpRightEdge() + 1) / kCellWidth)) {
-            if (y < bottom) gfx::drawText(line, 0, y, banner);
+            if (y < bottom) gfx::drawText(line, 0, y, redText());
             y += lineHeight;
         }
     }
