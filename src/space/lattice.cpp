@@ -102,6 +102,12 @@ void heldRanges(const SystemDots<Half>& dots, const WaveReach& reach, std::vecto
     for (const MonotoneRun& run : dots.runs) held.push_back(heldRange(dots.free, run, reach));
 }
 
+// Whether a line's held ranges hold a dot: the line's time phases are
+// needed only then (a system's wave reaches a fraction of the lines).
+bool holdsAny(const std::vector<DotRange>& held) {
+    return std::any_of(held.begin(), held.end(), [](const DotRange& h) { return h.begin < h.end; });
+}
+
 // Lines are handed over in pieces of this many dots, so that the dots
 // written stay in the first-level cache until the view reads them.
 constexpr int kPieceDots = 64;
@@ -149,8 +155,8 @@ void sampleRows(LineDrawer draw) {
         LinePhases line[3];
         for (int n = 0; n < v.count; ++n) {
             reach[n] = reachAlongRow(v.index[n], row[n]);
-            line[n] = linePhasesOf(v.index[n], terms, row[n].toOwnT);
             heldRanges(along[n], reach[n], held[n]);
+            if (holdsAny(held[n])) line[n] = linePhasesOf(v.index[n], terms, row[n].toOwnT);
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
@@ -181,8 +187,8 @@ void sampleColumns(LineDrawer draw) {
         LinePhases line[3];
         for (int n = 0; n < v.count; ++n) {
             reach[n] = reachAlongColumn(v.index[n], column[n]);
-            line[n] = linePhasesOf(v.index[n], terms, column[n].toOwnT);
             heldRanges(along[n], reach[n], held[n]);
+            if (holdsAny(held[n])) line[n] = linePhasesOf(v.index[n], terms, column[n].toOwnT);
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
