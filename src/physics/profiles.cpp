@@ -36,9 +36,7 @@ double halfSinePulse(int, double u) {
     return 0;
 }
 
-// The other functions the profiles use, on one value or lane by lane.
-double expOf(double x) { return std::exp(x); }
-Lanes expOf(const Lanes& x) { return laneByLane(x, [](double a, int) { return expOf(a); }); }
+// The triangle wave, on one value or lane by lane.
 using ::tri;
 Lanes tri(const Lanes& x) { return laneByLane(x, [](double a, int) { return ::tri(a); }); }
 

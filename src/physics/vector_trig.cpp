@@ -51,6 +51,7 @@ Lanes alongLanes(const Lanes& x, int count, Eight eight, Four four, Two two, One
 
 double sinOf(double x) { return Sleef_cinz_sind1_u35purec(x); }
 double cosOf(double x) { return Sleef_cinz_cosd1_u35purec(x); }
+double expOf(double x) { return Sleef_cinz_expd1_u10purec(x); }
 
 Lanes sinOf(const Lanes& x, int count) {
     return alongLanes(x, count, sinAvx512, sinAvx, Sleef_cinz_sind2_u35sse2, Sleef_cinz_sind1_u35purec);
@@ -60,6 +61,9 @@ Lanes cosOf(const Lanes& x, int count) {
 }
 Lanes sinOf(const Lanes& x) { return sinOf(x, kLaneCount); }
 Lanes cosOf(const Lanes& x) { return cosOf(x, kLaneCount); }
+Lanes expOf(const Lanes& x) {
+    return alongLanes(x, kLaneCount, expAvx512, expAvx, Sleef_cinz_expd2_u10sse2, Sleef_cinz_expd1_u10purec);
+}
 
 TrigPath trigPath() { return chosenPath; }
 

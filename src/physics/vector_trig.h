@@ -1,9 +1,10 @@
-// sin and cos of the wave field, one value or several at a time, with the
-// same bits whichever instructions compute them: SLEEF's deterministic
-// variants without fused multiply-add (3.5 ulp), in plain C, in SSE2 (the
-// x86-64 baseline), in AVX or in AVX-512, the widest chosen from the CPU at
-// start.  In the browser, Highway's forms, plain or in WebAssembly's 128-bit
-// vectors (vector_trig_web.cpp).  Angles in radians.
+// sin, cos and exp of the wave field, one value or several at a time, with
+// the same bits whichever instructions compute them: SLEEF's deterministic
+// variants without fused multiply-add (3.5 ulp for sin and cos, 1 ulp for
+// exp), in plain C, in SSE2 (the x86-64 baseline), in AVX or in AVX-512,
+// the widest chosen from the CPU at start.  In the browser, Highway's forms,
+// plain or in WebAssembly's 128-bit vectors (vector_trig_web.cpp).  Angles
+// in radians.
 #pragma once
 
 // Values computed together, sixteen at a time so that each path's calls
@@ -26,6 +27,8 @@ Lanes cosOf(const Lanes& x);
 // not to be read.
 Lanes sinOf(const Lanes& x, int count);
 Lanes cosOf(const Lanes& x, int count);
+double expOf(double x);
+Lanes expOf(const Lanes& x);
 
 // The path the several-value forms take; the widest the CPU runs at start.
 TrigPath trigPath();

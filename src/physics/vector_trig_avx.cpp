@@ -22,3 +22,7 @@ void sinAvx(const double* x, double* out, int count) {
 void cosAvx(const double* x, double* out, int count) {
     for (int k = 0; k < count; k += 4) _mm256_storeu_pd(out + k, Sleef_cinz_cosd4_u35avx(fourOf(x + k)));
 }
+
+void expAvx(const double* x, double* out, int count) {
+    for (int k = 0; k < count; k += 4) _mm256_storeu_pd(out + k, Sleef_cinz_expd4_u10avx(fourOf(x + k)));
+}

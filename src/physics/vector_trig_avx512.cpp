@@ -27,3 +27,7 @@ void sinAvx512(const double* x, double* out, int count) {
 void cosAvx512(const double* x, double* out, int count) {
     for (int k = 0; k < count; k += 8) _mm512_storeu_pd(out + k, Sleef_cinz_cosd8_u35avx512fnofma(eightOf(x + k)));
 }
+
+void expAvx512(const double* x, double* out, int count) {
+    for (int k = 0; k < count; k += 8) _mm512_storeu_pd(out + k, Sleef_cinz_expd8_u10avx512fnofma(eightOf(x + k)));
+}

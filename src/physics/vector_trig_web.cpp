@@ -1,6 +1,7 @@
-// sin and cos of the wave field in the browser, one value or several at a
-// time, with the same bits whichever instructions compute them: Highway's
-// Sin and Cos (3 ulp on |x| <= 39000 rad; see the tests beyond), in its
+// sin, cos and exp of the wave field in the browser, one value or several
+// at a time, with the same bits whichever instructions compute them:
+// Highway's Sin and Cos (3 ulp on |x| <= 39000 rad; see the tests beyond)
+// and Exp (1 ulp), in its
 // portable form, which the compiler turns into WebAssembly's 128-bit
 // vectors two doubles at a time, or one double at a time.  Both paths do
 // the same operations in the same order, and WebAssembly has no fused
@@ -36,6 +37,7 @@ Lanes alongLanes(const Lanes& x, int count, Function function) {
 
 constexpr auto kSin = [](auto d, auto v) { return hn::Sin(d, v); };
 constexpr auto kCos = [](auto d, auto v) { return hn::Cos(d, v); };
+constexpr auto kExp = [](auto d, auto v) { return hn::Exp(d, v); };
 
 template <typename Function>
 Lanes onChosenPath(const Lanes& x, int count, Function function) {
@@ -52,10 +54,12 @@ double ofOne(double x, Function function) {
 
 double sinOf(double x) { return ofOne(x, kSin); }
 double cosOf(double x) { return ofOne(x, kCos); }
+double expOf(double x) { return ofOne(x, kExp); }
 Lanes sinOf(const Lanes& x, int count) { return onChosenPath(x, count, kSin); }
 Lanes cosOf(const Lanes& x, int count) { return onChosenPath(x, count, kCos); }
 Lanes sinOf(const Lanes& x) { return sinOf(x, kLaneCount); }
 Lanes cosOf(const Lanes& x) { return cosOf(x, kLaneCount); }
+Lanes expOf(const Lanes& x) { return onChosenPath(x, kLaneCount, kExp); }
 
 TrigPath trigPath() { return chosenPath; }
 

@@ -168,6 +168,9 @@ const std::vector<FrameCase> kCases = {
     // Another wave.
     {"m4_show6_wave5", 4, 5, {'5'}, kT, 0x4ac1e1a2420a3343, 0x57a876208593997f},
     {"m4_show3_wave8", 4, 2, {'8'}, kT, 0x6daa7d09b522e05f, 0x57a876208593997f},
+    // The exponential of cosines, on the line and in the plane.
+    {"m4_show1_wave6", 4, 0, {'6'}, kT, 0x3191c1703d261237, 0x57a876208593997f},
+    {"m4_show6_wave6", 4, 5, {'6'}, kT, 0xd771290b8bb0e1c5, 0x57a876208593997f},
     // The clocks and their frames.
     {"m4_show1_clocks", 4, 0, {'k'}, kT, 0x3ea52a5259fee4b3, 0x57a876208593997f},
     {"m4_show3_clocks", 4, 2, {'k'}, kT, 0xf0b4631b2262155f, 0x57a876208593997f},
@@ -212,10 +215,11 @@ INSTANTIATE_TEST_SUITE_P(States, FrameHashes, ::testing::ValuesIn(kCases),
 // largest extent with three systems, on every path the CPU runs.
 namespace {
 
-// Three systems, the second group's first wave, and + typed well past the
-// largest extent, where it does nothing more.
-std::vector<KeyCode> largestExtentKeys() {
-    std::vector<KeyCode> keys = {'T', 'F', '1'};
+// Three systems, a wave (keys), and + typed well past the largest extent,
+// where it does nothing more.
+std::vector<KeyCode> largestExtentKeys(std::vector<KeyCode> wave) {
+    std::vector<KeyCode> keys = {'T'};
+    keys.insert(keys.end(), wave.begin(), wave.end());
     keys.insert(keys.end(), 40, '+');
     return keys;
 }
@@ -226,7 +230,8 @@ std::vector<FrameCase> heavyCases() {
                              "m4_show7_moving_three", "m4_show5_sub1"})
         cases.push_back(*std::find_if(kCases.begin(), kCases.end(),
                                       [&](const FrameCase& c) { return std::string(c.name) == name; }));
-    cases.push_back({"m3_show7_three_wave13_largest", 3, 6, largestExtentKeys(), kT, 0x663b633314304b9a, 0x57a876208593997f});
+    cases.push_back({"m3_show7_three_wave13_largest", 3, 6, largestExtentKeys({'F', '1'}), kT, 0x663b633314304b9a, 0x57a876208593997f});
+    cases.push_back({"m3_show6_three_wave6_largest", 3, 5, largestExtentKeys({'6'}), kT, 0xd8fccf62a7e3a2ed, 0x57a876208593997f});
     return cases;
 }
 

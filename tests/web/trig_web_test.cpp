@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <random>
 
 #include "../physics/physics_fixture.h"
@@ -100,6 +101,28 @@ TEST_F(WebTrigPaths, BeyondItTheErrorIsAFewStepsOfTheArgument) {
             for (int k = 0; k < kLaneCount; ++k) {
                 EXPECT_LE(std::fabs(s.v[k] - std::sin(x.v[k])), bound) << nameOf(path) << " sin " << x.v[k];
                 EXPECT_LE(std::fabs(co.v[k] - std::cos(x.v[k])), bound) << nameOf(path) << " cos " << x.v[k];
+            }
+        }
+    }
+}
+
+// exp within Highway's 1 ulp and the standard library's half ulp: 0 and
+// near it, the wave 6 profile's range of exponents [-2, 2] and its ends,
+// results near the largest and smallest normal double; both paths
+// sixteen at a time bit for bit one at a time.
+TEST_F(WebTrigPaths, ExpIsWithinTheBoundOfTheStandardLibraryOnBothPaths) {
+    constexpr int64_t bound = 2;
+    const double exponents[] = {0, 1e-300, -1e-300, 1e-9, 0.5, 1, -1, 1.5, 2, -2, 1.9999999999999998,
+                                -0.69314718055994529, 20.25, -37.5, 700, 709.78, -700, -708.39};
+    for (TrigPath path : kPaths) {
+        useTrigPath(path);
+        for (std::size_t first = 0; first < std::size(exponents); first += kLaneCount) {
+            Lanes x{};
+            for (int k = 0; k < kLaneCount && first + k < std::size(exponents); ++k) x.v[k] = exponents[first + k];
+            const Lanes e = expOf(x);
+            for (int k = 0; k < kLaneCount; ++k) {
+                EXPECT_LE(ulpsApart(e.v[k], std::exp(x.v[k])), bound) << nameOf(path) << " exp " << x.v[k];
+                EXPECT_EQ(bitsOf(e.v[k]), bitsOf(expOf(x.v[k]))) << nameOf(path) << " exp " << x.v[k];
             }
         }
     }
