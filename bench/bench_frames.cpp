@@ -202,7 +202,7 @@ void BM_MediumAtLargestExtent(benchmark::State& state) {
 void discardDots(std::span<const LatticeDot> dots) { benchmark::DoNotOptimize(dots.data()); }
 
 // The frame's values and the field at every dot the view samples (rows and
-// columns in shows 3-5, columns in shows 6-7), nothing drawn.
+// columns in shows 3-5, rows in shows 6-7), nothing drawn.
 void BM_FieldOnly(benchmark::State& state) {
     if (!enterCase(state)) {
         state.SkipWithError("not the state with the count of systems asked for");
@@ -212,8 +212,8 @@ void BM_FieldOnly(benchmark::State& state) {
     for (auto _ : state) {
         computeFrameWaveQuantities();
         prepareSpaceFrame();
-        if (sim.show <= Show::Oblique) sampleRows(discardDots);
-        sampleColumns(discardDots);
+        sampleRows(discardDots);
+        if (sim.show <= Show::Oblique) sampleColumns(discardDots);
         sim.gridTime += sim.timeStep;
     }
 }

@@ -60,40 +60,38 @@ void drawObliqueDots(std::span<const LatticeDot> dots) {
 }
 
 // Shows 6 and 7 look from straight above (viewCos exactly 0): h·viewCos
-// adds nothing, so a dot's screen column depends on px alone, and the
-// lattice hands over the dots of one lattice column at a time: the column
-// is worked out once for them and a piece outside the clip box is passed
-// over whole.  Down a column the dots fall a few rows apart, and the next
-// lattice columns write to the same cache lines, so the frame's lines a
-// column touches are still in the first-level cache for the next ones.
-// -1 when the column lies outside the clip box.
-int topColumn(const gfx::PlotTarget& t, const ViewProjection& f, double px) {
-    const double a = projectedColumn(f, px, 0);
-    const int x = isConvertible(a) ? static_cast<int>(a) : -1;
-    return x >= t.clipX1 && x <= t.clipX2 ? x : -1;
-}
+// adds nothing, so a dot's screen column depends on px alone and its flat
+// row on py alone.  They take the lattice row by row, the frame's own
+// order: down a lattice column the dots would fall two frame rows apart
+// (2048 bytes on the 1024-pixel screen), all into two sets of the
+// first-level cache.
 
-// The dot at row b of column x, in colour, left out where b is.
-void plotInColumn(const gfx::PlotTarget& t, int x, double b, gfx::Colour colour) {
-    if (isConvertible(b)) gfx::plot(t, x, static_cast<int>(b), colour);
-}
-
-void drawTopLiftedDots(std::span<const LatticeDot> dots) {
+// Show 6: each dot lifted by its height.
+void drawTopLiftedRow(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
     const ViewProjection f = viewProjection();
+    const double h = f.centreY - dots.front().py;
     const gfx::Colour colour = sim.drawColourA;
-    const int x = topColumn(target, f, dots.front().px);
-    if (x < 0) return;
-    for (const LatticeDot& dot : dots) plotInColumn(target, x, liftedRow(f, f.centreY - dot.py, heightOf(dot.shares)), colour);
+    for (const LatticeDot& dot : dots) {
+        const double a = projectedColumn(f, dot.px, 0), b = liftedRow(f, h, heightOf(dot.shares));
+        if (isConvertible(a) && isConvertible(b)) gfx::plot(target, static_cast<int>(a), static_cast<int>(b), colour);
+    }
 }
 
-void drawGreyDots(std::span<const LatticeDot> dots) {
+// Show 7: the row's flat screen row once (a row outside the clip box passed
+// over whole), each dot in the grey of its height.
+void drawGreyRow(std::span<const LatticeDot> dots) {
     const gfx::PlotTarget target = gfx::plotTarget();
     const ViewProjection f = viewProjection();
-    const int x = topColumn(target, f, dots.front().px);
-    if (x < 0) return;
+    const double b = flatRow(f, f.centreY - dots.front().py);
+    if (!isConvertible(b)) return;
+    const int y = static_cast<int>(b);
+    if (y < target.clipY1 || y > target.clipY2) return;
     const gfx::Colour* grey = sim.greyPalette;
-    for (const LatticeDot& dot : dots) plotInColumn(target, x, flatRow(f, f.centreY - dot.py), grey[greyLevel(heightOf(dot.shares))]);
+    for (const LatticeDot& dot : dots) {
+        const double a = projectedColumn(f, dot.px, 0);
+        if (isConvertible(a)) gfx::plot(target, static_cast<int>(a), y, grey[greyLevel(heightOf(dot.shares))]);
+    }
 }
 
 }  // namespace
@@ -110,9 +108,10 @@ int greyLevel(double z) {
 }
 
 void drawPlaneView() {
-    const LineDrawer draw = sim.show == Show::Oblique ? drawObliqueDots
-                            : sim.show == Show::Grey    ? drawGreyDots
-                                                     : drawTopLiftedDots;
-    if (sim.show == Show::Oblique) sampleRows(draw);
-    sampleColumns(draw);
+    if (sim.show == Show::Oblique) {
+        sampleRows(drawObliqueDots);
+        sampleColumns(drawObliqueDots);
+        return;
+    }
+    sampleRows(sim.show == Show::Grey ? drawGreyRow : drawTopLiftedRow);
 }
