@@ -209,3 +209,39 @@ void loadLatticeSpacings() {
     sim.columnSpacing = sim.rowSpacing = isTopView(sim.show) ? 5 : 25;
     sim.columnStep = sim.rowStep = 5;
 }
+
+std::vector<double> rowDotColumns() {
+    const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
+    std::vector<double> px;
+    for (int m = 0; m < dots.count; ++m) px.push_back(dots.at(m));
+    return px;
+}
+
+void sampleRowHeights(const HeightRowDrawer& draw) {
+    const VisibleSystems v = visibleSystems();
+    const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
+    const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
+    const DifferenceTerms terms = differenceTerms();
+    const DotColumns along = dotColumns(v, dots, terms);
+    std::vector<double> heights(dots.count);
+    std::vector<DotRange> held;
+    for (int j = 0; j < rows.count; ++j) {
+        const double py = rows.at(j);
+        std::fill(heights.begin(), heights.end(), 0.0);
+        for (int n = 0; n < v.count; ++n) {
+            const int i = v.index[n];
+            const TorusRow row = torusRow(i, py);
+            const WaveReach reach = reachAlongRow(i, row);
+            heldRanges(along[n], reach, held);
+            if (!holdsAny(held)) continue;
+            const LinePhases line = linePhasesOf(i, terms, row.toOwnT);
+            for (const DotRange& h : held) {
+                if (h.begin >= h.end) continue;
+                const LineTimes times{terms, line, along[n].phases, h.begin};
+                heightsAlongRow(i, std::span<const TorusColumn>(along[n].halves).subspan(h.begin, h.end - h.begin), row,
+                                times, reach, heights.data() + h.begin);
+            }
+        }
+        draw(py, heights);
+    }
+}

@@ -4,6 +4,7 @@
 // scale, each dot lifted by its height; show 7 the same lattice flat, each
 // dot in the grey of its height.
 #include <cmath>
+#include <vector>
 
 #include "gfx/gfx.h"
 #include "space/views.h"
@@ -60,37 +61,61 @@ void drawObliqueDots(std::span<const LatticeDot> dots) {
 }
 
 // Shows 6 and 7 look from straight above (viewCos exactly 0): h·viewCos
-// adds nothing, so a dot's screen column depends on px alone and its flat
-// row on py alone.  They take the lattice row by row, the frame's own
-// order: down a lattice column the dots would fall two frame rows apart
-// (2048 bytes on the 1024-pixel screen), all into two sets of the
-// first-level cache.
+// adds nothing, so a dot's screen column depends on px alone, the same
+// for every row, and its flat row on py alone.  They take the lattice row
+// by row, the frame's own order, with each dot's height alone.  -1 for a
+// column outside the clip box.
+int topColumn(const gfx::PlotTarget& t, const ViewProjection& f, double px) {
+    const double a = projectedColumn(f, px, 0);
+    const int x = isConvertible(a) ? static_cast<int>(a) : -1;
+    return x >= t.clipX1 && x <= t.clipX2 ? x : -1;
+}
 
-// Show 6: each dot lifted by its height.
-void drawTopLiftedRow(std::span<const LatticeDot> dots) {
-    const gfx::PlotTarget target = gfx::plotTarget();
-    const ViewProjection f = viewProjection();
-    const double h = f.centreY - dots.front().py;
-    const gfx::Colour colour = sim.drawColourA;
-    for (const LatticeDot& dot : dots) {
-        const double a = projectedColumn(f, dot.px, 0), b = liftedRow(f, h, heightOf(dot.shares));
-        if (isConvertible(a) && isConvertible(b)) gfx::plot(target, static_cast<int>(a), static_cast<int>(b), colour);
+struct TopView {
+    gfx::PlotTarget target;
+    ViewProjection view;
+    std::vector<int> x;   // each dot's screen column, -1 outside the clip box
+};
+
+TopView topView() {
+    TopView v{gfx::plotTarget(), viewProjection(), {}};
+    for (double px : rowDotColumns()) v.x.push_back(topColumn(v.target, v.view, px));
+    return v;
+}
+
+// Show 6: each dot lifted by its height z.
+void plotLiftedRow(const TopView& v, gfx::Colour colour, double py, std::span<const double> z) {
+    const gfx::PlotTarget target = v.target;   // a local: the plot's stores may alias anything
+    const ViewProjection f = v.view;
+    const int* x = v.x.data();
+    const double h = f.centreY - py;
+    for (std::size_t m = 0; m < z.size(); ++m) {
+        const double b = liftedRow(f, h, z[m]);
+        if (x[m] >= 0 && isConvertible(b)) gfx::plot(target, x[m], static_cast<int>(b), colour);
     }
 }
 
-// Show 7: the row's flat screen row once (a row outside the clip box passed
-// over whole), each dot in the grey of its height.
-void drawGreyRow(std::span<const LatticeDot> dots) {
-    const gfx::PlotTarget target = gfx::plotTarget();
-    const ViewProjection f = viewProjection();
-    const double b = flatRow(f, f.centreY - dots.front().py);
+// Show 7: each dot flat, in the grey of its height z; a row outside the
+// clip box passed over whole.
+void plotGreyRow(const TopView& v, const gfx::Colour* grey, double py, std::span<const double> z) {
+    const gfx::PlotTarget target = v.target;
+    const int* x = v.x.data();
+    const double b = flatRow(v.view, v.view.centreY - py);
     if (!isConvertible(b)) return;
     const int y = static_cast<int>(b);
     if (y < target.clipY1 || y > target.clipY2) return;
-    const gfx::Colour* grey = sim.greyPalette;
-    for (const LatticeDot& dot : dots) {
-        const double a = projectedColumn(f, dot.px, 0);
-        if (isConvertible(a)) gfx::plot(target, static_cast<int>(a), y, grey[greyLevel(heightOf(dot.shares))]);
+    for (std::size_t m = 0; m < z.size(); ++m)
+        if (x[m] >= 0) gfx::plot(target, x[m], y, grey[greyLevel(z[m])]);
+}
+
+void drawTopView() {
+    const TopView v = topView();
+    if (sim.show == Show::Grey) {
+        const gfx::Colour* grey = sim.greyPalette;
+        sampleRowHeights([&](double py, std::span<const double> z) { plotGreyRow(v, grey, py, z); });
+    } else {
+        const gfx::Colour colour = sim.drawColourA;
+        sampleRowHeights([&](double py, std::span<const double> z) { plotLiftedRow(v, colour, py, z); });
     }
 }
 
@@ -113,5 +138,5 @@ void drawPlaneView() {
         sampleColumns(drawObliqueDots);
         return;
     }
-    sampleRows(sim.show == Show::Grey ? drawGreyRow : drawTopLiftedRow);
+    drawTopView();
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -181,6 +182,10 @@ void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<co
                        const LineTimes& times, const WaveReach& reach, LatticeDot* dots);
 void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,
                     const LineTimes& times, const WaveReach& reach, LatticeDot* dots);
+// The same along a torus row, each dot's share added to heights[m] as
+// dx - dy (the pixel offset dy points down).
+void heightsAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const LineTimes& times,
+                     const WaveReach& reach, double* heights);
 // Consecutive dots of one line of the lattice, handed over together so
 // that the view draws them in one loop.
 using LineDrawer = void (*)(std::span<const LatticeDot> dots);
@@ -191,6 +196,14 @@ using LineDrawer = void (*)(std::span<const LatticeDot> dots);
 // bottom.
 void sampleRows(LineDrawer draw);
 void sampleColumns(LineDrawer draw);
+// The lattice's rows for the top views (shows 6, 7), from top to bottom:
+// each row's py and the heights of its dots, dot m at rowDotColumns()[m]
+// (the same for every row).  A dot's height is the sum over the visible
+// systems, in their order from 0, of dx - dy of each one's rounded share
+// (the pixel offset dy points down; 0 where a wave is absent).
+using HeightRowDrawer = std::function<void(double py, std::span<const double> heights)>;
+void sampleRowHeights(const HeightRowDrawer& draw);
+std::vector<double> rowDotColumns();
 // The spacings and steps of the lattice for the show in force: 5 pixels
 // throughout for the top views of shows 6-7, else 25 between lines and 5
 // along them.

@@ -253,6 +253,24 @@ Displacement waveDisplacement(int i, double X, double Y) {
 
 namespace {
 
+// Where a sweep puts each dot's rounded share: into the dot's share of its
+// system, or added to the dot's height (the top views need no more).  The
+// systems' shares are added in their order S0, S1, S2 as heightOf sums
+// them, so that the heights have its bits; a system whose wave is absent
+// at a dot would add an exact 0.
+struct ShareSink {
+    LatticeDot* dots;          // dots[m].shares.offset[share], or else
+    int share;
+    double* heights = nullptr; // heights[m] += dx - dy
+};
+
+void put(const ShareSink& sink, int m, const Displacement& d) {
+    if (sink.heights)
+        sink.heights[m] += d.dx - d.dy;
+    else
+        sink.dots[m].shares.offset[sink.share] = d;
+}
+
 // Dots evaluated together: the sweeps' arrays stay on the stack.
 constexpr int kSweepDots = 64;
 static_assert(kSweepDots % kLaneCount == 0, "a sweep holds whole lanes");
@@ -379,7 +397,7 @@ void sphericalComponents(const CentralSweep& s, double amplitude, int out, int i
 }
 
 ALSO_FOR_AVX2
-void sphericalShares(const CentralSweep& s, const LineTimes& times, int share, LatticeDot* dots) {
+void sphericalShares(const CentralSweep& s, const LineTimes& times, const ShareSink& sink) {
     const DifferenceTerms& d = times.terms;
     const LinePhases& line = times.line;
     const ProfileSlots& f = sim.profileSlots;
@@ -397,7 +415,7 @@ void sphericalShares(const CentralSweep& s, const LineTimes& times, int share, L
     }
     if (d.x.count == 0) sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
     if (d.y.count == 0) sphericalComponents(s, sim.amplitudeY, f.yOut, f.yIn, dy);
-    for (int k = 0; k < s.count; ++k) dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, dx[k], dy[k]);
+    for (int k = 0; k < s.count; ++k) put(sink, s.dot[k], pixelOffsets(sim, dx[k], dy[k]));
 }
 
 // cos and sin of k·u at each of `u`, several at a time (the same bits as
@@ -415,13 +433,13 @@ void phasesAlong(const double* u, int count, double* cosines, double* sines) {
 
 // The analytic waves at each dot of the sweep: phasesOf's values, the
 // travelling part the component mode leaves out 0.
-void analyticShares(const CentralSweep& s, int share, LatticeDot* dots) {
+void analyticShares(const CentralSweep& s, const ShareSink& sink) {
     double Ca[kSweepDots] = {}, Sa[kSweepDots] = {}, Cb[kSweepDots] = {}, Sb[kSweepDots] = {};
     if (sim.componentMode != 1) phasesAlong(s.a(), s.count, Ca, Sa);
     if (sim.componentMode != 0) phasesAlong(s.b(), s.count, Cb, Sb);
     for (int k = 0; k < s.count; ++k) {
         const Displacement d = analyticWave(Phases{Ca[k], Sa[k], Cb[k], Sb[k]}, s.x[k], s.y[k], s.r[k], s.r2[k]);
-        dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, d.dx, d.dy);
+        put(sink, s.dot[k], pixelOffsets(sim, d.dx, d.dy));
     }
 }
 
@@ -431,7 +449,7 @@ void analyticShares(const CentralSweep& s, int share, LatticeDot* dots) {
 template <typename HalvesAt>
 ALSO_FOR_AVX2
 void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineTimes& times,
-                  const WaveReach& reach, bool alongRow, int share, LatticeDot* dots) {
+                  const WaveReach& reach, bool alongRow, const ShareSink& sink) {
     const Vec3& P = sim.systems[i].plane.gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
@@ -464,9 +482,9 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Lin
     std::copy_n(incoming, s.count, s.phases + s.count);
     padLanes(s.r, s.count, 1.0);
     if (isSphericalProfileWave())
-        sphericalShares(s, times, share, dots);
+        sphericalShares(s, times, sink);
     else
-        analyticShares(s, share, dots);
+        analyticShares(s, sink);
 }
 
 // The phase lengths τ - σ and τ + σ of the dots the plane wave reaches,
@@ -487,7 +505,7 @@ void planeComponents(const PlaneSweep& s, double amplitude, int out, int in, dou
     for (int k = 0; k < s.count; ++k) values[k] = amplitude * (profiles[k] - incoming[k]);
 }
 
-void planeShares(const PlaneSweep& s, const LineTimes& times, int share, LatticeDot* dots) {
+void planeShares(const PlaneSweep& s, const LineTimes& times, const ShareSink& sink) {
     const DifferenceTerms& d = times.terms;
     const LinePhases& line = times.line;
     const ProfileSlots& f = sim.profileSlots;
@@ -510,14 +528,14 @@ void planeShares(const PlaneSweep& s, const LineTimes& times, int share, Lattice
             const double e = dx[k] + dy[k];   // longitudinal: along the direction of propagation
             d = Displacement{e * sim.planeCos, e * sim.planeSin};
         }
-        dots[s.dot[k]].shares.offset[share] = pixelOffsets(sim, d.dx, d.dy);
+        put(sink, s.dot[k], pixelOffsets(sim, d.dx, d.dy));
     }
 }
 
 // planeWave's tests, then its profiles, a sweep at a time.
 template <typename HalvesAt>
 void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineTimes& times, const WaveReach& reach,
-                bool alongRow, int share, LatticeDot* dots) {
+                bool alongRow, const ShareSink& sink) {
     const Vec3& P = sim.systems[i].plane.gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     PlaneSweep s;
@@ -540,19 +558,19 @@ void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineT
     }
     std::copy_n(incoming, s.count, s.phases + s.count);
     padLanes(s.sigma, s.count, 0.0);
-    planeShares(s, times, share, dots);
+    planeShares(s, times, sink);
 }
 
 template <typename HalvesAt>
 void sharesAlong(int i, int count, const HalvesAt& halvesAt, const LineTimes& times, const WaveReach& reach,
-                 bool alongRow, int share, LatticeDot* dots) {
+                 bool alongRow, const ShareSink& sink) {
     const bool plane = showsPlaneWave(i);
     for (int first = 0; first < count; first += kSweepDots) {
         const int end = std::min(count, first + kSweepDots);
         if (plane)
-            planeAlong(i, first, end, halvesAt, times, reach, alongRow, share, dots);
+            planeAlong(i, first, end, halvesAt, times, reach, alongRow, sink);
         else
-            centralAlong(i, first, end, halvesAt, times, reach, alongRow, share, dots);
+            centralAlong(i, first, end, halvesAt, times, reach, alongRow, sink);
     }
 }
 
@@ -625,11 +643,17 @@ LinePhases linePhasesOf(int i, const DifferenceTerms& d, double fixedOwnTime) {
 void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
                        const LineTimes& times, const WaveReach& reach, LatticeDot* dots) {
     const auto halvesAt = [&](int m) { return Halves{column, rows[m]}; };
-    sharesAlong(i, static_cast<int>(rows.size()), halvesAt, times, reach, false, share, dots);
+    sharesAlong(i, static_cast<int>(rows.size()), halvesAt, times, reach, false, ShareSink{dots, share});
 }
 
 void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,
                     const LineTimes& times, const WaveReach& reach, LatticeDot* dots) {
     const auto halvesAt = [&](int m) { return Halves{columns[m], row}; };
-    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, times, reach, true, share, dots);
+    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, times, reach, true, ShareSink{dots, share});
+}
+
+void heightsAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const LineTimes& times,
+                     const WaveReach& reach, double* heights) {
+    const auto halvesAt = [&](int m) { return Halves{columns[m], row}; };
+    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, times, reach, true, ShareSink{nullptr, 0, heights});
 }
