@@ -1,5 +1,8 @@
 // Bitmap text: the three built-in code-page-437 fonts, the 8 x 16 one scaled
 // by three, and strings drawn in a style.
+#include <array>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "font_data.h"
@@ -10,20 +13,33 @@ namespace gfx {
 struct Font {
     int width;
     int height;
-    std::vector<uint32_t> rows;   // glyph g, row r: rows[g * height + r], bit (width - 1 - column)
+    std::vector<uint32_t> rows;      // glyph g, row r: rows[g * height + r], bit (width - 1 - column)
+    std::vector<uint32_t> columns;   // glyph g, column c: columns[g * width + c], bit (height - 1 - row)
 };
 
 namespace {
 
-Font fontFromGlyphs(const detail::GlyphSet& set) {
-    Font font{set.width, set.height, std::vector<uint32_t>(256 * set.height)};
-    for (int i = 0; i < 256 * set.height; ++i) font.rows[i] = set.rows[i] >> (8 - set.width);
+// The glyphs' columns from their rows: upward text reads them along the
+// frame's rows.
+Font withColumns(Font font) {
+    font.columns.assign(256 * font.width, 0);
+    for (int g = 0; g < 256; ++g)
+        for (int c = 0; c < font.width; ++c)
+            for (int r = 0; r < font.height; ++r)
+                if (font.rows[g * font.height + r] & (1u << (font.width - 1 - c)))
+                    font.columns[g * font.width + c] |= 1u << (font.height - 1 - r);
     return font;
+}
+
+Font fontFromGlyphs(const detail::GlyphSet& set) {
+    Font font{set.width, set.height, std::vector<uint32_t>(256 * set.height), {}};
+    for (int i = 0; i < 256 * set.height; ++i) font.rows[i] = set.rows[i] >> (8 - set.width);
+    return withColumns(font);
 }
 
 // Every pixel of the source becomes a factor x factor block.
 Font scaledFont(const Font& source, int factor) {
-    Font font{source.width * factor, source.height * factor, {}};
+    Font font{source.width * factor, source.height * factor, {}, {}};
     font.rows.resize(256 * font.height);
     for (int g = 0; g < 256; ++g) {
         for (int r = 0; r < font.height; ++r) {
@@ -36,7 +52,7 @@ Font scaledFont(const Font& source, int factor) {
             font.rows[g * font.height + r] = row;
         }
     }
-    return font;
+    return withColumns(font);
 }
 
 const Font kFont8x16 = fontFromGlyphs(detail::kGlyphs8x16);
@@ -71,24 +87,55 @@ bool insideClip(const Context& ctx, const CellBox& b) {
     return b.x1 >= ctx.clipX1 && b.x2 <= ctx.clipX2 && b.y1 >= ctx.clipY1 && b.y2 <= ctx.clipY2;
 }
 
+// For eight bits of a glyph row, the 8 bytes of its pixels in the frame's
+// order, as a little-endian word (x86-64, WebAssembly): the leftmost
+// pixel, the highest bit, is the lowest byte; 0xff where the bit is set.
+constexpr std::array<uint64_t, 256> byteMasks() {
+    std::array<uint64_t, 256> masks{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int k = 0; k < 8; ++k)
+            if (bits & (0x80 >> k)) masks[bits] |= 0xffull << (8 * k);
+    return masks;
+}
+constexpr std::array<uint64_t, 256> kByteMasks = byteMasks();
+
+// The cell's pixels along frame row y as bits, bit n - 1 - k for the
+// cell's column k (n columns): rightward glyph row y - y1, upward glyph
+// column y2 - y.
+uint32_t frameRowBits(const Font& font, unsigned char code, const CellBox& b, int y, bool right) {
+    return right ? font.rows[code * font.height + (y - b.y1)] : font.columns[code * font.width + (b.y2 - y)];
+}
+
 // A glyph whose cell lies wholly inside the clip box, written a row of the
 // frame at a time with no test per pixel: the texts of every frame (the
 // clocks' times and names, upward or not, and the caption's values) are
-// nearly all such.  Each pixel of the cell is written at most once, so the
-// order of the writes leaves the same picture as the general loop.
+// nearly all such.  An opaque glyph writes every pixel of its cell, a
+// transparent one only its set pixels, taken from the row's bits one by
+// one; each pixel is written at most once, so the order of the writes
+// leaves the same picture as the general loop.
 void drawGlyphInside(Context& ctx, const Font& font, unsigned char code, const CellBox& b, const TextStyle& style) {
-    const uint32_t* rows = &font.rows[code * font.height];
     const uint8_t foreground = static_cast<uint8_t>(style.foreground), background = static_cast<uint8_t>(style.background);
     const bool opaque = style.background != kNoColour, right = style.direction == Direction::Right;
+    const int n = b.x2 - b.x1 + 1;
+    const uint64_t foregrounds = 0x0101010101010101ull * foreground, backgrounds = 0x0101010101010101ull * background;
     for (int y = b.y1; y <= b.y2; ++y) {
         uint8_t* out = &ctx.pixels[static_cast<size_t>(y) * ctx.width + b.x1];
-        // Rightward, frame row y is glyph row y - y1 read along its
-        // columns; upward, it is glyph column y2 - y read along the rows.
-        for (int k = 0; k <= b.x2 - b.x1; ++k) {
-            const int r = right ? y - b.y1 : k, c = right ? k : b.y2 - y;
-            const bool on = rows[r] & (1u << (font.width - 1 - c));
-            if (on) out[k] = foreground;
-            else if (opaque) out[k] = background;
+        uint32_t bits = frameRowBits(font, code, b, y, right);
+        if (opaque && n == 8) {
+            // eight pixels in one store: each set bit's byte the foreground
+            const uint64_t set = kByteMasks[bits & 0xffu];
+            const uint64_t eight = (foregrounds & set) | (backgrounds & ~set);
+            std::memcpy(out, &eight, sizeof eight);
+            continue;
+        }
+        if (opaque) {
+            for (int k = 0; k < n; ++k) out[k] = (bits >> (n - 1 - k)) & 1u ? foreground : background;
+            continue;
+        }
+        while (bits != 0) {
+            const int highest = 31 - std::countl_zero(bits);
+            out[n - 1 - highest] = foreground;
+            bits &= ~(1u << highest);
         }
     }
 }
