@@ -3,6 +3,7 @@
 // sees the grid obliquely, show 6 the fine lattice from above at a reduced
 // scale, each dot lifted by its height; show 7 the same lattice flat, each
 // dot in the grey of its height.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -96,23 +97,27 @@ void plotLiftedRow(const TopView& v, gfx::Colour colour, double py, std::span<co
 }
 
 // Show 7: each dot flat, in the grey of its height z; a row outside the
-// clip box passed over whole.
-void plotGreyRow(const TopView& v, const gfx::Colour* grey, double py, std::span<const double> z) {
+// clip box passed over whole.  The row's grey levels first, several at a
+// time, into `levels` (as long as the row), then the plots.
+void plotGreyRow(const TopView& v, const gfx::Colour* grey, double py, std::span<const double> z, std::vector<int>& levels) {
     const gfx::PlotTarget target = v.target;
     const int* x = v.x.data();
     const double b = flatRow(v.view, v.view.centreY - py);
     if (!isConvertible(b)) return;
     const int y = static_cast<int>(b);
     if (y < target.clipY1 || y > target.clipY2) return;
+    int* level = levels.data();
+    for (std::size_t m = 0; m < z.size(); ++m) level[m] = greyLevel(z[m]);
     for (std::size_t m = 0; m < z.size(); ++m)
-        if (x[m] >= 0) gfx::plot(target, x[m], y, grey[greyLevel(z[m])]);
+        if (x[m] >= 0) gfx::plot(target, x[m], y, grey[level[m]]);
 }
 
 void drawTopView() {
     const TopView v = topView();
     if (sim.show == Show::Grey) {
         const gfx::Colour* grey = sim.greyPalette;
-        sampleRowHeights([&](double py, std::span<const double> z) { plotGreyRow(v, grey, py, z); });
+        std::vector<int> levels(v.x.size());
+        sampleRowHeights([&](double py, std::span<const double> z) { plotGreyRow(v, grey, py, z, levels); });
     } else {
         const gfx::Colour colour = sim.drawColourA;
         sampleRowHeights([&](double py, std::span<const double> z) { plotLiftedRow(v, colour, py, z); });
@@ -121,15 +126,12 @@ void drawTopView() {
 
 }  // namespace
 
+// trunc(z) + 128 held within [0, 255], z first held within ±kFarPx so
+// that the integer conversion, which truncates, is defined: without a
+// branch, so that a row's levels are worked out several at a time.
 int greyLevel(double z) {
-    if (std::fabs(z) < kFarPx) {   // by integer conversion, which truncates as std::trunc
-        const int g = static_cast<int>(z) + 128;
-        return g < 0 ? 0 : g > 255 ? 255 : g;
-    }
-    const double g = std::trunc(z) + 128;
-    if (g < 0) return 0;
-    if (g >= 256) return 255;
-    return static_cast<int>(g);
+    const int g = static_cast<int>(std::min(std::max(z, -kFarPx), kFarPx)) + 128;
+    return std::clamp(g, 0, 255);
 }
 
 void drawPlaneView() {
