@@ -31,15 +31,18 @@ TrigPath widestPath() {
 TrigPath chosenPath = widestPath();
 
 // One SLEEF form over the first `count` lanes: eight, four, two or one at
-// a time, the last vector reaching past them within the lanes.
+// a time, the last vector reaching past them within the lanes.  A few
+// lanes (a line's terms) take the narrowest vector that holds them: every
+// form gives the same bits, and a wide one costs more for lanes unused.
 template <typename Eight, typename Four, typename Two, typename One>
 Lanes alongLanes(const Lanes& x, int count, Eight eight, Four four, Two two, One one) {
     Lanes out;
-    if (chosenPath == TrigPath::Avx512) {
+    const bool avx512 = chosenPath == TrigPath::Avx512, avx = avx512 || chosenPath == TrigPath::Avx;
+    if (avx512 && count > 4) {
         eight(x.v, out.v, count);
-    } else if (chosenPath == TrigPath::Avx) {
+    } else if (avx && count > 2) {
         four(x.v, out.v, count);
-    } else if (chosenPath == TrigPath::Sse2) {
+    } else if (chosenPath != TrigPath::Scalar) {
         for (int k = 0; k < count; k += 2) _mm_storeu_pd(out.v + k, two(_mm_loadu_pd(x.v + k)));
     } else {
         for (int k = 0; k < count; ++k) out.v[k] = one(x.v[k]);
