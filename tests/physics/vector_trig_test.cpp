@@ -5,10 +5,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <random>
 #include <vector>
 
+#include "exp_check.h"
 #include "physics/vector_trig.h"
 #include "physics_fixture.h"
 
@@ -103,26 +103,14 @@ TEST_F(TrigPaths, SeveralAtATimeIsBitForBitOneAtATime) {
     }
 }
 
-// exp within SLEEF's 1 ulp and the standard library's half ulp, on a
-// table: 0 and near it, the wave 6 profile's range of exponents [-2, 2]
-// and its ends, results near the largest and the smallest normal double,
-// and beyond them (infinity, 0); sixteen at a time bit for bit one at a time.
+// exp within SLEEF's 1 ulp and the standard library's half ulp, on every
+// path, sixteen at a time bit for bit one at a time.
 TEST_F(TrigPaths, ExpIsWithinTheBoundOfTheStandardLibraryOnEveryPath) {
     constexpr int64_t bound = 2;
-    const double exponents[] = {0, 1e-300, -1e-300, 1e-9, 0.5, 1, -1, 1.5, 2, -2, 1.9999999999999998,
-                                -0.69314718055994529, 20.25, -37.5, 700, 709.78, -700, -708.39, 710, -746};
     for (TrigPath path : kPaths) {
         if (!cpuRuns(path)) continue;
         useTrigPath(path);
-        for (std::size_t first = 0; first < std::size(exponents); first += kLaneCount) {
-            Lanes x{};
-            for (int k = 0; k < kLaneCount && first + k < std::size(exponents); ++k) x.v[k] = exponents[first + k];
-            const Lanes e = expOf(x);
-            for (int k = 0; k < kLaneCount; ++k) {
-                EXPECT_LE(ulpsApart(e.v[k], std::exp(x.v[k])), bound) << nameOf(path) << " exp " << x.v[k];
-                EXPECT_EQ(std::bit_cast<uint64_t>(e.v[k]), std::bit_cast<uint64_t>(expOf(x.v[k]))) << nameOf(path) << " exp " << x.v[k];
-            }
-        }
+        expectExpOnPath(bound, nameOf(path));
     }
 }
 

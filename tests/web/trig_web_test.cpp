@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <random>
 
+#include "../physics/exp_check.h"
 #include "../physics/physics_fixture.h"
 #include "physics/vector_trig.h"
 
@@ -106,25 +106,13 @@ TEST_F(WebTrigPaths, BeyondItTheErrorIsAFewStepsOfTheArgument) {
     }
 }
 
-// exp within Highway's 1 ulp and the standard library's half ulp: 0 and
-// near it, the wave 6 profile's range of exponents [-2, 2] and its ends,
-// results near the largest and smallest normal double; both paths
-// sixteen at a time bit for bit one at a time.
+// exp within Highway's 1 ulp and the standard library's half ulp, on both
+// paths, sixteen at a time bit for bit one at a time.
 TEST_F(WebTrigPaths, ExpIsWithinTheBoundOfTheStandardLibraryOnBothPaths) {
     constexpr int64_t bound = 2;
-    const double exponents[] = {0, 1e-300, -1e-300, 1e-9, 0.5, 1, -1, 1.5, 2, -2, 1.9999999999999998,
-                                -0.69314718055994529, 20.25, -37.5, 700, 709.78, -700, -708.39};
     for (TrigPath path : kPaths) {
         useTrigPath(path);
-        for (std::size_t first = 0; first < std::size(exponents); first += kLaneCount) {
-            Lanes x{};
-            for (int k = 0; k < kLaneCount && first + k < std::size(exponents); ++k) x.v[k] = exponents[first + k];
-            const Lanes e = expOf(x);
-            for (int k = 0; k < kLaneCount; ++k) {
-                EXPECT_LE(ulpsApart(e.v[k], std::exp(x.v[k])), bound) << nameOf(path) << " exp " << x.v[k];
-                EXPECT_EQ(bitsOf(e.v[k]), bitsOf(expOf(x.v[k]))) << nameOf(path) << " exp " << x.v[k];
-            }
-        }
+        expectExpOnPath(bound, nameOf(path));
     }
 }
 
