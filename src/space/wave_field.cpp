@@ -581,15 +581,6 @@ struct Halves {
 
 }  // namespace
 
-// The form takes one sine a dot for each distinct frequency and its sums
-// cost about as much again, where the profiles one by one take a sine or
-// cosine for each term in each direction: measured, the form is faster
-// where a distinct frequency replaces at least 8/3 such values (the
-// terms of both components share few frequencies), and slower below 2.
-bool paysOff(const DifferenceTerms& d) {
-    return 4 * d.frequencies <= 3 * (d.x.count + d.y.count);
-}
-
 DifferenceTerms differenceTerms() {
     const ProfileSlots& f = sim.profileSlots;
     const auto termsOf = [](int out, int in) { return out == in ? sinusoidTermsOf(out) : SinusoidSum{}; };
@@ -603,7 +594,7 @@ DifferenceTerms differenceTerms() {
             d.frequencyOf[t] = static_cast<int>(std::find(d.frequency, d.frequency + d.frequencies, w) - d.frequency);
             if (d.frequencyOf[t] == d.frequencies) d.frequency[d.frequencies++] = w;
         }
-    return paysOff(d) ? d : DifferenceTerms{};
+    return d;
 }
 
 HalfPhases halfPhasesOf(const DifferenceTerms& d, std::span<const double> ownTimes) {

@@ -275,7 +275,7 @@ TEST_F(WaveField, OutsideShow4TheRotatingWavesTurnFromTheDipoleAngle) {
 }
 
 // Along a lattice line the waves whose profiles are sums of sinusoids
-// sharing few frequencies are evaluated in their difference form, the
+// (18 of the 24) are evaluated in their difference form, the
 // time's cosines and sines split between the line and each dot; at each
 // dot that gives the value the profiles give one by one, for every such
 // wave, for a system at rest and one moving (whose own time changes along
@@ -321,5 +321,5 @@ TEST_F(WaveField, AlongALineTheSinusoidalWavesGiveAtEachDotTheirProfilesValue) {
                 }
         }
     }
-    EXPECT_EQ(wavesInTheForm, 11);
+    EXPECT_EQ(wavesInTheForm, 18);
 }
