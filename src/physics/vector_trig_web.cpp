@@ -44,9 +44,9 @@ v128_t poly(v128_t x) {
     return mulAdd(p, wasm_f64x2_mul(y, x), x);
 }
 
-// x + q·(-π/scale), -π in four parts (extended precision).
-v128_t reduce(v128_t x, v128_t q, double scale) {
-    const v128_t qf = wasm_f64x2_convert_low_i32x4(q);
+// x + q·(-π·scale), -π in four parts (extended precision), q a whole
+// number as a double.
+v128_t reduce(v128_t x, v128_t qf, double scale) {
     x = mulAdd(qf, splat(scale * -3.1415926218032836914), x);
     x = mulAdd(qf, splat(scale * -3.1786509424591713469e-8), x);
     x = mulAdd(qf, splat(scale * -1.2246467864107188502e-16), x);
@@ -54,21 +54,28 @@ v128_t reduce(v128_t x, v128_t q, double scale) {
 }
 
 // The sign bit of each double where `bit` of its quadrant (low two of q's
-// lanes) is set.
+// lanes) is set: the bit moved to the top of its 32-bit lane, that lane
+// made the high half of the double's 64 bits over a low half of zeros.
 v128_t signOfQuadrantBit(v128_t q, int bit) {
-    const v128_t set = wasm_u64x2_extend_low_u32x4(wasm_v128_and(q, wasm_i32x4_splat(1 << bit)));
-    return wasm_i64x2_shl(set, 63 - bit);
+    const v128_t top = wasm_i32x4_shl(wasm_v128_and(q, wasm_i32x4_splat(1 << bit)), 31 - bit);
+    return wasm_i32x4_shuffle(wasm_i32x4_splat(0), top, 0, 4, 0, 5);
 }
 
 constexpr double kOneOverPi = 0.31830988618379067153;
+constexpr double kLargestInt = 2147483647.0;   // of int32_t
 
 // The quadrant q = int(|x|/π + 0.5); sin of the reduced angle, its sign
-// flipped in odd quadrants and for a negative x.
+// flipped in odd quadrants and for a negative x.  q as a double is the
+// quotient truncated and held to the int's largest, as the conversion to
+// the int saturates: the same number without converting the int back,
+// which the compiler would do a lane at a time.
 v128_t sin(v128_t x) {
     const v128_t absX = wasm_f64x2_abs(x);
     const v128_t signX = wasm_v128_xor(absX, x);
-    const v128_t q = wasm_i32x4_trunc_sat_f64x2_zero(mulAdd(absX, splat(kOneOverPi), splat(0.5)));
-    return poly(wasm_v128_xor(reduce(absX, q, 1.0), wasm_v128_xor(signOfQuadrantBit(q, 0), signX)));
+    const v128_t quotient = mulAdd(absX, splat(kOneOverPi), splat(0.5));
+    const v128_t q = wasm_i32x4_trunc_sat_f64x2_zero(quotient);
+    const v128_t qf = wasm_f64x2_pmin(wasm_f64x2_trunc(quotient), splat(kLargestInt));
+    return poly(wasm_v128_xor(reduce(absX, qf, 1.0), wasm_v128_xor(signOfQuadrantBit(q, 0), signX)));
 }
 
 // The quadrant q = 2·int(|x|/π) + 1 of π/2; the sign flipped where q's
@@ -78,7 +85,7 @@ v128_t cos(v128_t x) {
     const v128_t whole = wasm_i32x4_trunc_sat_f64x2_zero(wasm_f64x2_mul(y, splat(kOneOverPi)));
     const v128_t q = wasm_i32x4_add(wasm_i32x4_shl(whole, 1), wasm_i32x4_splat(1));
     const v128_t clear = wasm_v128_xor(q, wasm_i32x4_splat(2));
-    return poly(wasm_v128_xor(reduce(y, q, 0.5), signOfQuadrantBit(clear, 1)));
+    return poly(wasm_v128_xor(reduce(y, wasm_f64x2_convert_low_i32x4(q), 0.5), signOfQuadrantBit(clear, 1)));
 }
 
 }  // namespace pair
