@@ -23,8 +23,9 @@ TrigPath chosenPath = TrigPath::Simd128;
 // which Highway 1.0.3's WebAssembly form lacks for doubles, compiles to
 // these vectors too, but loads and stores a lane at a time and rounds the
 // quadrant to an integer a lane at a time behind a range test that the
-// saturating conversion makes; here each step is one instruction, with the
-// same constants, the same operations in the same order, so the same bits.
+// saturating conversion makes needless; here each step is one
+// instruction, with the same constants, the same operations in the same
+// order, so the same bits.
 namespace pair {
 
 v128_t splat(double x) { return wasm_f64x2_splat(x); }
