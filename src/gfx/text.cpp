@@ -14,7 +14,7 @@ struct Font {
     int width;
     int height;
     std::vector<uint32_t> rows;      // glyph g, row r: rows[g * height + r], bit (width - 1 - column)
-    std::vector<uint32_t> columns;   // glyph g, column c: columns[g * width + c], bit (height - 1 - row)
+    std::vector<uint64_t> columns;   // glyph g, column c: columns[g * width + c], bit (height - 1 - row)
 };
 
 namespace {
@@ -27,7 +27,7 @@ Font withColumns(Font font) {
         for (int c = 0; c < font.width; ++c)
             for (int r = 0; r < font.height; ++r)
                 if (font.rows[g * font.height + r] & (1u << (font.width - 1 - c)))
-                    font.columns[g * font.width + c] |= 1u << (font.height - 1 - r);
+                    font.columns[g * font.width + c] |= uint64_t{1} << (font.height - 1 - r);
     return font;
 }
 
@@ -102,7 +102,7 @@ constexpr std::array<uint64_t, 256> kByteMasks = byteMasks();
 // The cell's pixels along frame row y as bits, bit n - 1 - k for the
 // cell's column k (n columns): rightward glyph row y - y1, upward glyph
 // column y2 - y.
-uint32_t frameRowBits(const Font& font, unsigned char code, const CellBox& b, int y, bool right) {
+uint64_t frameRowBits(const Font& font, unsigned char code, const CellBox& b, int y, bool right) {
     return right ? font.rows[code * font.height + (y - b.y1)] : font.columns[code * font.width + (b.y2 - y)];
 }
 
@@ -120,7 +120,7 @@ void drawGlyphInside(Context& ctx, const Font& font, unsigned char code, const C
     const uint64_t foregrounds = 0x0101010101010101ull * foreground, backgrounds = 0x0101010101010101ull * background;
     for (int y = b.y1; y <= b.y2; ++y) {
         uint8_t* out = &ctx.pixels[static_cast<size_t>(y) * ctx.width + b.x1];
-        uint32_t bits = frameRowBits(font, code, b, y, right);
+        uint64_t bits = frameRowBits(font, code, b, y, right);
         if (opaque && n == 8) {
             // eight pixels in one store: each set bit's byte the foreground
             const uint64_t set = kByteMasks[bits & 0xffu];
@@ -133,9 +133,9 @@ void drawGlyphInside(Context& ctx, const Font& font, unsigned char code, const C
             continue;
         }
         while (bits != 0) {
-            const int highest = 31 - std::countl_zero(bits);
+            const int highest = 63 - std::countl_zero(bits);
             out[n - 1 - highest] = foreground;
-            bits &= ~(1u << highest);
+            bits &= ~(uint64_t{1} << highest);
         }
     }
 }
