@@ -99,6 +99,7 @@ DotRows dotRows(const VisibleSystems& v, const Lattice& dots, const DifferenceTe
 template <typename Half>
 void heldRanges(const SystemDots<Half>& dots, const WaveReach& reach, std::vector<DotRange>& held) {
     held.clear();
+    if (!(reach.low <= reach.high)) return;   // the line misses the wave: no search
     for (const MonotoneRun& run : dots.runs) held.push_back(heldRange(dots.free, run, reach));
 }
 
