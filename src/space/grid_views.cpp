@@ -22,31 +22,22 @@ double wound(double x, double period) {
     return x - std::floor(x / period) * period;
 }
 
-// The dots of a line, each moved by the waves, wound back onto the torus
-// and put on the screen, whose area is the torus less its margins.
-void drawMovedDots(std::span<const LatticeDot> dots) {
+// The dots of a line, moved by the waves, wound back onto the torus and
+// put on the screen, whose area is the torus less its margins.
+void drawMovedLine(std::span<const double> x, std::span<const double> y) {
     const gfx::PlotTarget target = gfx::plotTarget();
     // Read once: the plot's stores may alias anything, so the compiler would
     // read them again at every dot.
     const double W = sim.wrapWidth, H = sim.wrapHeight;
     const double marginX = sim.wrapMarginX, marginY = sim.wrapMarginY;
     const gfx::Colour colour = sim.drawColourA;
-    for (const LatticeDot& dot : dots) {
-        double a = dot.px, b = dot.py;
-        for (int n = 0; n < dot.shares.count; ++n) {
-            a += dot.shares.offset[n].dx;
-            b += dot.shares.offset[n].dy;
-        }
-        if (!isDrawable(a) || !isDrawable(b)) continue;
-        a = wound(a, W) - marginX;
-        b = wound(b, H) - marginY;
+    for (std::size_t m = 0; m < x.size(); ++m) {
+        if (!isDrawable(x[m]) || !isDrawable(y[m])) continue;
+        const double a = wound(x[m], W) - marginX, b = wound(y[m], H) - marginY;
         gfx::plot(target, static_cast<int>(a), static_cast<int>(b), colour);
     }
 }
 
 }  // namespace
 
-void drawGridView() {
-    sampleRows(drawMovedDots);
-    sampleColumns(drawMovedDots);
-}
+void drawGridView() { sampleMovedLines(drawMovedLine); }

@@ -246,3 +246,60 @@ void sampleRowHeights(const HeightRowDrawer& draw) {
         draw(py, heights);
     }
 }
+
+void sampleMovedLines(const MovedLineDrawer& draw) {
+    const VisibleSystems v = visibleSystems();
+    const DifferenceTerms terms = differenceTerms();
+    std::vector<DotRange> held;
+    // the rows, each dot every rowStep along it
+    const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
+    const Lattice rowDots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
+    const DotColumns alongRows = dotColumns(v, rowDots, terms);
+    std::vector<double> x(rowDots.count), y(rowDots.count);
+    for (int j = 0; j < rows.count; ++j) {
+        const double py = rows.at(j);
+        for (int m = 0; m < rowDots.count; ++m) x[m] = rowDots.at(m);
+        std::fill(y.begin(), y.end(), py);
+        for (int n = 0; n < v.count; ++n) {
+            const int i = v.index[n];
+            const TorusRow row = torusRow(i, py);
+            const WaveReach reach = reachAlongRow(i, row);
+            heldRanges(alongRows[n], reach, held);
+            if (!holdsAny(held)) continue;
+            const LinePhases line = linePhasesOf(i, terms, row.toOwnT);
+            for (const DotRange& h : held) {
+                if (h.begin >= h.end) continue;
+                const LineTimes times{terms, line, alongRows[n].phases, h.begin};
+                movesAlongRow(i, std::span<const TorusColumn>(alongRows[n].halves).subspan(h.begin, h.end - h.begin), row,
+                              times, reach, x.data() + h.begin, y.data() + h.begin);
+            }
+        }
+        draw(x, y);
+    }
+    // the columns, each dot every columnStep down it
+    const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
+    const Lattice columnDots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
+    const DotRows alongColumns = dotRows(v, columnDots, terms);
+    x.resize(columnDots.count);
+    y.resize(columnDots.count);
+    for (int j = 0; j < columns.count; ++j) {
+        const double px = columns.at(j);
+        std::fill(x.begin(), x.end(), px);
+        for (int m = 0; m < columnDots.count; ++m) y[m] = columnDots.at(m);
+        for (int n = 0; n < v.count; ++n) {
+            const int i = v.index[n];
+            const TorusColumn column = torusColumn(i, px);
+            const WaveReach reach = reachAlongColumn(i, column);
+            heldRanges(alongColumns[n], reach, held);
+            if (!holdsAny(held)) continue;
+            const LinePhases line = linePhasesOf(i, terms, column.toOwnT);
+            for (const DotRange& h : held) {
+                if (h.begin >= h.end) continue;
+                const LineTimes times{terms, line, alongColumns[n].phases, h.begin};
+                movesAlongColumn(i, column, std::span<const TorusRow>(alongColumns[n].halves).subspan(h.begin, h.end - h.begin),
+                                 times, reach, x.data() + h.begin, y.data() + h.begin);
+            }
+        }
+        draw(x, y);
+    }
+}

@@ -186,6 +186,12 @@ void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, cons
 // dx - dy (the pixel offset dy points down).
 void heightsAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const LineTimes& times,
                      const WaveReach& reach, double* heights);
+// The same along a torus row or column, each dot's share added to its
+// moved place (x[m], y[m]), torus pixels.
+void movesAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const LineTimes& times,
+                   const WaveReach& reach, double* x, double* y);
+void movesAlongColumn(int i, const TorusColumn& column, std::span<const TorusRow> rows, const LineTimes& times,
+                      const WaveReach& reach, double* x, double* y);
 // Consecutive dots of one line of the lattice, handed over together so
 // that the view draws them in one loop.
 using LineDrawer = void (*)(std::span<const LatticeDot> dots);
@@ -204,6 +210,12 @@ void sampleColumns(LineDrawer draw);
 using HeightRowDrawer = std::function<void(double py, std::span<const double> heights)>;
 void sampleRowHeights(const HeightRowDrawer& draw);
 std::vector<double> rowDotColumns();
+// The grid views' lattice (shows 3, 4), the rows then the columns in the
+// order sampleRows and sampleColumns take them: each line's dots at their
+// torus pixels moved by the visible systems' rounded shares, added to
+// (px, py) in their order (x[m] = px + dx0 + dx1 ..., y likewise).
+using MovedLineDrawer = std::function<void(std::span<const double> x, std::span<const double> y)>;
+void sampleMovedLines(const MovedLineDrawer& draw);
 // The spacings and steps of the lattice for the show in force: 5 pixels
 // throughout for the top views of shows 6-7, else 25 between lines and 5
 // along them.

@@ -261,14 +261,20 @@ namespace {
 struct ShareSink {
     LatticeDot* dots;          // dots[m].shares.offset[share], or else
     int share;
-    double* heights = nullptr; // heights[m] += dx - dy
+    double* heights = nullptr; // heights[m] += dx - dy, or else
+    double* movedX = nullptr;  // movedX[m] += dx, movedY[m] += dy
+    double* movedY = nullptr;
 };
 
 void put(const ShareSink& sink, int m, const Displacement& d) {
-    if (sink.heights)
+    if (sink.heights) {
         sink.heights[m] += d.dx - d.dy;
-    else
+    } else if (sink.movedX) {
+        sink.movedX[m] += d.dx;
+        sink.movedY[m] += d.dy;
+    } else {
         sink.dots[m].shares.offset[sink.share] = d;
+    }
 }
 
 // Dots evaluated together: the sweeps' arrays stay on the stack.
@@ -647,4 +653,16 @@ void heightsAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow
                      const WaveReach& reach, double* heights) {
     const auto halvesAt = [&](int m) { return Halves{columns[m], row}; };
     sharesAlong(i, static_cast<int>(columns.size()), halvesAt, times, reach, true, ShareSink{nullptr, 0, heights});
+}
+
+void movesAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const LineTimes& times,
+                   const WaveReach& reach, double* x, double* y) {
+    const auto halvesAt = [&](int m) { return Halves{columns[m], row}; };
+    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, times, reach, true, ShareSink{nullptr, 0, nullptr, x, y});
+}
+
+void movesAlongColumn(int i, const TorusColumn& column, std::span<const TorusRow> rows, const LineTimes& times,
+                      const WaveReach& reach, double* x, double* y) {
+    const auto halvesAt = [&](int m) { return Halves{column, rows[m]}; };
+    sharesAlong(i, static_cast<int>(rows.size()), halvesAt, times, reach, false, ShareSink{nullptr, 0, nullptr, x, y});
 }
