@@ -218,6 +218,33 @@ std::vector<double> rowDotColumns() {
     return px;
 }
 
+namespace {
+
+// Each visible system's shares along one lattice line, in the systems'
+// order: the line's fixed half halfOf(i) (its torus row or column), its
+// reach and held ranges, its time phases where it holds a dot, then
+// evaluate(i, half, times, reach, first, dots' halves) for each held range
+// from dot `first` on.
+template <typename Dots, typename HalfOf, typename ReachOf, typename Evaluate>
+void sharesAlongLine(const VisibleSystems& v, const Dots& along, const DifferenceTerms& terms,
+                     std::vector<DotRange>& held, HalfOf halfOf, ReachOf reachOf, Evaluate evaluate) {
+    for (int n = 0; n < v.count; ++n) {
+        const int i = v.index[n];
+        const auto half = halfOf(i);
+        const WaveReach reach = reachOf(i, half);
+        heldRanges(along[n], reach, held);
+        if (!holdsAny(held)) continue;
+        const LinePhases line = linePhasesOf(i, terms, half.toOwnT);
+        for (const DotRange& h : held) {
+            if (h.begin >= h.end) continue;
+            const auto halves = std::span(along[n].halves).subspan(h.begin, h.end - h.begin);
+            evaluate(i, half, LineTimes{terms, line, along[n].phases, h.begin}, reach, h.begin, halves);
+        }
+    }
+}
+
+}  // namespace
+
 void sampleRowHeights(const HeightRowDrawer& draw) {
     const VisibleSystems v = visibleSystems();
     const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
@@ -229,20 +256,11 @@ void sampleRowHeights(const HeightRowDrawer& draw) {
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
         std::fill(heights.begin(), heights.end(), 0.0);
-        for (int n = 0; n < v.count; ++n) {
-            const int i = v.index[n];
-            const TorusRow row = torusRow(i, py);
-            const WaveReach reach = reachAlongRow(i, row);
-            heldRanges(along[n], reach, held);
-            if (!holdsAny(held)) continue;
-            const LinePhases line = linePhasesOf(i, terms, row.toOwnT);
-            for (const DotRange& h : held) {
-                if (h.begin >= h.end) continue;
-                const LineTimes times{terms, line, along[n].phases, h.begin};
-                heightsAlongRow(i, std::span<const TorusColumn>(along[n].halves).subspan(h.begin, h.end - h.begin), row,
-                                times, reach, heights.data() + h.begin);
-            }
-        }
+        sharesAlongLine(v, along, terms, held, [&](int i) { return torusRow(i, py); }, reachAlongRow,
+                        [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
+                            std::span<const TorusColumn> columns) {
+                            heightsAlongRow(i, columns, row, times, reach, heights.data() + first);
+                        });
         draw(py, heights);
     }
 }
@@ -260,20 +278,11 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
         const double py = rows.at(j);
         for (int m = 0; m < rowDots.count; ++m) x[m] = rowDots.at(m);
         std::fill(y.begin(), y.end(), py);
-        for (int n = 0; n < v.count; ++n) {
-            const int i = v.index[n];
-            const TorusRow row = torusRow(i, py);
-            const WaveReach reach = reachAlongRow(i, row);
-            heldRanges(alongRows[n], reach, held);
-            if (!holdsAny(held)) continue;
-            const LinePhases line = linePhasesOf(i, terms, row.toOwnT);
-            for (const DotRange& h : held) {
-                if (h.begin >= h.end) continue;
-                const LineTimes times{terms, line, alongRows[n].phases, h.begin};
-                movesAlongRow(i, std::span<const TorusColumn>(alongRows[n].halves).subspan(h.begin, h.end - h.begin), row,
-                              times, reach, x.data() + h.begin, y.data() + h.begin);
-            }
-        }
+        sharesAlongLine(v, alongRows, terms, held, [&](int i) { return torusRow(i, py); }, reachAlongRow,
+                        [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
+                            std::span<const TorusColumn> columns) {
+                            movesAlongRow(i, columns, row, times, reach, x.data() + first, y.data() + first);
+                        });
         draw(x, y);
     }
     // the columns, each dot every columnStep down it
@@ -286,20 +295,11 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
         const double px = columns.at(j);
         std::fill(x.begin(), x.end(), px);
         for (int m = 0; m < columnDots.count; ++m) y[m] = columnDots.at(m);
-        for (int n = 0; n < v.count; ++n) {
-            const int i = v.index[n];
-            const TorusColumn column = torusColumn(i, px);
-            const WaveReach reach = reachAlongColumn(i, column);
-            heldRanges(alongColumns[n], reach, held);
-            if (!holdsAny(held)) continue;
-            const LinePhases line = linePhasesOf(i, terms, column.toOwnT);
-            for (const DotRange& h : held) {
-                if (h.begin >= h.end) continue;
-                const LineTimes times{terms, line, alongColumns[n].phases, h.begin};
-                movesAlongColumn(i, column, std::span<const TorusRow>(alongColumns[n].halves).subspan(h.begin, h.end - h.begin),
-                                 times, reach, x.data() + h.begin, y.data() + h.begin);
-            }
-        }
+        sharesAlongLine(v, alongColumns, terms, held, [&](int i) { return torusColumn(i, px); }, reachAlongColumn,
+                        [&](int i, const TorusColumn& column, const LineTimes& times, const WaveReach& reach, int first,
+                            std::span<const TorusRow> halves) {
+                            movesAlongColumn(i, column, halves, times, reach, x.data() + first, y.data() + first);
+                        });
         draw(x, y);
     }
 }
