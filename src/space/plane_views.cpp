@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#endif
 
 #include "gfx/gfx.h"
 #include "space/views.h"
@@ -72,15 +75,23 @@ int topColumn(const gfx::PlotTarget& t, const ViewProjection& f, double px) {
     return x >= t.clipX1 && x <= t.clipX2 ? x : -1;
 }
 
+// A dot's column follows its px monotonically, so the dots whose column
+// lies in the clip box are one run, [first, end): the rows plot those
+// without testing the column again.
 struct TopView {
     gfx::PlotTarget target;
     ViewProjection view;
     std::vector<int> x;   // each dot's screen column, -1 outside the clip box
+    std::size_t first, end;
 };
 
 TopView topView() {
-    TopView v{gfx::plotTarget(), viewProjection(), {}};
+    TopView v{gfx::plotTarget(), viewProjection(), {}, 0, 0};
     for (double px : rowDotColumns()) v.x.push_back(topColumn(v.target, v.view, px));
+    const auto inside = [](int x) { return x >= 0; };
+    v.first = static_cast<std::size_t>(std::find_if(v.x.begin(), v.x.end(), inside) - v.x.begin());
+    v.end = v.x.size() - static_cast<std::size_t>(std::find_if(v.x.rbegin(), v.x.rend(), inside) - v.x.rbegin());
+    v.end = std::max(v.end, v.first);
     return v;
 }
 
@@ -90,26 +101,65 @@ void plotLiftedRow(const TopView& v, gfx::Colour colour, double py, std::span<co
     const ViewProjection f = v.view;
     const int* x = v.x.data();
     const double h = f.centreY - py;
-    for (std::size_t m = 0; m < z.size(); ++m) {
+    for (std::size_t m = v.first; m < v.end; ++m) {
         const double b = liftedRow(f, h, z[m]);
-        if (x[m] >= 0 && isConvertible(b)) gfx::plot(target, x[m], static_cast<int>(b), colour);
+        if (isConvertible(b)) gfx::plot(target, x[m], static_cast<int>(b), colour);
     }
 }
 
+// One row of show 7 to plot: the frame's row, each dot's column and the
+// grey of each level.
+struct GreyRow {
+    uint8_t* pixels;
+    const int* x;
+    const gfx::Colour* grey;
+};
+
+// The dots [first, end) of the row in the greys of their heights z.  In
+// WebAssembly four levels at a time, each step of greyLevel one
+// instruction (pmax and pmin are std::max and std::min exactly, and the
+// conversion saturates as greyLevel's does there), each dot stored from
+// its vector lane; the compiler's own vectors of greyLevel hold z with min
+// and max that test for NaN and take the pair apart for the conversion.
+// Natively the compiler vectorizes greyLevel's loop into `level` itself,
+// then the stores.
+#ifdef __wasm_simd128__
+void plotGreys(const GreyRow& r, const double* z, std::size_t first, std::size_t end, int*) {
+    const v128_t low = wasm_f64x2_splat(-kFarPx), high = wasm_f64x2_splat(kFarPx);
+    const v128_t middle = wasm_i32x4_splat(128), black = wasm_i32x4_splat(0), white = wasm_i32x4_splat(255);
+    const auto truncated = [&](const double* p) {
+        return wasm_i32x4_trunc_sat_f64x2_zero(wasm_f64x2_pmin(wasm_f64x2_pmax(wasm_v128_load(p), low), high));
+    };
+    const auto store = [&](std::size_t m, int level) { r.pixels[r.x[m]] = static_cast<uint8_t>(r.grey[level]); };
+    std::size_t m = first;
+    for (; m + 4 <= end; m += 4) {
+        const v128_t g = wasm_i32x4_shuffle(truncated(z + m), truncated(z + m + 2), 0, 1, 4, 5);
+        const v128_t level = wasm_i32x4_min(wasm_i32x4_max(wasm_i32x4_add(g, middle), black), white);
+        store(m, wasm_i32x4_extract_lane(level, 0));
+        store(m + 1, wasm_i32x4_extract_lane(level, 1));
+        store(m + 2, wasm_i32x4_extract_lane(level, 2));
+        store(m + 3, wasm_i32x4_extract_lane(level, 3));
+    }
+    for (; m < end; ++m) store(m, greyLevel(z[m]));
+}
+#else
+void plotGreys(const GreyRow& r, const double* z, std::size_t first, std::size_t end, int* level) {
+    for (std::size_t m = first; m < end; ++m) level[m] = greyLevel(z[m]);
+    for (std::size_t m = first; m < end; ++m) r.pixels[r.x[m]] = static_cast<uint8_t>(r.grey[level[m]]);
+}
+#endif
+
 // Show 7: each dot flat, in the grey of its height z; a row outside the
-// clip box passed over whole.  The row's grey levels first, several at a
-// time, into `levels` (as long as the row), then the plots.
+// clip box passed over whole.  `levels` (as long as the row) holds the
+// row's grey levels where plotGreys works them out before the stores.
 void plotGreyRow(const TopView& v, const gfx::Colour* grey, double py, std::span<const double> z, std::vector<int>& levels) {
     const gfx::PlotTarget target = v.target;
-    const int* x = v.x.data();
     const double b = flatRow(v.view, v.view.centreY - py);
     if (!isConvertible(b)) return;
     const int y = static_cast<int>(b);
     if (y < target.clipY1 || y > target.clipY2) return;
-    int* level = levels.data();
-    for (std::size_t m = 0; m < z.size(); ++m) level[m] = greyLevel(z[m]);
-    for (std::size_t m = 0; m < z.size(); ++m)
-        if (x[m] >= 0) gfx::plot(target, x[m], y, grey[level[m]]);
+    const GreyRow row{target.pixels + static_cast<std::size_t>(y) * target.width, v.x.data(), grey};
+    plotGreys(row, z.data(), v.first, v.end, levels.data());
 }
 
 void drawTopView() {

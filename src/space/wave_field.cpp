@@ -326,16 +326,18 @@ int wholeLanes(int count) { return (count + kLaneCount - 1) / kLaneCount * kLane
 void padLanes(double* u, int count, double value) { std::fill(u + count, u + wholeLanes(count), value); }
 
 // cos and sin of w·u for each frequency w at each of `count` values u (u
-// padded to whole lanes), the lanes past the end computed, not kept.
+// padded to whole lanes, for the vectors that reach past the last value),
+// into cosines[j][0, count) and sines[j][0, count): the last group computes
+// only its values' lanes.
 void cosinesAndSines(const double* frequencies, int terms, const double* u, int count, double (*cosines)[kSweepDots],
                      double (*sines)[kSweepDots]) {
-    const int end = wholeLanes(count);
     for (int j = 0; j < terms; ++j) {
-        for (int first = 0; first < end; first += kLaneCount) {
+        for (int first = 0; first < count; first += kLaneCount) {
+            const int n = std::min(kLaneCount, count - first);
             Lanes x;
             for (int k = 0; k < kLaneCount; ++k) x.v[k] = frequencies[j] * u[first + k];
-            if (cosines) std::copy_n(cosOf(x).v, kLaneCount, cosines[j] + first);
-            std::copy_n(sinOf(x).v, kLaneCount, sines[j] + first);
+            if (cosines) std::copy_n(cosOf(x, n).v, n, cosines[j] + first);
+            std::copy_n(sinOf(x, n).v, n, sines[j] + first);
         }
     }
 }

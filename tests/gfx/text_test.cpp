@@ -51,8 +51,12 @@ TEST_F(Text, GlyphsAreDrawnFromTheFontsInBothDirections) {
     struct Case {
         const Font* font;
         const detail::GlyphSet* glyphs;
+        int scale;   // each glyph pixel a scale x scale block
     };
-    const Case cases[] = {{font8x16(), &detail::kGlyphs8x16}, {font8x8(), &detail::kGlyphs8x8}, {font6x8(), &detail::kGlyphs6x8}};
+    const Case cases[] = {{font8x16(), &detail::kGlyphs8x16, 1},
+                          {font8x8(), &detail::kGlyphs8x8, 1},
+                          {font6x8(), &detail::kGlyphs6x8, 1},
+                          {font24x48(), &detail::kGlyphs8x16, 3}};
     for (const Case& k : cases) {
         for (unsigned char code : {0x41 /* A */, 0x67 /* g */, 0x82 /* é */, 0x10 /* ► */}) {
             clearContext(black());
@@ -60,9 +64,9 @@ TEST_F(Text, GlyphsAreDrawnFromTheFontsInBothDirections) {
             drawString(text, 1, 10, 20, style(k.font, blue));
             // Upward: the cell turns a quarter, its top row to the left.
             drawString(text, 1, 100, 60, style(k.font, blue, Direction::Up, HAlign::Left, VAlign::Bottom));
-            for (int r = 0; r < k.glyphs->height; ++r)
-                for (int c = 0; c < k.glyphs->width; ++c) {
-                    const Colour expected = glyphBit(*k.glyphs, code, r, c) ? red : blue;
+            for (int r = 0; r < k.scale * k.glyphs->height; ++r)
+                for (int c = 0; c < k.scale * k.glyphs->width; ++c) {
+                    const Colour expected = glyphBit(*k.glyphs, code, r / k.scale, c / k.scale) ? red : blue;
                     ASSERT_EQ(pixel(10 + c, 20 + r), expected) << code << " row " << r << " col " << c;
                     ASSERT_EQ(pixel(100 + r, 60 - c), expected) << code << " up, row " << r << " col " << c;
                 }
