@@ -20,10 +20,8 @@ struct Font {
 namespace {
 
 // The glyphs' columns from their rows: upward text reads them along the
-// frame's rows.  Only for the fonts whose columns fit in 32 bits: the
-// 24 x 48 one is drawn upward by the general loop.
+// frame's rows (in 64 bits: the 24 x 48 font's columns are 48 rows high).
 Font withColumns(Font font) {
-    if (font.height > 32) return font;
     font.columns.assign(256 * font.width, 0);
     for (int g = 0; g < 256; ++g)
         for (int c = 0; c < font.width; ++c)
@@ -146,7 +144,7 @@ void drawGlyphInside(Context& ctx, const Font& font, unsigned char code, const C
 // text turns the cell a quarter turn, its top row to the left.
 void drawGlyph(Context& ctx, const Font& font, unsigned char code, int x, int y, const TextStyle& style) {
     const CellBox box = cellBox(font, x, y, style.direction);
-    if (insideClip(ctx, box) && (style.direction == Direction::Right || !font.columns.empty())) {
+    if (insideClip(ctx, box)) {
         drawGlyphInside(ctx, font, code, box, style);
         return;
     }
