@@ -198,11 +198,18 @@ void BM_MediumAtLargestExtent(benchmark::State& state) {
     timePasses(state);
 }
 
-// The lattice's lines of dots with their shares, handed to no drawing.
+// The lattice's lines, handed to no drawing: the dots with their shares
+// (show 5), the grid's moved places (shows 3, 4), the top views' heights
+// (shows 6, 7).
 void discardDots(std::span<const LatticeDot> dots) { benchmark::DoNotOptimize(dots.data()); }
+void discardMoves(std::span<const double> x, std::span<const double> y) {
+    benchmark::DoNotOptimize(x.data());
+    benchmark::DoNotOptimize(y.data());
+}
+void discardHeights(double, std::span<const double> heights) { benchmark::DoNotOptimize(heights.data()); }
 
-// The frame's values and the field at every dot the view samples (rows and
-// columns in shows 3-5, rows in shows 6-7), nothing drawn.
+// The frame's values and the field at every dot the view samples, through
+// the view's own sampling of the lattice, nothing drawn.
 void BM_FieldOnly(benchmark::State& state) {
     if (!enterCase(state)) {
         state.SkipWithError("not the state with the count of systems asked for");
@@ -212,8 +219,14 @@ void BM_FieldOnly(benchmark::State& state) {
     for (auto _ : state) {
         computeFrameWaveQuantities();
         prepareSpaceFrame();
-        sampleRows(discardDots);
-        if (sim.show <= Show::Oblique) sampleColumns(discardDots);
+        if (sim.show == Show::Oblique) {
+            sampleRows(discardDots);
+            sampleColumns(discardDots);
+        } else if (sim.show < Show::Oblique) {
+            sampleMovedLines(discardMoves);
+        } else {
+            sampleRowHeights(discardHeights);
+        }
         sim.gridTime += sim.timeStep;
     }
 }

@@ -392,6 +392,17 @@ void differencesAlong(const DifferenceTerms& d, const LinePhases& line, const Ha
     }
 }
 
+// The difference form's sums at each of a sweep's dots (into dx and dy,
+// the components in the form), d the distance of each (padded to whole
+// lanes): to the centre for the central waves, across the band for the
+// plane wave.
+void differencesAt(const LineTimes& times, const double* d, const int* dot, int count, double* dx, double* dy) {
+    const DifferenceTerms& terms = times.terms;
+    DistanceSines distance;
+    cosinesAndSines(terms.frequency, terms.frequencies, d, count, nullptr, distance.sine);
+    differencesAlong(terms, times.line, times.halves, times.firstHalf, dot, distance, count, dx, dy);
+}
+
 // sphericalComponent at each dot of the sweep.
 void sphericalComponents(const CentralSweep& s, double amplitude, int out, int in, double* values) {
     if (out == kZeroProfile && in == kZeroProfile) {
@@ -407,13 +418,10 @@ void sphericalComponents(const CentralSweep& s, double amplitude, int out, int i
 ALSO_FOR_AVX2
 void sphericalShares(const CentralSweep& s, const LineTimes& times, const ShareSink& sink) {
     const DifferenceTerms& d = times.terms;
-    const LinePhases& line = times.line;
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
     if (d.x.count > 0 || d.y.count > 0) {
-        DistanceSines distance;
-        cosinesAndSines(d.frequency, d.frequencies, s.r, s.count, nullptr, distance.sine);
-        differencesAlong(d, line, times.halves, times.firstHalf, s.dot, distance, s.count, dx, dy);
+        differencesAt(times, s.r, s.dot, s.count, dx, dy);
         // amplitude·(f(a) - f(b)) / r, the divisions only for the components in the form
         const auto perRadius = [&](double amplitude, double* values) {
             for (int k = 0; k < s.count; ++k) values[k] = amplitude * values[k] / s.r[k];
@@ -515,13 +523,10 @@ void planeComponents(const PlaneSweep& s, double amplitude, int out, int in, dou
 
 void planeShares(const PlaneSweep& s, const LineTimes& times, const ShareSink& sink) {
     const DifferenceTerms& d = times.terms;
-    const LinePhases& line = times.line;
     const ProfileSlots& f = sim.profileSlots;
     double dx[kSweepDots], dy[kSweepDots];
     if (d.x.count > 0 || d.y.count > 0) {
-        DistanceSines distance;
-        cosinesAndSines(d.frequency, d.frequencies, s.sigma, s.count, nullptr, distance.sine);
-        differencesAlong(d, line, times.halves, times.firstHalf, s.dot, distance, s.count, dx, dy);
+        differencesAt(times, s.sigma, s.dot, s.count, dx, dy);
         // amplitude·(f(τ - σ) - f(τ + σ))
         for (int k = 0; k < s.count; ++k) {
             dx[k] = sim.planeAmplitudeX * dx[k];

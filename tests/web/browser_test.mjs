@@ -11,15 +11,13 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../web/serve.mjs';
-import { check, eventuallyWithin, redPixels, runPageTest, sleep } from './page_checks.mjs';
+import { check, eventuallyWithin, launchChromium, redPixels, runPageTest, sleep } from './page_checks.mjs';
 
 const [pageFolder, referenceFrameProgram] = process.argv.slice(2);
 const kDeadlineMs = 90000;
 const kWaitMs = 5000;        // the longest any one thing may take to show
-const kChromium = '/usr/bin/chromium';
 
 // 800 x 600 (F5 at start): the animation area, the +W button of the panel
 // and the dly readout beside it.
@@ -389,11 +387,7 @@ async function switchGivesEnglish(page, address) {
 async function main() {
     const served = await serveFolder(pageFolder);
     server = served.server;
-    browser = await puppeteer.launch({
-        executablePath: kChromium,
-        headless: true,
-        args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
-    });
+    browser = await launchChromium();
     const page = await browser.newPage();
     page.on('pageerror', (error) => check(false, `no error on the page (${error.message})`));
     page.on('response', (response) => {

@@ -7,15 +7,13 @@
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
 
 import { serveFolder } from '../../web/serve.mjs';
-import { check, eventuallyWithin, redPixels, runPageTest, sleep } from './page_checks.mjs';
+import { check, eventuallyWithin, launchChromium, redPixels, runPageTest, sleep } from './page_checks.mjs';
 
 const [pageFolder] = process.argv.slice(2);
 const kDeadlineMs = 90000;
 const kWaitMs = 10000;
-const kChromium = '/usr/bin/chromium';
 // The help area of the 640 x 480 screen with help (F3), its left part.
 const kF3Help = { x: 0, y: 400, width: 300, height: 80 };
 // The help area's first line on the 800 x 600 screen at start.
@@ -115,11 +113,7 @@ async function main() {
     for (const [name, text] of Object.entries(kTestLessons)) writeFileSync(join(pageFolder, 'lessons', name), text);
     const served = await serveFolder(pageFolder);
     server = served.server;
-    browser = await puppeteer.launch({
-        executablePath: kChromium,
-        headless: true,
-        args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
-    });
+    browser = await launchChromium();
     await anExampleLessonPlays(served.address);
     await aServedLessonPlaysOnItsScreen(served.address);
     await aWrongLessonIsShownAndNotPlayed(served.address);

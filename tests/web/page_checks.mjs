@@ -1,5 +1,18 @@
-// What the page tests share: the tally of their checks, polling a condition,
-// and the red pixels of a rectangle of the canvas.
+// What the page tests share: the headless browser they drive, the tally of
+// their checks, polling a condition, and the red pixels of a rectangle of
+// the canvas.
+import puppeteer from 'puppeteer-core';
+
+// Debian's Chromium, headless, without the sandbox (the tests may run as
+// root) and without a GPU.
+export function launchChromium() {
+    return puppeteer.launch({
+        executablePath: '/usr/bin/chromium',
+        headless: true,
+        args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
+    });
+}
+
 export const tally = { passes: 0, failures: 0 };
 
 export function check(ok, what) {
