@@ -124,7 +124,6 @@ void startPiece(LinePiece& piece, int systems, int start, int end, double px, do
         dot.px = alongRow ? along.at(m) : px;
         dot.py = alongRow ? py : along.at(m);
         for (int n = 0; n < 3; ++n) dot.shares.offset[n] = n < systems ? absent : Displacement{0, 0};
-        dot.shares.count = systems;
     }
 }
 

@@ -124,10 +124,9 @@ struct DotRange {
 DotRange heldRange(std::span<const double> v, const MonotoneRun& run, const WaveReach& reach);
 
 // The pixel offsets of a lattice dot: one share for each visible system,
-// in the order S0, S1, S2, each rounded on its own.
+// in the order S0, S1, S2, each rounded on its own; (0, 0) past them.
 struct DotShares {
     Displacement offset[3];
-    int count;
 };
 // One dot of the lattice: its torus pixel and its shares.
 struct LatticeDot {
