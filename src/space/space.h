@@ -142,12 +142,17 @@ struct LatticeDot {
 // profile by profile), taken once a pass, and their distinct frequencies
 // (radians per unit): the frequency of term t, the first component's terms
 // then the second's, is frequency[frequencyOf[t]].
+// The analytic central waves take the same split of τ: cos and sin of k·τ
+// from the line's and the half's by the angle sums, so that a dot needs the
+// cosine and sine of k·r alone; k is then among the frequencies too.
 constexpr int kMostDifferenceTerms = 2 * kMostSinusoids;
+constexpr int kMostDifferenceFrequencies = kMostDifferenceTerms + 1;   // the terms' and k
 struct DifferenceTerms {
     SinusoidSum x, y;
-    double frequency[kMostDifferenceTerms];
+    double frequency[kMostDifferenceFrequencies];
     int frequencyOf[kMostDifferenceTerms];
-    int frequencies = 0;
+    int frequencies = 0;            // the terms' distinct frequencies: frequency[0, frequencies)
+    int waveNumberFrequency = -1;   // k's index: one of them, or `frequencies`; -1 for the profile waves
 };
 DifferenceTerms differenceTerms();
 // The cosines and sines of w·c·T at the halves of a lattice line (T a
@@ -155,13 +160,15 @@ DifferenceTerms differenceTerms();
 // the values at every half in their order, so that consecutive dots read
 // them consecutively.
 struct HalfPhases {
-    std::vector<double> cosine[kMostDifferenceTerms], sine[kMostDifferenceTerms];
+    std::vector<double> cosine[kMostDifferenceFrequencies], sine[kMostDifferenceFrequencies];
 };
 HalfPhases halfPhasesOf(const DifferenceTerms& terms, std::span<const double> ownTimes);
 // The same for the share of a line's dots in common, system i's time terms
-// and the fixed half's toOwnT, for each term, with its phase φ added.
+// and the fixed half's toOwnT, for each term, with its phase φ added; and
+// of k times it for the analytic waves.
 struct LinePhases {
     double cosine[kMostDifferenceTerms], sine[kMostDifferenceTerms];
+    double waveNumberCosine, waveNumberSine;
 };
 LinePhases linePhasesOf(int i, const DifferenceTerms& terms, double fixedOwnTime);
 // System i's shares (pixelOffsets of waveDisplacementAt, the same to the

@@ -149,13 +149,17 @@ Displacement rotatingFourPolesGradient(const Phases& w, const Place& p) {
     return Displacement{radial * p.x / r + along * c - across * s, radial * p.y / r + along * s + across * c};
 }
 
-Displacement compressionWave(const Phases& w, const Place& p) {
+// The first subshow, a pulsating sphere: -A·grad((Ca - Cb)/r).
+Displacement pulsatingSphereGradient(const Phases& w, const Place& p) {
     const double A = sim.waveAmplitude, k = sim.waveNumber;
+    const double e = (w.Ca - w.Cb) / p.r2 - k * (w.Sa + w.Sb) / p.r;
+    return Displacement{A * e * (p.x / p.r), A * e * (p.y / p.r)};
+}
+
+Displacement compressionWave(const Phases& w, const Place& p) {
+    const double A = sim.waveAmplitude;
     switch (sim.subshow) {
-        case 0: {   // -A·grad((Ca - Cb)/r)
-            const double e = (w.Ca - w.Cb) / p.r2 - k * (w.Sa + w.Sb) / p.r;
-            return Displacement{A * e * (p.x / p.r), A * e * (p.y / p.r)};
-        }
+        case 0: return pulsatingSphereGradient(w, p);
         case 1: return scaled(A, rotatingTwoPolesGradient(w, p));
         case 2: return scaled(A, pulsatingDipoleGradient(w, p));
         default: return scaled(-2 * A, rotatingFourPolesGradient(w, p));
@@ -348,14 +352,32 @@ struct DistanceSines {
     double sine[kMostDifferenceTerms][kSweepDots];
 };
 
+// The halves' cosines and sines of frequency f at a sweep's dots.  The dots
+// mostly follow one another: their halves' phases are then read in place,
+// else gathered into gatheredCos and gatheredSin.
+struct HalvesAtDots {
+    const double* cosine;
+    const double* sine;
+};
+
+HalvesAtDots halvesAtDots(const HalfPhases& halves, int f, int firstHalf, const int* dot, int count,
+                          double* gatheredCos, double* gatheredSin) {
+    const double* halfCos = halves.cosine[f].data() + firstHalf;
+    const double* halfSin = halves.sine[f].data() + firstHalf;
+    if (dot[count - 1] - dot[0] == count - 1) return HalvesAtDots{halfCos + dot[0], halfSin + dot[0]};
+    for (int k = 0; k < count; ++k) {
+        gatheredCos[k] = halfCos[dot[k]];
+        gatheredSin[k] = halfSin[dot[k]];
+    }
+    return HalvesAtDots{gatheredCos, gatheredSin};
+}
+
 // f(τ - d) - f(τ + d) at each dot for the sums of both components (into x
 // and y, those in the difference form): Σ 2·coefficient·sin(w d)·T,
 // T = sin(wτ + φ) for a cosine term and -cos(wτ + φ) for a sine term,
 // wτ + φ the sum of the line's angle L and the half's H: T = p·cos H + q·sin H
 // with (p, q) = (sin L, cos L) for a cosine term, (-cos L, sin L) for a sine
-// term.  The dots of a sweep mostly follow one another: their halves'
-// phases are then read in place, else gathered once for the terms sharing
-// a frequency.
+// term; the halves' phases taken once for the terms sharing a frequency.
 ALSO_FOR_AVX2
 void differencesAlong(const DifferenceTerms& d, const LinePhases& line, const HalfPhases& halves, int firstHalf,
                       const int* dot, const DistanceSines& distance, int count, double* x, double* y) {
@@ -363,22 +385,10 @@ void differencesAlong(const DifferenceTerms& d, const LinePhases& line, const Ha
     std::fill_n(y, count, 0.0);
     if (count == 0) return;
     const int terms = d.x.count + d.y.count;
-    const bool consecutive = dot[count - 1] - dot[0] == count - 1;
     for (int f = 0; f < d.frequencies; ++f) {
-        const double* halfCos = halves.cosine[f].data() + firstHalf;
-        const double* halfSin = halves.sine[f].data() + firstHalf;
         double gatheredCos[kSweepDots], gatheredSin[kSweepDots];
-        if (consecutive) {
-            halfCos += dot[0];
-            halfSin += dot[0];
-        } else {
-            for (int k = 0; k < count; ++k) {
-                gatheredCos[k] = halfCos[dot[k]];
-                gatheredSin[k] = halfSin[dot[k]];
-            }
-            halfCos = gatheredCos;
-            halfSin = gatheredSin;
-        }
+        const HalvesAtDots h = halvesAtDots(halves, f, firstHalf, dot, count, gatheredCos, gatheredSin);
+        const double *halfCos = h.cosine, *halfSin = h.sine;
         const double* sines = distance.sine[f];
         for (int t = 0; t < terms; ++t) {
             if (d.frequencyOf[t] != f) continue;
@@ -434,29 +444,82 @@ void sphericalShares(const CentralSweep& s, const LineTimes& times, const ShareS
     for (int k = 0; k < s.count; ++k) put(sink, s.dot[k], pixelOffsets(sim, dx[k], dy[k]));
 }
 
-// cos and sin of k·u at each of `u`, several at a time (the same bits as
-// one at a time).
-void phasesAlong(const double* u, int count, double* cosines, double* sines) {
-    const double k = sim.waveNumber;
-    for (int first = 0; first < count; first += kLaneCount) {
-        const int n = std::min(kLaneCount, count - first);
-        Lanes x{};   // the lanes past the end: neither computed nor kept
-        for (int j = 0; j < n; ++j) x.v[j] = k * u[first + j];
-        std::copy_n(cosOf(x, n).v, n, cosines + first);
-        std::copy_n(sinOf(x, n).v, n, sines + first);
+// The analytic waves' travelling parts at each dot of a sweep, as Phases
+// holds them for one point.
+struct SweepPhases {
+    double Ca[kSweepDots], Sa[kSweepDots], Cb[kSweepDots], Sb[kSweepDots];
+};
+
+// k·a = k·τ - k·r and k·b = k·τ + k·r: cos and sin of k·τ from the line's
+// and the half's angles by the angle sums, then of k·a and k·b from those
+// of k·τ and k·r; the travelling part the component mode leaves out 0.
+void phasesAtDots(const CentralSweep& s, const LineTimes& times, SweepPhases& w) {
+    const DifferenceTerms& d = times.terms;
+    double cosKr[1][kSweepDots], sinKr[1][kSweepDots];
+    cosinesAndSines(&d.frequency[d.waveNumberFrequency], 1, s.r, s.count, cosKr, sinKr);
+    double gatheredCos[kSweepDots], gatheredSin[kSweepDots];
+    const HalvesAtDots h = halvesAtDots(times.halves, d.waveNumberFrequency, times.firstHalf, s.dot, s.count,
+                                        gatheredCos, gatheredSin);
+    const double cl = times.line.waveNumberCosine, sl = times.line.waveNumberSine;
+    const bool outgoing = sim.componentMode != 1, incoming = sim.componentMode != 0;
+    for (int k = 0; k < s.count; ++k) {
+        const double ct = cl * h.cosine[k] - sl * h.sine[k], st = sl * h.cosine[k] + cl * h.sine[k];
+        const double cc = ct * cosKr[0][k], ss = st * sinKr[0][k], sc = st * cosKr[0][k], cs = ct * sinKr[0][k];
+        w.Ca[k] = outgoing ? cc + ss : 0;
+        w.Sa[k] = outgoing ? sc - cs : 0;
+        w.Cb[k] = incoming ? cc - ss : 0;
+        w.Sb[k] = incoming ? sc + cs : 0;
     }
 }
 
-// The analytic waves at each dot of the sweep: phasesOf's values, the
-// travelling part the component mode leaves out 0.
-void analyticShares(const CentralSweep& s, const ShareSink& sink) {
-    double Ca[kSweepDots] = {}, Sa[kSweepDots] = {}, Cb[kSweepDots] = {}, Sb[kSweepDots] = {};
-    if (sim.componentMode != 1) phasesAlong(s.a(), s.count, Ca, Sa);
-    if (sim.componentMode != 0) phasesAlong(s.b(), s.count, Cb, Sb);
+// wave(phases, x, y, r, r²) at each dot of the sweep, into dx and dy: one
+// loop for one wave, the lanes of neighbouring dots computed together.
+template <typename Wave>
+ALSO_FOR_AVX2
+void analyticAlong(const CentralSweep& s, const SweepPhases& w, Wave wave, double* dx, double* dy) {
     for (int k = 0; k < s.count; ++k) {
-        const Displacement d = analyticWave(Phases{Ca[k], Sa[k], Cb[k], Sb[k]}, s.x[k], s.y[k], s.r[k], s.r2[k]);
-        put(sink, s.dot[k], pixelOffsets(sim, d.dx, d.dy));
+        const Displacement d = wave(Phases{w.Ca[k], w.Sa[k], w.Cb[k], w.Sb[k]}, s.x[k], s.y[k], s.r[k], s.r2[k]);
+        dx[k] = d.dx;
+        dy[k] = d.dy;
     }
+}
+
+// analyticWave at each dot, the show and subshow chosen once for the sweep
+// (each wave its own loop, its formula inlined there).
+void analyticValues(const CentralSweep& s, const SweepPhases& w, double* dx, double* dy) {
+    const double c = sim.poleCos, sn = sim.poleSin, A = sim.waveAmplitude;
+    const auto place = [=](double x, double y, double r, double r2) {
+        return Place{x, y, r, r2, x * c + y * sn, y * c - x * sn};
+    };
+    const auto along = [&](auto wave) {
+        analyticAlong(s, w, [=](const Phases& p, double x, double y, double r, double r2) {
+            return wave(p, place(x, y, r, r2));
+        }, dx, dy);
+    };
+    const bool grid = sim.show == Show::Grid;
+    const auto transverse = [=](double scalar) { return Displacement{A * scalar, grid ? A * scalar : 0}; };
+    if (sim.show == Show::Compression) {
+        switch (sim.subshow) {
+            case 0: along([](const Phases& p, const Place& q) { return pulsatingSphereGradient(p, q); }); return;
+            case 1: along([=](const Phases& p, const Place& q) { return scaled(A, rotatingTwoPolesGradient(p, q)); }); return;
+            case 2: along([=](const Phases& p, const Place& q) { return scaled(A, pulsatingDipoleGradient(p, q)); }); return;
+            default: along([=](const Phases& p, const Place& q) { return scaled(-2 * A, rotatingFourPolesGradient(p, q)); }); return;
+        }
+    }
+    switch (sim.subshow) {
+        case 1: along([=](const Phases& p, const Place& q) { return transverse(rotatingTwoPoles(p, q)); }); return;
+        case 2: along([=](const Phases& p, const Place& q) { return transverse(pulsatingDipole(p, q)); }); return;
+        default: along([=](const Phases& p, const Place& q) { return transverse(rotatingFourPoles(p, q)); }); return;
+    }
+}
+
+void analyticShares(const CentralSweep& s, const LineTimes& times, const ShareSink& sink) {
+    if (s.count == 0) return;
+    SweepPhases w;
+    phasesAtDots(s, times, w);
+    double dx[kSweepDots], dy[kSweepDots];
+    analyticValues(s, w, dx, dy);
+    for (int k = 0; k < s.count; ++k) put(sink, s.dot[k], pixelOffsets(sim, dx[k], dy[k]));
 }
 
 // The dots [first, end) of a line, the column and row halves of dot m
@@ -500,7 +563,7 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Lin
     if (isSphericalProfileWave())
         sphericalShares(s, times, sink);
     else
-        analyticShares(s, sink);
+        analyticShares(s, times, sink);
 }
 
 // The phase lengths τ - σ and τ + σ of the dots the plane wave reaches,
@@ -607,22 +670,27 @@ DifferenceTerms differenceTerms() {
             d.frequencyOf[t] = static_cast<int>(std::find(d.frequency, d.frequency + d.frequencies, w) - d.frequency);
             if (d.frequencyOf[t] == d.frequencies) d.frequency[d.frequencies++] = w;
         }
+    if (!isSphericalProfileWave()) {
+        d.waveNumberFrequency = static_cast<int>(std::find(d.frequency, d.frequency + d.frequencies, sim.waveNumber) - d.frequency);
+        d.frequency[d.waveNumberFrequency] = sim.waveNumber;
+    }
     return d;
 }
 
 HalfPhases halfPhasesOf(const DifferenceTerms& d, std::span<const double> ownTimes) {
     HalfPhases phases;
-    for (int j = 0; j < d.frequencies; ++j) {
+    const int frequencies = std::max(d.frequencies, d.waveNumberFrequency + 1);
+    for (int j = 0; j < frequencies; ++j) {
         phases.cosine[j].resize(ownTimes.size());
         phases.sine[j].resize(ownTimes.size());
     }
     for (std::size_t first = 0; first < ownTimes.size(); first += kSweepDots) {
         const int count = static_cast<int>(std::min<std::size_t>(kSweepDots, ownTimes.size() - first));
-        double tau[kSweepDots], cosines[kMostDifferenceTerms][kSweepDots], sines[kMostDifferenceTerms][kSweepDots];
+        double tau[kSweepDots], cosines[kMostDifferenceFrequencies][kSweepDots], sines[kMostDifferenceFrequencies][kSweepDots];
         for (int k = 0; k < count; ++k) tau[k] = sim.phaseSpeed * ownTimes[first + k];
         padLanes(tau, count, 0.0);
-        cosinesAndSines(d.frequency, d.frequencies, tau, count, cosines, sines);
-        for (int j = 0; j < d.frequencies; ++j) {
+        cosinesAndSines(d.frequency, frequencies, tau, count, cosines, sines);
+        for (int j = 0; j < frequencies; ++j) {
             std::copy_n(cosines[j], count, phases.cosine[j].begin() + first);
             std::copy_n(sines[j], count, phases.sine[j].begin() + first);
         }
@@ -632,15 +700,23 @@ HalfPhases halfPhasesOf(const DifferenceTerms& d, std::span<const double> ownTim
 
 LinePhases linePhasesOf(int i, const DifferenceTerms& d, double fixedOwnTime) {
     LinePhases p{};
-    if (d.x.count == 0 && d.y.count == 0) return p;
+    const bool analytic = d.waveNumberFrequency >= 0;
+    if (d.x.count == 0 && d.y.count == 0 && !analytic) return p;
     const double lineTime = sim.phaseSpeed * (fixedOwnTime + sim.timeTermT[i] + sim.systems[i].plane.gridOffset.t);
     Lanes x{};
     int n = 0;
     for (const SinusoidSum* sum : {&d.x, &d.y})
         for (int j = 0; j < sum->count; ++j) x.v[n++] = sum->term[j].frequency * lineTime + sum->term[j].phase;
-    // once a line: only the terms' lanes, of the sixteen
-    std::copy_n(cosOf(x, n).v, n, p.cosine);
-    std::copy_n(sinOf(x, n).v, n, p.sine);
+    const int terms = n;
+    if (analytic) x.v[n++] = sim.waveNumber * lineTime;
+    // once a line: only the lanes used, of the sixteen
+    const Lanes cosines = cosOf(x, n), sines = sinOf(x, n);
+    std::copy_n(cosines.v, terms, p.cosine);
+    std::copy_n(sines.v, terms, p.sine);
+    if (analytic) {
+        p.waveNumberCosine = cosines.v[terms];
+        p.waveNumberSine = sines.v[terms];
+    }
     return p;
 }
 

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "physics/commands.h"
 #include "physics/physics.h"
@@ -274,25 +277,22 @@ TEST_F(WaveField, OutsideShow4TheRotatingWavesTurnFromTheDipoleAngle) {
             }
 }
 
-// Along a lattice line the waves whose profiles are sums of sinusoids
-// (18 of the 24) are evaluated in their difference form, the
-// time's cosines and sines split between the line and each dot; at each
-// dot that gives the value the profiles give one by one, for every such
-// wave, for a system at rest and one moving (whose own time changes along
-// the line), late and far out.
-TEST_F(WaveField, AlongALineTheSinusoidalWavesGiveAtEachDotTheirProfilesValue) {
-    useShow(Show::Grid, 0);
-    sim.systems[1].plane.accelAngle = 0.6;
-    rebuildBoosts(1);
-    for (int n = 0; n < 30; ++n) planeAccelerate(1);
-    constexpr double kScale = 1e9;       // pixels per unit, so that the rounding to whole pixels is below a nanounit
-    constexpr double kTolerance = 1e-7;  // units of displacement
-    int wavesInTheForm = 0;
-    for (int w = 0; w < kWaveCount; ++w) {
-        applyWaveChoice(w, 2, Redraw::Nothing);
-        const DifferenceTerms terms = differenceTerms();
-        if (terms.x.count == 0 && terms.y.count == 0) continue;
-        ++wavesInTheForm;
+// Along a lattice line the time's cosines and sines are split between the
+// line and each dot (the difference form of the sinusoidal profiles, the
+// angle sums of the analytic waves): at each dot that gives the value one
+// point at a time gives, for a system at rest and one moving (whose own
+// time changes along the line), late and far out.
+class WaveFieldAlongALine : public WaveField {
+protected:
+    static constexpr double kScale = 1e9;   // pixels per unit, so that the rounding to whole pixels is below a nanounit
+
+    // S1 moving along a slant, the frames' values at each time `perTime`
+    // checks, the window open everywhere.
+    template <typename PerTime>
+    static void forEachTime(PerTime perTime) {
+        sim.systems[1].plane.accelAngle = 0.6;
+        rebuildBoosts(1);
+        for (int n = 0; n < 30; ++n) planeAccelerate(1);
         for (double time : {2.3, 1e3, 1e5}) {
             sim.gridTime = time;
             computeFrameWaveQuantities();
@@ -300,26 +300,66 @@ TEST_F(WaveField, AlongALineTheSinusoidalWavesGiveAtEachDotTheirProfilesValue) {
             sim.windowInnerRadius = 0;
             sim.windowOuterRadius = 1e9;
             sim.pxPerUnitX = sim.pxPerUnitY = kScale;
-            for (int i : {0, 1})
-                for (double out : {0.5, 30.0, 2000.0}) {
-                    const TorusColumn column = gridColumn(i, sim.centreX[i] + 0.7 * out);
-                    std::vector<TorusRow> rows;
-                    std::vector<double> ownTimes;
-                    for (int m = 0; m < 40; ++m) rows.push_back(gridRow(i, sim.centreY[i] + out + 0.37 * m));
-                    for (const TorusRow& r : rows) ownTimes.push_back(r.toOwnT);
-                    const HalfPhases halves = halfPhasesOf(terms, ownTimes);
-                    const LinePhases line = linePhasesOf(i, terms, column.toOwnT);
-                    std::vector<LatticeDot> dots(rows.size());
-                    sharesAlongColumn(i, 0, column, rows, LineTimes{terms, line, halves}, WaveReach{-1e300, 1e300},
-                                      dots.data());
-                    for (std::size_t m = 0; m < rows.size(); ++m) {
-                        const Displacement d = waveDisplacementAt(i, column, rows[m]);
-                        const Displacement along = dots[m].shares.offset[0];
-                        EXPECT_NEAR(along.dx / kScale, d.dx, kTolerance) << w << " " << time << " " << i << " " << out;
-                        EXPECT_NEAR(-along.dy / kScale, d.dy, kTolerance) << w << " " << time << " " << i << " " << out;
-                    }
-                }
+            perTime(time);
         }
     }
+
+    // S0's and S1's shares down a torus column `out` units from their
+    // centres, each within `tolerance` (units, relative to the value past
+    // 1) of the value at the dot alone.
+    static void expectEachDotsValue(double tolerance, const std::string& what) {
+        const DifferenceTerms terms = differenceTerms();
+        for (int i : {0, 1})
+            for (double out : {0.5, 30.0, 2000.0}) {
+                const TorusColumn column = gridColumn(i, sim.centreX[i] + 0.7 * out);
+                std::vector<TorusRow> rows;
+                std::vector<double> ownTimes;
+                for (int m = 0; m < 40; ++m) rows.push_back(gridRow(i, sim.centreY[i] + out + 0.37 * m));
+                for (const TorusRow& r : rows) ownTimes.push_back(r.toOwnT);
+                const HalfPhases halves = halfPhasesOf(terms, ownTimes);
+                const LinePhases line = linePhasesOf(i, terms, column.toOwnT);
+                std::vector<LatticeDot> dots(rows.size());
+                sharesAlongColumn(i, 0, column, rows, LineTimes{terms, line, halves}, WaveReach{-1e300, 1e300},
+                                  dots.data());
+                for (std::size_t m = 0; m < rows.size(); ++m) {
+                    const Displacement d = waveDisplacementAt(i, column, rows[m]);
+                    const Displacement along = dots[m].shares.offset[0];
+                    EXPECT_NEAR(along.dx / kScale, d.dx, tolerance * std::max(1.0, std::fabs(d.dx))) << what << " " << i << " " << out;
+                    EXPECT_NEAR(-along.dy / kScale, d.dy, tolerance * std::max(1.0, std::fabs(d.dy))) << what << " " << i << " " << out;
+                }
+            }
+    }
+};
+
+// The waves whose profiles are sums of sinusoids: 18 of the 24.
+TEST_F(WaveFieldAlongALine, TheSinusoidalWavesGiveAtEachDotTheirProfilesValue) {
+    useShow(Show::Grid, 0);
+    int wavesInTheForm = 0;
+    for (int w = 0; w < kWaveCount; ++w) {
+        applyWaveChoice(w, 2, Redraw::Nothing);
+        const DifferenceTerms terms = differenceTerms();
+        if (terms.x.count == 0 && terms.y.count == 0) continue;
+        ++wavesInTheForm;
+        forEachTime([&](double time) { expectEachDotsValue(1e-7, std::to_string(w) + " " + std::to_string(time)); });
+    }
     EXPECT_EQ(wavesInTheForm, 18);
+}
+
+// Every analytic wave, both travelling parts and each alone.
+TEST_F(WaveFieldAlongALine, TheAnalyticWavesGiveAtEachDotTheirValue) {
+    const struct {
+        Show show;
+        int subshow;
+    } cases[] = {{Show::Compression, 0}, {Show::Compression, 1}, {Show::Compression, 2}, {Show::Compression, 3},
+                 {Show::Grid, 1},        {Show::Grid, 2},        {Show::Grid, 3},        {Show::Oblique, 1},
+                 {Show::TopView, 2},     {Show::Grey, 3}};
+    for (const auto& c : cases)
+        for (int mode : {0, 1, 2}) {
+            useShow(c.show, c.subshow);
+            sim.componentMode = mode;
+            forEachTime([&](double time) {
+                expectEachDotsValue(1e-7, std::to_string(static_cast<int>(c.show)) + " " + std::to_string(c.subshow) +
+                                              " " + std::to_string(mode) + " " + std::to_string(time));
+            });
+        }
 }
