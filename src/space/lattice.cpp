@@ -37,23 +37,6 @@ VisibleSystems visibleSystems() {
     return v;
 }
 
-// The grid halves of one torus position for each visible system, in the
-// order of VisibleSystems.
-using ColumnHalves = std::array<TorusColumn, 3>;
-using RowHalves = std::array<TorusRow, 3>;
-
-ColumnHalves columnHalves(const VisibleSystems& v, double px) {
-    ColumnHalves h{};
-    for (int n = 0; n < v.count; ++n) h[n] = torusColumn(v.index[n], px);
-    return h;
-}
-
-RowHalves rowHalves(const VisibleSystems& v, double py) {
-    RowHalves h{};
-    for (int n = 0; n < v.count; ++n) h[n] = torusRow(v.index[n], py);
-    return h;
-}
-
 // The dots of every line for one visible system: their grid halves, their
 // free coordinate and its monotone runs.
 template <typename Half>
@@ -95,18 +78,42 @@ DotRows dotRows(const VisibleSystems& v, const Lattice& dots, const DifferenceTe
     return h;
 }
 
+// The lines of the lattice for one visible system: each line's fixed half
+// (its torus row or column) and its time phases, worked out once a pass,
+// several lines at a time.
+template <typename Half>
+struct SystemLines {
+    std::vector<Half> halves;
+    std::vector<LinePhases> phases;
+};
+using RowLines = std::array<SystemLines<TorusRow>, 3>;
+using ColumnLines = std::array<SystemLines<TorusColumn>, 3>;
+
+template <typename Half, typename HalfAt>
+std::array<SystemLines<Half>, 3> systemLines(const VisibleSystems& v, const Lattice& lines, const DifferenceTerms& terms,
+                                             HalfAt halfAt) {
+    std::array<SystemLines<Half>, 3> l;
+    for (int n = 0; n < v.count; ++n) {
+        for (int j = 0; j < lines.count; ++j) l[n].halves.push_back(halfAt(v.index[n], lines.at(j)));
+        l[n].phases = linePhasesOf(v.index[n], terms, ownTimesOf(l[n].halves));
+    }
+    return l;
+}
+
+RowLines rowLines(const VisibleSystems& v, const Lattice& rows, const DifferenceTerms& terms) {
+    return systemLines<TorusRow>(v, rows, terms, torusRow);
+}
+
+ColumnLines columnLines(const VisibleSystems& v, const Lattice& columns, const DifferenceTerms& terms) {
+    return systemLines<TorusColumn>(v, columns, terms, torusColumn);
+}
+
 // The dots of one line a system's reach holds: a range in each run.
 template <typename Half>
 void heldRanges(const SystemDots<Half>& dots, const WaveReach& reach, std::vector<DotRange>& held) {
     held.clear();
     if (!(reach.low <= reach.high)) return;   // the line misses the wave: no search
     for (const MonotoneRun& run : dots.runs) held.push_back(heldRange(dots.free, run, reach));
-}
-
-// Whether a line's held ranges hold a dot: the line's time phases are
-// needed only then (a system's wave reaches a fraction of the lines).
-bool holdsAny(const std::vector<DotRange>& held) {
-    return std::any_of(held.begin(), held.end(), [](const DotRange& h) { return h.begin < h.end; });
 }
 
 // Lines are handed over in pieces of this many dots, so that the dots
@@ -146,26 +153,24 @@ void sampleRows(LineDrawer draw) {
     const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
     const DifferenceTerms terms = differenceTerms();
     const DotColumns along = dotColumns(v, dots, terms);
+    const RowLines lines = rowLines(v, rows, terms);
     LinePiece piece;
     std::vector<DotRange> held[3];
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
-        const RowHalves row = rowHalves(v, py);
         WaveReach reach[3];
-        LinePhases line[3];
         for (int n = 0; n < v.count; ++n) {
-            reach[n] = reachAlongRow(v.index[n], row[n]);
+            reach[n] = reachAlongRow(v.index[n], lines[n].halves[j]);
             heldRanges(along[n], reach[n], held[n]);
-            if (holdsAny(held[n])) line[n] = linePhasesOf(v.index[n], terms, row[n].toOwnT);
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
             startPiece(piece, v.count, start, end, 0, py, dots, true);
             for (int n = 0; n < v.count; ++n)
                 heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
-                    const LineTimes times{terms, line[n], along[n].phases, first};
+                    const LineTimes times{terms, lines[n].phases[j], along[n].phases, first};
                     sharesAlongRow(v.index[n], n, std::span<const TorusColumn>(along[n].halves).subspan(first, count),
-                                   row[n], times, reach[n], out);
+                                   lines[n].halves[j], times, reach[n], out);
                 });
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }
@@ -178,25 +183,23 @@ void sampleColumns(LineDrawer draw) {
     const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
     const DifferenceTerms terms = differenceTerms();
     const DotRows along = dotRows(v, dots, terms);
+    const ColumnLines lines = columnLines(v, columns, terms);
     LinePiece piece;
     std::vector<DotRange> held[3];
     for (int j = 0; j < columns.count; ++j) {
         const double px = columns.at(j);
-        const ColumnHalves column = columnHalves(v, px);
         WaveReach reach[3];
-        LinePhases line[3];
         for (int n = 0; n < v.count; ++n) {
-            reach[n] = reachAlongColumn(v.index[n], column[n]);
+            reach[n] = reachAlongColumn(v.index[n], lines[n].halves[j]);
             heldRanges(along[n], reach[n], held[n]);
-            if (holdsAny(held[n])) line[n] = linePhasesOf(v.index[n], terms, column[n].toOwnT);
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
             const int end = std::min(dots.count, start + kPieceDots);
             startPiece(piece, v.count, start, end, px, 0, dots, false);
             for (int n = 0; n < v.count; ++n)
                 heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
-                    const LineTimes times{terms, line[n], along[n].phases, first};
-                    sharesAlongColumn(v.index[n], n, column[n],
+                    const LineTimes times{terms, lines[n].phases[j], along[n].phases, first};
+                    sharesAlongColumn(v.index[n], n, lines[n].halves[j],
                                       std::span<const TorusRow>(along[n].halves).subspan(first, count), times,
                                       reach[n], out);
                 });
@@ -219,25 +222,22 @@ std::vector<double> rowDotColumns() {
 
 namespace {
 
-// Each visible system's shares along one lattice line, in the systems'
-// order: the line's fixed half halfOf(i) (its torus row or column), its
-// reach and held ranges, its time phases where it holds a dot, then
-// evaluate(i, half, times, reach, first, dots' halves) for each held range
-// from dot `first` on.
-template <typename Dots, typename HalfOf, typename ReachOf, typename Evaluate>
-void sharesAlongLine(const VisibleSystems& v, const Dots& along, const DifferenceTerms& terms,
-                     std::vector<DotRange>& held, HalfOf halfOf, ReachOf reachOf, Evaluate evaluate) {
+// Each visible system's shares along lattice line j, in the systems'
+// order: the line's fixed half and time phases from `lines`, its reach
+// and held ranges, then evaluate(i, half, times, reach, first, dots'
+// halves) for each held range from dot `first` on.
+template <typename Dots, typename Lines, typename ReachOf, typename Evaluate>
+void sharesAlongLine(const VisibleSystems& v, const Dots& along, const Lines& lines, int j, const DifferenceTerms& terms,
+                     std::vector<DotRange>& held, ReachOf reachOf, Evaluate evaluate) {
     for (int n = 0; n < v.count; ++n) {
         const int i = v.index[n];
-        const auto half = halfOf(i);
+        const auto& half = lines[n].halves[j];
         const WaveReach reach = reachOf(i, half);
         heldRanges(along[n], reach, held);
-        if (!holdsAny(held)) continue;
-        const LinePhases line = linePhasesOf(i, terms, half.toOwnT);
         for (const DotRange& h : held) {
             if (h.begin >= h.end) continue;
             const auto halves = std::span(along[n].halves).subspan(h.begin, h.end - h.begin);
-            evaluate(i, half, LineTimes{terms, line, along[n].phases, h.begin}, reach, h.begin, halves);
+            evaluate(i, half, LineTimes{terms, lines[n].phases[j], along[n].phases, h.begin}, reach, h.begin, halves);
         }
     }
 }
@@ -250,12 +250,13 @@ void sampleRowHeights(const HeightRowDrawer& draw) {
     const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
     const DifferenceTerms terms = differenceTerms();
     const DotColumns along = dotColumns(v, dots, terms);
+    const RowLines lines = rowLines(v, rows, terms);
     std::vector<double> heights(dots.count);
     std::vector<DotRange> held;
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
         std::fill(heights.begin(), heights.end(), 0.0);
-        sharesAlongLine(v, along, terms, held, [&](int i) { return torusRow(i, py); }, reachAlongRow,
+        sharesAlongLine(v, along, lines, j, terms, held, reachAlongRow,
                         [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
                             std::span<const TorusColumn> columns) {
                             heightsAlongRow(i, columns, row, times, reach, heights.data() + first);
@@ -272,12 +273,13 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
     const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
     const Lattice rowDots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
     const DotColumns alongRows = dotColumns(v, rowDots, terms);
+    const RowLines rowLinesOfPass = rowLines(v, rows, terms);
     std::vector<double> x(rowDots.count), y(rowDots.count);
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
         for (int m = 0; m < rowDots.count; ++m) x[m] = rowDots.at(m);
         std::fill(y.begin(), y.end(), py);
-        sharesAlongLine(v, alongRows, terms, held, [&](int i) { return torusRow(i, py); }, reachAlongRow,
+        sharesAlongLine(v, alongRows, rowLinesOfPass, j, terms, held, reachAlongRow,
                         [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
                             std::span<const TorusColumn> columns) {
                             movesAlongRow(i, columns, row, times, reach, x.data() + first, y.data() + first);
@@ -288,13 +290,14 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
     const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
     const Lattice columnDots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
     const DotRows alongColumns = dotRows(v, columnDots, terms);
+    const ColumnLines columnLinesOfPass = columnLines(v, columns, terms);
     x.resize(columnDots.count);
     y.resize(columnDots.count);
     for (int j = 0; j < columns.count; ++j) {
         const double px = columns.at(j);
         std::fill(x.begin(), x.end(), px);
         for (int m = 0; m < columnDots.count; ++m) y[m] = columnDots.at(m);
-        sharesAlongLine(v, alongColumns, terms, held, [&](int i) { return torusColumn(i, px); }, reachAlongColumn,
+        sharesAlongLine(v, alongColumns, columnLinesOfPass, j, terms, held, reachAlongColumn,
                         [&](int i, const TorusColumn& column, const LineTimes& times, const WaveReach& reach, int first,
                             std::span<const TorusRow> halves) {
                             movesAlongColumn(i, column, halves, times, reach, x.data() + first, y.data() + first);

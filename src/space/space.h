@@ -170,7 +170,9 @@ struct LinePhases {
     double cosine[kMostDifferenceTerms], sine[kMostDifferenceTerms];
     double waveNumberCosine, waveNumberSine;
 };
-LinePhases linePhasesOf(int i, const DifferenceTerms& terms, double fixedOwnTime);
+// The lines' phases, each line's from its fixed half's toOwnT, several lines
+// at a time.
+std::vector<LinePhases> linePhasesOf(int i, const DifferenceTerms& terms, std::span<const double> fixedOwnTimes);
 // System i's shares (pixelOffsets of waveDisplacementAt, the same to the
 // last bit, or to rounding for the difference form) at consecutive dots of one lattice line: a torus column and the
 // rows of its dots, or a torus row and the columns of its dots.  Written to

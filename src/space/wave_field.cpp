@@ -698,26 +698,34 @@ HalfPhases halfPhasesOf(const DifferenceTerms& d, std::span<const double> ownTim
     return phases;
 }
 
-LinePhases linePhasesOf(int i, const DifferenceTerms& d, double fixedOwnTime) {
-    LinePhases p{};
+std::vector<LinePhases> linePhasesOf(int i, const DifferenceTerms& d, std::span<const double> fixedOwnTimes) {
+    const int count = static_cast<int>(fixedOwnTimes.size());
+    std::vector<LinePhases> phases(count);
     const bool analytic = d.waveNumberFrequency >= 0;
-    if (d.x.count == 0 && d.y.count == 0 && !analytic) return p;
-    const double lineTime = sim.phaseSpeed * (fixedOwnTime + sim.timeTermT[i] + sim.systems[i].plane.gridOffset.t);
-    Lanes x{};
-    int n = 0;
+    const SinusoidTerm* terms[kMostDifferenceTerms];
+    int termCount = 0;
     for (const SinusoidSum* sum : {&d.x, &d.y})
-        for (int j = 0; j < sum->count; ++j) x.v[n++] = sum->term[j].frequency * lineTime + sum->term[j].phase;
-    const int terms = n;
-    if (analytic) x.v[n++] = sim.waveNumber * lineTime;
-    // once a line: only the lanes used, of the sixteen
-    const Lanes cosines = cosOf(x, n), sines = sinOf(x, n);
-    std::copy_n(cosines.v, terms, p.cosine);
-    std::copy_n(sines.v, terms, p.sine);
-    if (analytic) {
-        p.waveNumberCosine = cosines.v[terms];
-        p.waveNumberSine = sines.v[terms];
+        for (int j = 0; j < sum->count; ++j) terms[termCount++] = &sum->term[j];
+    if (termCount == 0 && !analytic) return phases;
+    const double timeTerm = sim.timeTermT[i], offset = sim.systems[i].plane.gridOffset.t;
+    // the lines a group of lanes at a time, each angle along the group
+    for (int first = 0; first < count; first += kLaneCount) {
+        const int lanes = std::min(kLaneCount, count - first);
+        double lineTime[kLaneCount];
+        for (int j = 0; j < lanes; ++j) lineTime[j] = sim.phaseSpeed * (fixedOwnTimes[first + j] + timeTerm + offset);
+        for (int t = 0; t < termCount + (analytic ? 1 : 0); ++t) {
+            Lanes x{};   // the lanes past the lines: neither computed nor kept
+            for (int j = 0; j < lanes; ++j)
+                x.v[j] = t < termCount ? terms[t]->frequency * lineTime[j] + terms[t]->phase : sim.waveNumber * lineTime[j];
+            const Lanes cosines = cosOf(x, lanes), sines = sinOf(x, lanes);
+            for (int j = 0; j < lanes; ++j) {
+                LinePhases& p = phases[first + j];
+                (t < termCount ? p.cosine[t] : p.waveNumberCosine) = cosines.v[j];
+                (t < termCount ? p.sine[t] : p.waveNumberSine) = sines.v[j];
+            }
+        }
     }
-    return p;
+    return phases;
 }
 
 void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,

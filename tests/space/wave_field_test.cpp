@@ -317,7 +317,7 @@ protected:
                 for (int m = 0; m < 40; ++m) rows.push_back(gridRow(i, sim.centreY[i] + out + 0.37 * m));
                 for (const TorusRow& r : rows) ownTimes.push_back(r.toOwnT);
                 const HalfPhases halves = halfPhasesOf(terms, ownTimes);
-                const LinePhases line = linePhasesOf(i, terms, column.toOwnT);
+                const LinePhases line = linePhasesOf(i, terms, std::span(&column.toOwnT, 1))[0];
                 std::vector<LatticeDot> dots(rows.size());
                 sharesAlongColumn(i, 0, column, rows, LineTimes{terms, line, halves}, WaveReach{-1e300, 1e300},
                                   dots.data());
