@@ -95,16 +95,23 @@ TopView topView() {
     return v;
 }
 
-// Show 6: each dot lifted by its height z.
-void plotLiftedRow(const TopView& v, gfx::Colour colour, double py, std::span<const double> z) {
-    const gfx::PlotTarget target = v.target;   // a local: the plot's stores may alias anything
+// Show 6: each dot lifted by its height z.  The rows first, several dots
+// at a time: each held within ±kFarPx before it becomes an int, so that a
+// row that is not convertible comes out far outside the clip box, without
+// a branch; then the stores.  `rows` (as long as the row) holds them.
+void plotLiftedRow(const TopView& v, gfx::Colour colour, double py, std::span<const double> z, std::vector<int>& rows) {
+    // locals: the byte stores may alias anything, so the compiler would read
+    // the rest again after each
+    const gfx::PlotTarget target = v.target;
     const ViewProjection f = v.view;
     const int* x = v.x.data();
+    int* row = rows.data();
+    const std::size_t first = v.first, end = v.end;
+    const uint8_t c = static_cast<uint8_t>(colour);
     const double h = f.centreY - py;
-    for (std::size_t m = v.first; m < v.end; ++m) {
-        const double b = liftedRow(f, h, z[m]);
-        if (isConvertible(b)) gfx::plot(target, x[m], static_cast<int>(b), colour);
-    }
+    for (std::size_t m = first; m < end; ++m) row[m] = static_cast<int>(std::min(std::max(liftedRow(f, h, z[m]), -kFarPx), kFarPx));
+    for (std::size_t m = first; m < end; ++m)
+        if (row[m] >= target.clipY1 && row[m] <= target.clipY2) target.pixels[static_cast<std::size_t>(row[m]) * target.width + x[m]] = c;
 }
 
 // One row of show 7 to plot: the frame's row, each dot's column and the
@@ -145,7 +152,11 @@ void plotGreys(const GreyRow& r, const double* z, std::size_t first, std::size_t
 #else
 void plotGreys(const GreyRow& r, const double* z, std::size_t first, std::size_t end, int* level) {
     for (std::size_t m = first; m < end; ++m) level[m] = greyLevel(z[m]);
-    for (std::size_t m = first; m < end; ++m) r.pixels[r.x[m]] = static_cast<uint8_t>(r.grey[level[m]]);
+    // locals: the byte stores may alias anything, r itself too
+    uint8_t* pixels = r.pixels;
+    const int* x = r.x;
+    const gfx::Colour* grey = r.grey;
+    for (std::size_t m = first; m < end; ++m) pixels[x[m]] = static_cast<uint8_t>(grey[level[m]]);
 }
 #endif
 
@@ -164,13 +175,13 @@ void plotGreyRow(const TopView& v, const gfx::Colour* grey, double py, std::span
 
 void drawTopView() {
     const TopView v = topView();
+    std::vector<int> perDot(v.x.size());   // each dot's grey level or row
     if (sim.show == Show::Grey) {
         const gfx::Colour* grey = sim.greyPalette;
-        std::vector<int> levels(v.x.size());
-        sampleRowHeights([&](double py, std::span<const double> z) { plotGreyRow(v, grey, py, z, levels); });
+        sampleRowHeights([&](double py, std::span<const double> z) { plotGreyRow(v, grey, py, z, perDot); });
     } else {
         const gfx::Colour colour = sim.drawColourA;
-        sampleRowHeights([&](double py, std::span<const double> z) { plotLiftedRow(v, colour, py, z); });
+        sampleRowHeights([&](double py, std::span<const double> z) { plotLiftedRow(v, colour, py, z, perDot); });
     }
 }
 
