@@ -15,7 +15,7 @@ set(KALVOREN_HEADERS_state
   state/capture_state.h state/clock_state.h state/counts.h state/demo_state.h state/drawing_state.h state/loop_state.h
   state/help_state.h state/key_code.h state/lesson_state.h state/math_constants.h state/number_text.h state/panel_state.h
   state/physics_state.h state/pixel_math.h state/screen_modes.h state/shows.h state/space_state.h state/sim_state.h
-  state/state.h state/button_table.h state/translation.h state/catalogues.h)
+  state/state.h state/button_table.h state/translation.h state/catalogues.h state/avx2_clones.h)
 set(KALVOREN_HEADERS_model
   physics/physics.h physics/vector_trig.h physics/vector_trig_avx.h physics/vector_trig_avx512.h space/space.h space/medium.h panel/clocks.h panel/drawing.h panel/panel_layout.h)
 set(KALVOREN_HEADERS_views

@@ -12,6 +12,7 @@
 
 #include "gfx/gfx.h"
 #include "space/views.h"
+#include "state/avx2_clones.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ TopView topView() {
 // at a time: each held within ±kFarPx before it becomes an int, so that a
 // row that is not convertible comes out far outside the clip box, without
 // a branch; then the stores.  `rows` (as long as the row) holds them.
+ALSO_FOR_AVX2
 void plotLiftedRow(const TopView& v, gfx::Colour colour, double py, std::span<const double> z, std::vector<int>& rows) {
     // locals: the byte stores may alias anything, so the compiler would read
     // the rest again after each
@@ -129,7 +131,7 @@ struct GreyRow {
 // its vector lane; the compiler's own vectors of greyLevel hold z with min
 // and max that test for NaN and take the pair apart for the conversion.
 // Natively the compiler vectorizes greyLevel's loop into `level` itself,
-// then the stores.
+// in AVX2 where the CPU has it, then the stores.
 #ifdef __wasm_simd128__
 void plotGreys(const GreyRow& r, const double* z, std::size_t first, std::size_t end, int*) {
     const v128_t low = wasm_f64x2_splat(-kFarPx), high = wasm_f64x2_splat(kFarPx);
@@ -150,6 +152,7 @@ void plotGreys(const GreyRow& r, const double* z, std::size_t first, std::size_t
     for (; m < end; ++m) store(m, greyLevel(z[m]));
 }
 #else
+ALSO_FOR_AVX2
 void plotGreys(const GreyRow& r, const double* z, std::size_t first, std::size_t end, int* level) {
     for (std::size_t m = first; m < end; ++m) level[m] = greyLevel(z[m]);
     // locals: the byte stores may alias anything, r itself too

@@ -7,6 +7,7 @@
 #include "physics/physics.h"
 #include "physics/vector_trig.h"
 #include "space/space.h"
+#include "state/avx2_clones.h"
 #include "state/pixel_math.h"
 #include "state/state.h"
 
@@ -241,19 +242,8 @@ Displacement waveDisplacement(int i, double X, double Y) {
 // operations in the same order as waveDisplacementAt does, so the frame
 // stays the same to the last bit, while the sweeps have no call per dot,
 // take their sines and cosines several at a time and let the divisions and
-// square roots of neighbouring dots overlap.
-//
-// The sweeps' own arithmetic is built twice, for the x86-64 baseline and
-// for AVX2, the loader choosing from the CPU: four doubles an instruction
-// instead of two.  AVX2 does not include fused multiply-adds (FMA is its own
-// feature, not enabled here), and every other operation is the IEEE one
-// lane by lane, so both builds give the same bits.  In the browser, one
-// build.
-#ifdef __x86_64__
-#define ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
-#else
-#define ALSO_FOR_AVX2
-#endif
+// square roots of neighbouring dots overlap.  The sweeps' own arithmetic
+// is built for AVX2 as well (state/avx2_clones.h).
 
 namespace {
 
@@ -535,7 +525,35 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Lin
     const double speed = sim.phaseSpeed;
     CentralSweep s;
     double incoming[kSweepDots];
-    for (int m = first; m < end; ++m) {
+    // The dots of a held range nearly always all pass the tests (the range is
+    // the span inside the outer radius): each dot's place several at a time,
+    // kept as it is if they do.
+    // The halves' sums gathered first, then the rest in a loop over arrays.
+    double sumX[kSweepDots], sumY[kSweepDots], sumT[kSweepDots], free[kSweepDots];
+    for (int k = 0; k < end - first; ++k) {
+        const auto [column, row] = halvesAt(first + k);
+        sumX[k] = column.toOwnX + row.toOwnX;
+        sumY[k] = column.toOwnY + row.toOwnY;
+        sumT[k] = column.toOwnT + row.toOwnT;
+        free[k] = alongRow ? column.X : row.Y;
+    }
+    int failing = 0;   // the count of dots that fail a test
+    for (int k = 0; k < end - first; ++k) {
+        const double x = sumX[k] + tx + P.x, y = sumY[k] + ty + P.y, t = sumT[k] + tt + P.t;
+        const double r2 = x * x + y * y, r = std::sqrt(r2), tau = speed * t;
+        const bool passes = (free[k] >= reach.low) & (free[k] <= reach.high) & (r2 <= outside) & (r <= R) &
+                            (r >= inner) & (r >= kCentreRadius);
+        failing += passes ? 0 : 1;
+        s.x[k] = x;
+        s.y[k] = y;
+        s.r[k] = r;
+        s.r2[k] = r2;
+        s.phases[k] = tau - r;
+        incoming[k] = tau + r;
+        s.dot[k] = first + k;
+    }
+    if (failing == 0) s.count = end - first;
+    for (int m = first; m < end && failing > 0; ++m) {
         const auto [column, row] = halvesAt(m);
         if (!reach.holds(alongRow ? column.X : row.Y)) continue;
         const double x = column.toOwnX + row.toOwnX + tx + P.x;
