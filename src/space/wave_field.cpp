@@ -443,6 +443,7 @@ struct SweepPhases {
 // k·a = k·τ - k·r and k·b = k·τ + k·r: cos and sin of k·τ from the line's
 // and the half's angles by the angle sums, then of k·a and k·b from those
 // of k·τ and k·r; the travelling part the component mode leaves out 0.
+ALSO_FOR_AVX2
 void phasesAtDots(const CentralSweep& s, const LineTimes& times, SweepPhases& w) {
     const DifferenceTerms& d = times.terms;
     double cosKr[1][kSweepDots], sinKr[1][kSweepDots];
