@@ -525,59 +525,53 @@ void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const Lin
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
     const double speed = sim.phaseSpeed;
     CentralSweep s;
-    double incoming[kSweepDots];
-    // The dots of a held range nearly always all pass the tests (the range is
-    // the span inside the outer radius): each dot's place several at a time,
-    // kept as it is if they do.
-    // The halves' sums gathered first, then the rest in a loop over arrays.
-    double sumX[kSweepDots], sumY[kSweepDots], sumT[kSweepDots], free[kSweepDots];
-    for (int k = 0; k < end - first; ++k) {
+    // centralWave's tests at each dot of the range, its place worked out
+    // several dots at a time (the halves' sums gathered first, then the rest
+    // along arrays); the dots that fail them are then left out, and the
+    // centre is moved to kOriginRadius.  The dots of a held range nearly
+    // always all pass (the range is the span inside the outer radius).
+    const int count = end - first;
+    double sumX[kSweepDots], sumY[kSweepDots], sumT[kSweepDots], free[kSweepDots], tau[kSweepDots];
+    for (int k = 0; k < count; ++k) {
         const auto [column, row] = halvesAt(first + k);
         sumX[k] = column.toOwnX + row.toOwnX;
         sumY[k] = column.toOwnY + row.toOwnY;
         sumT[k] = column.toOwnT + row.toOwnT;
         free[k] = alongRow ? column.X : row.Y;
     }
-    int failing = 0;   // the count of dots that fail a test
-    for (int k = 0; k < end - first; ++k) {
+    int kept[kSweepDots];   // 1 for a dot the tests keep
+    int changed = 0;        // the count of dots left out or moved to the centre's radius
+    for (int k = 0; k < count; ++k) {
         const double x = sumX[k] + tx + P.x, y = sumY[k] + ty + P.y, t = sumT[k] + tt + P.t;
-        const double r2 = x * x + y * y, r = std::sqrt(r2), tau = speed * t;
-        const bool passes = (free[k] >= reach.low) & (free[k] <= reach.high) & (r2 <= outside) & (r <= R) &
-                            (r >= inner) & (r >= kCentreRadius);
-        failing += passes ? 0 : 1;
+        const double r2 = x * x + y * y, r = std::sqrt(r2);
+        // & rather than &&: no branch; !(a > b) as the tests skip (NaN is kept)
+        kept[k] = (free[k] >= reach.low) & (free[k] <= reach.high) & !(r2 > outside) & !(r > R) & !(r < inner);
+        changed += kept[k] & (r >= kCentreRadius) ? 0 : 1;
         s.x[k] = x;
         s.y[k] = y;
         s.r[k] = r;
         s.r2[k] = r2;
-        s.phases[k] = tau - r;
-        incoming[k] = tau + r;
+        tau[k] = speed * t;
         s.dot[k] = first + k;
     }
-    if (failing == 0) s.count = end - first;
-    for (int m = first; m < end && failing > 0; ++m) {
-        const auto [column, row] = halvesAt(m);
-        if (!reach.holds(alongRow ? column.X : row.Y)) continue;
-        const double x = column.toOwnX + row.toOwnX + tx + P.x;
-        const double y = column.toOwnY + row.toOwnY + ty + P.y;
-        const double t = column.toOwnT + row.toOwnT + tt + P.t;
-        double r2 = x * x + y * y;
-        if (r2 > outside) continue;
-        double r = std::sqrt(r2);
-        if (r > R || r < inner) continue;
-        if (r < kCentreRadius) {
-            r = kOriginRadius;
-            r2 = kOriginRadius * kOriginRadius;
+    s.count = count;
+    if (changed > 0) {
+        s.count = 0;
+        for (int k = 0; k < count; ++k) {
+            if (!kept[k]) continue;
+            const bool centre = s.r[k] < kCentreRadius;
+            s.x[s.count] = s.x[k];
+            s.y[s.count] = s.y[k];
+            s.r[s.count] = centre ? kOriginRadius : s.r[k];
+            s.r2[s.count] = centre ? kOriginRadius * kOriginRadius : s.r2[k];
+            tau[s.count] = tau[k];
+            s.dot[s.count++] = first + k;
         }
-        const double tau = speed * t;
-        s.x[s.count] = x;
-        s.y[s.count] = y;
-        s.r[s.count] = r;
-        s.r2[s.count] = r2;
-        s.phases[s.count] = tau - r;
-        incoming[s.count] = tau + r;
-        s.dot[s.count++] = m;
     }
-    std::copy_n(incoming, s.count, s.phases + s.count);
+    for (int k = 0; k < s.count; ++k) {
+        s.phases[k] = tau[k] - s.r[k];
+        s.phases[s.count + k] = tau[k] + s.r[k];
+    }
     padLanes(s.r, s.count, 1.0);
     if (isSphericalProfileWave())
         sphericalShares(s, times, sink);
