@@ -672,7 +672,10 @@ struct Halves {
 
 DifferenceTerms differenceTerms() {
     const ProfileSlots& f = sim.profileSlots;
-    const auto termsOf = [](int out, int in) { return out == in ? sinusoidTermsOf(out) : SinusoidSum{}; };
+    // The profiles' terms only where a wave takes its profiles: the central
+    // waves' first subshow, or the plane wave.
+    const bool profiles = isSphericalProfileWave() || sim.planeWaveOn;
+    const auto termsOf = [=](int out, int in) { return profiles && out == in ? sinusoidTermsOf(out) : SinusoidSum{}; };
     DifferenceTerms d;
     d.x = termsOf(f.xOut, f.xIn);
     d.y = termsOf(f.yOut, f.yIn);
