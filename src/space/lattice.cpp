@@ -79,33 +79,45 @@ DotRows dotRows(const VisibleSystems& v, const Lattice& dots, const DifferenceTe
 }
 
 // The lines of the lattice for one visible system: each line's fixed half
-// (its torus row or column) and its time phases, worked out once a pass,
-// several lines at a time.
+// (its torus row or column), its reach, and the time phases of the lines
+// the wave reaches, worked out once a pass, several lines at a time.
 template <typename Half>
 struct SystemLines {
     std::vector<Half> halves;
-    std::vector<LinePhases> phases;
+    std::vector<WaveReach> reach;
+    std::vector<LinePhases> phases;   // none for a line the wave misses
 };
 using RowLines = std::array<SystemLines<TorusRow>, 3>;
 using ColumnLines = std::array<SystemLines<TorusColumn>, 3>;
 
-template <typename Half, typename HalfAt>
+template <typename Half, typename HalfAt, typename ReachOf>
 std::array<SystemLines<Half>, 3> systemLines(const VisibleSystems& v, const Lattice& lines, const DifferenceTerms& terms,
-                                             HalfAt halfAt) {
+                                             HalfAt halfAt, ReachOf reachOf) {
     std::array<SystemLines<Half>, 3> l;
     for (int n = 0; n < v.count; ++n) {
-        for (int j = 0; j < lines.count; ++j) l[n].halves.push_back(halfAt(v.index[n], lines.at(j)));
-        l[n].phases = linePhasesOf(v.index[n], terms, ownTimesOf(l[n].halves));
+        SystemLines<Half>& s = l[n];
+        std::vector<int> reached;
+        std::vector<double> ownTimes;
+        for (int j = 0; j < lines.count; ++j) {
+            s.halves.push_back(halfAt(v.index[n], lines.at(j)));
+            s.reach.push_back(reachOf(v.index[n], s.halves[j]));
+            if (!(s.reach[j].low <= s.reach[j].high)) continue;
+            reached.push_back(j);
+            ownTimes.push_back(s.halves[j].toOwnT);
+        }
+        const std::vector<LinePhases> phases = linePhasesOf(v.index[n], terms, ownTimes);
+        s.phases.resize(lines.count);
+        for (std::size_t k = 0; k < reached.size(); ++k) s.phases[reached[k]] = phases[k];
     }
     return l;
 }
 
 RowLines rowLines(const VisibleSystems& v, const Lattice& rows, const DifferenceTerms& terms) {
-    return systemLines<TorusRow>(v, rows, terms, torusRow);
+    return systemLines<TorusRow>(v, rows, terms, torusRow, reachAlongRow);
 }
 
 ColumnLines columnLines(const VisibleSystems& v, const Lattice& columns, const DifferenceTerms& terms) {
-    return systemLines<TorusColumn>(v, columns, terms, torusColumn);
+    return systemLines<TorusColumn>(v, columns, terms, torusColumn, reachAlongColumn);
 }
 
 // The dots of one line a system's reach holds: a range in each run.
@@ -160,7 +172,7 @@ void sampleRows(LineDrawer draw) {
         const double py = rows.at(j);
         WaveReach reach[3];
         for (int n = 0; n < v.count; ++n) {
-            reach[n] = reachAlongRow(v.index[n], lines[n].halves[j]);
+            reach[n] = lines[n].reach[j];
             heldRanges(along[n], reach[n], held[n]);
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
@@ -190,7 +202,7 @@ void sampleColumns(LineDrawer draw) {
         const double px = columns.at(j);
         WaveReach reach[3];
         for (int n = 0; n < v.count; ++n) {
-            reach[n] = reachAlongColumn(v.index[n], lines[n].halves[j]);
+            reach[n] = lines[n].reach[j];
             heldRanges(along[n], reach[n], held[n]);
         }
         for (int start = 0; start < dots.count; start += kPieceDots) {
@@ -223,16 +235,16 @@ std::vector<double> rowDotColumns() {
 namespace {
 
 // Each visible system's shares along lattice line j, in the systems'
-// order: the line's fixed half and time phases from `lines`, its reach
-// and held ranges, then evaluate(i, half, times, reach, first, dots'
-// halves) for each held range from dot `first` on.
-template <typename Dots, typename Lines, typename ReachOf, typename Evaluate>
+// order: the line's fixed half, reach and time phases from `lines`, its
+// held ranges, then evaluate(i, half, times, reach, first, dots' halves)
+// for each held range from dot `first` on.
+template <typename Dots, typename Lines, typename Evaluate>
 void sharesAlongLine(const VisibleSystems& v, const Dots& along, const Lines& lines, int j, const DifferenceTerms& terms,
-                     std::vector<DotRange>& held, ReachOf reachOf, Evaluate evaluate) {
+                     std::vector<DotRange>& held, Evaluate evaluate) {
     for (int n = 0; n < v.count; ++n) {
         const int i = v.index[n];
         const auto& half = lines[n].halves[j];
-        const WaveReach reach = reachOf(i, half);
+        const WaveReach& reach = lines[n].reach[j];
         heldRanges(along[n], reach, held);
         for (const DotRange& h : held) {
             if (h.begin >= h.end) continue;
@@ -256,7 +268,7 @@ void sampleRowHeights(const HeightRowDrawer& draw) {
     for (int j = 0; j < rows.count; ++j) {
         const double py = rows.at(j);
         std::fill(heights.begin(), heights.end(), 0.0);
-        sharesAlongLine(v, along, lines, j, terms, held, reachAlongRow,
+        sharesAlongLine(v, along, lines, j, terms, held,
                         [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
                             std::span<const TorusColumn> columns) {
                             heightsAlongRow(i, columns, row, times, reach, heights.data() + first);
@@ -279,7 +291,7 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
         const double py = rows.at(j);
         for (int m = 0; m < rowDots.count; ++m) x[m] = rowDots.at(m);
         std::fill(y.begin(), y.end(), py);
-        sharesAlongLine(v, alongRows, rowLinesOfPass, j, terms, held, reachAlongRow,
+        sharesAlongLine(v, alongRows, rowLinesOfPass, j, terms, held,
                         [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
                             std::span<const TorusColumn> columns) {
                             movesAlongRow(i, columns, row, times, reach, x.data() + first, y.data() + first);
@@ -297,7 +309,7 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
         const double px = columns.at(j);
         std::fill(x.begin(), x.end(), px);
         for (int m = 0; m < columnDots.count; ++m) y[m] = columnDots.at(m);
-        sharesAlongLine(v, alongColumns, columnLinesOfPass, j, terms, held, reachAlongColumn,
+        sharesAlongLine(v, alongColumns, columnLinesOfPass, j, terms, held,
                         [&](int i, const TorusColumn& column, const LineTimes& times, const WaveReach& reach, int first,
                             std::span<const TorusRow> halves) {
                             movesAlongColumn(i, column, halves, times, reach, x.data() + first, y.data() + first);
