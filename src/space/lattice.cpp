@@ -52,6 +52,7 @@ using DotRows = std::array<SystemDots<TorusRow>, 3>;
 template <typename Half>
 std::vector<double> ownTimesOf(const std::vector<Half>& halves) {
     std::vector<double> times;
+    times.reserve(halves.size());
     for (const Half& h : halves) times.push_back(h.toOwnT);
     return times;
 }
@@ -59,6 +60,8 @@ std::vector<double> ownTimesOf(const std::vector<Half>& halves) {
 DotColumns dotColumns(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms) {
     DotColumns h;
     for (int n = 0; n < v.count; ++n) {
+        h[n].halves.reserve(dots.count);
+        h[n].free.reserve(dots.count);
         for (int m = 0; m < dots.count; ++m) h[n].halves.push_back(torusColumn(v.index[n], dots.at(m)));
         for (const TorusColumn& c : h[n].halves) h[n].free.push_back(c.X);
         h[n].runs = monotoneRuns(h[n].free);
@@ -70,6 +73,8 @@ DotColumns dotColumns(const VisibleSystems& v, const Lattice& dots, const Differ
 DotRows dotRows(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms) {
     DotRows h;
     for (int n = 0; n < v.count; ++n) {
+        h[n].halves.reserve(dots.count);
+        h[n].free.reserve(dots.count);
         for (int m = 0; m < dots.count; ++m) h[n].halves.push_back(torusRow(v.index[n], dots.at(m)));
         for (const TorusRow& r : h[n].halves) h[n].free.push_back(r.Y);
         h[n].runs = monotoneRuns(h[n].free);
@@ -98,6 +103,10 @@ std::array<SystemLines<Half>, 3> systemLines(const VisibleSystems& v, const Latt
         SystemLines<Half>& s = l[n];
         std::vector<int> reached;
         std::vector<double> ownTimes;
+        s.halves.reserve(lines.count);
+        s.reach.reserve(lines.count);
+        reached.reserve(lines.count);
+        ownTimes.reserve(lines.count);
         for (int j = 0; j < lines.count; ++j) {
             s.halves.push_back(halfAt(v.index[n], lines.at(j)));
             s.reach.push_back(reachOf(v.index[n], s.halves[j]));
@@ -228,6 +237,7 @@ void loadLatticeSpacings() {
 std::vector<double> rowDotColumns() {
     const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
     std::vector<double> px;
+    px.reserve(dots.count);
     for (int m = 0; m < dots.count; ++m) px.push_back(dots.at(m));
     return px;
 }

@@ -88,7 +88,9 @@ struct TopView {
 
 TopView topView() {
     TopView v{gfx::plotTarget(), viewProjection(), {}, 0, 0};
-    for (double px : rowDotColumns()) v.x.push_back(topColumn(v.target, v.view, px));
+    const std::vector<double> columns = rowDotColumns();
+    v.x.reserve(columns.size());
+    for (double px : columns) v.x.push_back(topColumn(v.target, v.view, px));
     const auto inside = [](int x) { return x >= 0; };
     v.first = static_cast<std::size_t>(std::find_if(v.x.begin(), v.x.end(), inside) - v.x.begin());
     v.end = v.x.size() - static_cast<std::size_t>(std::find_if(v.x.rbegin(), v.x.rend(), inside) - v.x.rbegin());
