@@ -121,12 +121,34 @@ std::array<SystemLines<Half>, 3> systemLines(const VisibleSystems& v, const Latt
     return l;
 }
 
-RowLines rowLines(const VisibleSystems& v, const Lattice& rows, const DifferenceTerms& terms) {
-    return systemLines<TorusRow>(v, rows, terms, torusRow, reachAlongRow);
+// One pass's rows (or columns) of the lattice: the lines through the pan,
+// the dots along each, each visible system's halves of the dots and its
+// lines.
+template <typename Dots, typename Lines>
+struct PassLines {
+    Lattice lines, dots;
+    Dots along;
+    Lines perSystem;
+};
+using PassRows = PassLines<DotColumns, RowLines>;
+using PassColumns = PassLines<DotRows, ColumnLines>;
+
+// The dots along each row, every rowStep from left to right.
+Lattice rowDotLattice() { return latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep); }
+
+// The rows spaced by rowSpacing from top to bottom; the columns spaced by
+// columnSpacing from left to right, each dot every columnStep from top to
+// bottom.
+PassRows passRows(const VisibleSystems& v, const DifferenceTerms& terms) {
+    const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing), dots = rowDotLattice();
+    return PassRows{rows, dots, dotColumns(v, dots, terms), systemLines<TorusRow>(v, rows, terms, torusRow, reachAlongRow)};
 }
 
-ColumnLines columnLines(const VisibleSystems& v, const Lattice& columns, const DifferenceTerms& terms) {
-    return systemLines<TorusColumn>(v, columns, terms, torusColumn, reachAlongColumn);
+PassColumns passColumns(const VisibleSystems& v, const DifferenceTerms& terms) {
+    const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
+    const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
+    return PassColumns{columns, dots, dotRows(v, dots, terms),
+                       systemLines<TorusColumn>(v, columns, terms, torusColumn, reachAlongColumn)};
 }
 
 // The dots of one line a system's reach holds: a range in each run.
@@ -170,11 +192,11 @@ void heldShares(const std::vector<DotRange>& held, int start, int end, LinePiece
 
 void sampleRows(LineDrawer draw) {
     const VisibleSystems v = visibleSystems();
-    const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
-    const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
     const DifferenceTerms terms = differenceTerms();
-    const DotColumns along = dotColumns(v, dots, terms);
-    const RowLines lines = rowLines(v, rows, terms);
+    const PassRows pass = passRows(v, terms);
+    const Lattice &rows = pass.lines, &dots = pass.dots;
+    const DotColumns& along = pass.along;
+    const RowLines& lines = pass.perSystem;
     LinePiece piece;
     std::vector<DotRange> held[3];
     for (int j = 0; j < rows.count; ++j) {
@@ -200,11 +222,11 @@ void sampleRows(LineDrawer draw) {
 
 void sampleColumns(LineDrawer draw) {
     const VisibleSystems v = visibleSystems();
-    const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
-    const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
     const DifferenceTerms terms = differenceTerms();
-    const DotRows along = dotRows(v, dots, terms);
-    const ColumnLines lines = columnLines(v, columns, terms);
+    const PassColumns pass = passColumns(v, terms);
+    const Lattice &columns = pass.lines, &dots = pass.dots;
+    const DotRows& along = pass.along;
+    const ColumnLines& lines = pass.perSystem;
     LinePiece piece;
     std::vector<DotRange> held[3];
     for (int j = 0; j < columns.count; ++j) {
@@ -235,7 +257,7 @@ void loadLatticeSpacings() {
 }
 
 std::vector<double> rowDotColumns() {
-    const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
+    const Lattice dots = rowDotLattice();
     std::vector<double> px;
     px.reserve(dots.count);
     for (int m = 0; m < dots.count; ++m) px.push_back(dots.at(m));
@@ -244,22 +266,24 @@ std::vector<double> rowDotColumns() {
 
 namespace {
 
-// Each visible system's shares along lattice line j, in the systems'
-// order: the line's fixed half, reach and time phases from `lines`, its
-// held ranges, then evaluate(i, half, times, reach, first, dots' halves)
-// for each held range from dot `first` on.
-template <typename Dots, typename Lines, typename Evaluate>
-void sharesAlongLine(const VisibleSystems& v, const Dots& along, const Lines& lines, int j, const DifferenceTerms& terms,
+// Each visible system's shares along the pass's line j, in the systems'
+// order: the line's fixed half, reach and time phases, its held ranges,
+// then evaluate(i, half, times, reach, first, dots' halves) for each held
+// range from dot `first` on.
+template <typename Pass, typename Evaluate>
+void sharesAlongLine(const VisibleSystems& v, const Pass& pass, int j, const DifferenceTerms& terms,
                      std::vector<DotRange>& held, Evaluate evaluate) {
     for (int n = 0; n < v.count; ++n) {
         const int i = v.index[n];
-        const auto& half = lines[n].halves[j];
-        const WaveReach& reach = lines[n].reach[j];
-        heldRanges(along[n], reach, held);
+        const auto& dots = pass.along[n];
+        const auto& line = pass.perSystem[n];
+        const auto& half = line.halves[j];
+        const WaveReach& reach = line.reach[j];
+        heldRanges(dots, reach, held);
         for (const DotRange& h : held) {
             if (h.begin >= h.end) continue;
-            const auto halves = std::span(along[n].halves).subspan(h.begin, h.end - h.begin);
-            evaluate(i, half, LineTimes{terms, lines[n].phases[j], along[n].phases, h.begin}, reach, h.begin, halves);
+            const auto halves = std::span(dots.halves).subspan(h.begin, h.end - h.begin);
+            evaluate(i, half, LineTimes{terms, line.phases[j], dots.phases, h.begin}, reach, h.begin, halves);
         }
     }
 }
@@ -268,17 +292,14 @@ void sharesAlongLine(const VisibleSystems& v, const Dots& along, const Lines& li
 
 void sampleRowHeights(const HeightRowDrawer& draw) {
     const VisibleSystems v = visibleSystems();
-    const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
-    const Lattice dots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
     const DifferenceTerms terms = differenceTerms();
-    const DotColumns along = dotColumns(v, dots, terms);
-    const RowLines lines = rowLines(v, rows, terms);
-    std::vector<double> heights(dots.count);
+    const PassRows pass = passRows(v, terms);
+    std::vector<double> heights(pass.dots.count);
     std::vector<DotRange> held;
-    for (int j = 0; j < rows.count; ++j) {
-        const double py = rows.at(j);
+    for (int j = 0; j < pass.lines.count; ++j) {
+        const double py = pass.lines.at(j);
         std::fill(heights.begin(), heights.end(), 0.0);
-        sharesAlongLine(v, along, lines, j, terms, held,
+        sharesAlongLine(v, pass, j, terms, held,
                         [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
                             std::span<const TorusColumn> columns) {
                             heightsAlongRow(i, columns, row, times, reach, heights.data() + first);
@@ -291,35 +312,27 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
     const VisibleSystems v = visibleSystems();
     const DifferenceTerms terms = differenceTerms();
     std::vector<DotRange> held;
-    // the rows, each dot every rowStep along it
-    const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing);
-    const Lattice rowDots = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep);
-    const DotColumns alongRows = dotColumns(v, rowDots, terms);
-    const RowLines rowLinesOfPass = rowLines(v, rows, terms);
-    std::vector<double> x(rowDots.count), y(rowDots.count);
-    for (int j = 0; j < rows.count; ++j) {
-        const double py = rows.at(j);
-        for (int m = 0; m < rowDots.count; ++m) x[m] = rowDots.at(m);
+    const PassRows rows = passRows(v, terms);
+    std::vector<double> x(rows.dots.count), y(rows.dots.count);
+    for (int j = 0; j < rows.lines.count; ++j) {
+        const double py = rows.lines.at(j);
+        for (int m = 0; m < rows.dots.count; ++m) x[m] = rows.dots.at(m);
         std::fill(y.begin(), y.end(), py);
-        sharesAlongLine(v, alongRows, rowLinesOfPass, j, terms, held,
+        sharesAlongLine(v, rows, j, terms, held,
                         [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
                             std::span<const TorusColumn> columns) {
                             movesAlongRow(i, columns, row, times, reach, x.data() + first, y.data() + first);
                         });
         draw(x, y);
     }
-    // the columns, each dot every columnStep down it
-    const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
-    const Lattice columnDots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
-    const DotRows alongColumns = dotRows(v, columnDots, terms);
-    const ColumnLines columnLinesOfPass = columnLines(v, columns, terms);
-    x.resize(columnDots.count);
-    y.resize(columnDots.count);
-    for (int j = 0; j < columns.count; ++j) {
-        const double px = columns.at(j);
+    const PassColumns columns = passColumns(v, terms);
+    x.resize(columns.dots.count);
+    y.resize(columns.dots.count);
+    for (int j = 0; j < columns.lines.count; ++j) {
+        const double px = columns.lines.at(j);
         std::fill(x.begin(), x.end(), px);
-        for (int m = 0; m < columnDots.count; ++m) y[m] = columnDots.at(m);
-        sharesAlongLine(v, alongColumns, columnLinesOfPass, j, terms, held,
+        for (int m = 0; m < columns.dots.count; ++m) y[m] = columns.dots.at(m);
+        sharesAlongLine(v, columns, j, terms, held,
                         [&](int i, const TorusColumn& column, const LineTimes& times, const WaveReach& reach, int first,
                             std::span<const TorusRow> halves) {
                             movesAlongColumn(i, column, halves, times, reach, x.data() + first, y.data() + first);

@@ -284,8 +284,6 @@ struct CentralSweep {
     double phases[2 * kSweepDots];   // a at [0, count), b at [count, 2 count)
     int dot[kSweepDots];
     int count = 0;
-    const double* a() const { return phases; }
-    const double* b() const { return phases + count; }
 };
 
 // Profile slot `slot` at each of `u`, 0 for the zero profile.
