@@ -260,20 +260,51 @@ struct ShareSink {
     double* movedY = nullptr;
 };
 
-void put(const ShareSink& sink, int m, const Displacement& d) {
-    if (sink.heights) {
-        sink.heights[m] += d.dx - d.dy;
-    } else if (sink.movedX) {
-        sink.movedX[m] += d.dx;
-        sink.movedY[m] += d.dy;
-    } else {
-        sink.dots[m].shares.offset[sink.share] = d;
-    }
-}
-
 // Dots evaluated together: the sweeps' arrays stay on the stack.
 constexpr int kSweepDots = 64;
 static_assert(kSweepDots % kLaneCount == 0, "a sweep holds whole lanes");
+
+// A share (pixels) rounded half away from zero as roundedPixels rounds it,
+// where it is below kNearShare pixels, as shares nearly always are: by
+// std::trunc, one instruction on four doubles with AVX2, and with no branch,
+// so that a sweep's shares are rounded several at a time (adding +0 turns a
+// -0 into the +0 of the integer conversion); NaN for the others, left to
+// roundedPixels.
+constexpr double kNearShare = 1e9;
+
+double nearRounded(double v) {
+    return std::fabs(v) < kNearShare ? std::trunc(v + std::copysign(0.5, v)) + 0.0 : std::nan("");
+}
+
+// pixelOffsets of (dx[k], dy[k]) put for the dots dot[0, count).
+ALSO_FOR_AVX2
+void putShares(const int* dot, int count, const double* dx, const double* dy, const ShareSink& sink) {
+    const double u = sim.pxPerUnitX, v = sim.pxPerUnitY;
+    double rx[kSweepDots], ry[kSweepDots];
+    for (int k = 0; k < count; ++k) {
+        rx[k] = nearRounded(dx[k] * u);
+        ry[k] = nearRounded(dy[k] * v);
+    }
+    const auto offsets = [&](int k) {
+        return Displacement{std::isnan(rx[k]) ? roundedPixels(dx[k] * u) : rx[k],
+                            -(std::isnan(ry[k]) ? roundedPixels(dy[k] * v) : ry[k])};
+    };
+    // one loop for each kind of sink, the test out of the loop
+    if (sink.heights) {
+        for (int k = 0; k < count; ++k) {
+            const Displacement d = offsets(k);
+            sink.heights[dot[k]] += d.dx - d.dy;
+        }
+    } else if (sink.movedX) {
+        for (int k = 0; k < count; ++k) {
+            const Displacement d = offsets(k);
+            sink.movedX[dot[k]] += d.dx;
+            sink.movedY[dot[k]] += d.dy;
+        }
+    } else {
+        for (int k = 0; k < count; ++k) sink.dots[dot[k]].shares.offset[sink.share] = offsets(k);
+    }
+}
 
 // The places of the dots a sweep evaluates (their own coordinates, radii
 // and phase lengths) and where their shares go.  The outgoing phase lengths
@@ -429,7 +460,7 @@ void sphericalShares(const CentralSweep& s, const LineTimes& times, const ShareS
     }
     if (d.x.count == 0) sphericalComponents(s, sim.amplitudeX, f.xOut, f.xIn, dx);
     if (d.y.count == 0) sphericalComponents(s, sim.amplitudeY, f.yOut, f.yIn, dy);
-    for (int k = 0; k < s.count; ++k) put(sink, s.dot[k], pixelOffsets(sim, dx[k], dy[k]));
+    putShares(s.dot, s.count, dx, dy, sink);
 }
 
 // The analytic waves' travelling parts at each dot of a sweep, as Phases
@@ -508,7 +539,7 @@ void analyticShares(const CentralSweep& s, const LineTimes& times, const ShareSi
     phasesAtDots(s, times, w);
     double dx[kSweepDots], dy[kSweepDots];
     analyticValues(s, w, dx, dy);
-    for (int k = 0; k < s.count; ++k) put(sink, s.dot[k], pixelOffsets(sim, dx[k], dy[k]));
+    putShares(s.dot, s.count, dx, dy, sink);
 }
 
 // The dots [first, end) of a line, the column and row halves of dot m
@@ -609,14 +640,13 @@ void planeShares(const PlaneSweep& s, const LineTimes& times, const ShareSink& s
     }
     if (d.x.count == 0) planeComponents(s, sim.planeAmplitudeX, f.xOut, f.xIn, dx);
     if (d.y.count == 0) planeComponents(s, sim.planeAmplitudeY, f.yOut, f.yIn, dy);
-    for (int k = 0; k < s.count; ++k) {
-        Displacement d{dx[k], dy[k]};
-        if (sim.show == Show::Compression) {
+    if (sim.show == Show::Compression)
+        for (int k = 0; k < s.count; ++k) {
             const double e = dx[k] + dy[k];   // longitudinal: along the direction of propagation
-            d = Displacement{e * sim.planeCos, e * sim.planeSin};
+            dx[k] = e * sim.planeCos;
+            dy[k] = e * sim.planeSin;
         }
-        put(sink, s.dot[k], pixelOffsets(sim, d.dx, d.dy));
-    }
+    putShares(s.dot, s.count, dx, dy, sink);
 }
 
 // planeWave's tests, then its profiles, a sweep at a time.

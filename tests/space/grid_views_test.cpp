@@ -1,3 +1,5 @@
+#include <cmath>
+#include <span>
 #include <vector>
 
 #include "space_fixture.h"
@@ -73,4 +75,50 @@ TEST_F(GridView, AFractionalPanIsKeptUntilTheDotIsPlotted) {
     gfx::setContext(gfx::screen());
     EXPECT_NE(animationArea(), still);
     EXPECT_EQ(gfx::pixel(1, 0), still[0]);
+}
+
+// Dots moved by more than a period of the torus are wound back onto it by
+// the floor of the period's multiple; dots moved a million pixels or more
+// are not drawn.  The lattice's dots, taken as the view takes them, against
+// the pixels the view draws.
+TEST_F(GridView, DotsMovedByPeriodsAreWoundBackOntoTheTorus) {
+    goToShow(Show::Grid);
+    ASSERT_TRUE(runPasses(20));
+    const double W = sim.wrapWidth, H = sim.wrapHeight;
+    for (const double amplitude : {300.0, 3e4, 3e7}) {
+        sim.amplitudeX = sim.amplitudeY = amplitude;   // the grid's first wave: its profiles' amplitudes
+        std::vector<bool> expected(static_cast<std::size_t>(sim.screenWidth) * sim.animHeight, false);
+        int beyondOnePeriod = 0, beyondTwo = 0, undrawable = 0;
+        sampleMovedLines([&](std::span<const double> x, std::span<const double> y) {
+            for (std::size_t m = 0; m < x.size(); ++m) {
+                if (std::fabs(x[m]) >= 1e6 || std::fabs(y[m]) >= 1e6) {
+                    ++undrawable;
+                    continue;
+                }
+                beyondOnePeriod += x[m] < 0 || x[m] >= W || y[m] < 0 || y[m] >= H;
+                beyondTwo += x[m] < -W || x[m] >= 2 * W || y[m] < -H || y[m] >= 2 * H;
+                const int column = static_cast<int>(x[m] - std::floor(x[m] / W) * W - sim.wrapMarginX);
+                const int row = static_cast<int>(y[m] - std::floor(y[m] / H) * H - sim.wrapMarginY);
+                if (column >= 0 && column < sim.screenWidth && row >= 0 && row < sim.animHeight)
+                    expected[static_cast<std::size_t>(row) * sim.screenWidth + column] = true;
+            }
+        });
+        EXPECT_GT(beyondOnePeriod, 0) << amplitude;
+        if (amplitude > 1e4) {
+            EXPECT_GT(beyondTwo, 0) << amplitude;
+        }
+        if (amplitude > 1e6) {
+            EXPECT_GT(undrawable, 0) << amplitude;
+        }
+        gfx::setContext(sim.offscreen);
+        gfx::clearContext(sim.background);
+        drawGridView();
+        int mismatches = 0;
+        for (int y = 0; y < sim.animHeight; ++y)
+            for (int x = 0; x < sim.screenWidth; ++x) {
+                const bool drawn = gfx::pixel(x, y) == sim.drawColourA;
+                if (drawn != expected[static_cast<std::size_t>(y) * sim.screenWidth + x]) ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0) << amplitude;
+    }
 }
