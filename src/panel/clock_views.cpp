@@ -2,7 +2,6 @@
 // caption line under the animation area drawn on the screen.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "panel/clocks.h"
 #include "panel/panel.h"
 #include "panel/panel_internal.h"
+#include "state/number_text.h"
 #include "state/translation.h"
 
 namespace {
@@ -45,8 +45,8 @@ void drawClockTexts(const ClockMarker& clock, const OwnPointImage& image) {
             drawPlainText(clock.label, image.sx - kClockTextGap, image.sy, styles.coordTexts[0]);
     }
     if (sim.clockTimesShown) {
-        char time[32];
-        std::snprintf(time, sizeof time, "%.4f", image.ownTime);
+        char time[kFourDecimalsSize];
+        printFourDecimals(image.ownTime, time);
         if (upward)
             drawPlainText(time, image.sx, image.sy - kClockTextGap, styles.clockTexts[1]);
         else

@@ -7,6 +7,7 @@
 #include "gfx/gfx.h"
 #include "physics/physics.h"
 #include "physics/views.h"
+#include "state/number_text.h"
 #include "state/pixel_math.h"
 
 namespace {
@@ -107,9 +108,9 @@ void drawClocks(const WaveSystem& s) {
         const double ownTime = (sim.gridTime - slowness * position) / b + timeOffset;
         const int column = screenColumn(pixelDisplacement(sim.pxPerUnitX * b * (q - sim.markOffset)) + s.markPx + sim.scrollPx);
         gfx::vLine(column, row(s.axisRow - sim.markHalfHeight), row(s.axisRow + sim.markHalfHeight), sim.colours.grey);
-        char text[32];
+        char text[kFourDecimalsSize];
         if (sim.clockTimesShown) {
-            const int n = std::snprintf(text, sizeof text, "%.4f", ownTime);
+            const int n = printFourDecimals(ownTime, text);
             gfx::drawString(text, n, column - halfFont, axis - 15, sim.styles.lineLabelText);
         }
         if (sim.clockCoordsShown) {
