@@ -1,5 +1,6 @@
 // Bitmap text: the three built-in code-page-437 fonts, the 8 x 16 one scaled
 // by three, and strings drawn in a style.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -67,11 +68,6 @@ int alignedStart(int at, int size, int alignment) {
     return at;
 }
 
-void putClipped(Context& ctx, int x, int y, Colour c) {
-    if (x >= ctx.clipX1 && x <= ctx.clipX2 && y >= ctx.clipY1 && y <= ctx.clipY2)
-        ctx.pixels[static_cast<size_t>(y) * ctx.width + x] = static_cast<uint8_t>(c);
-}
-
 // The frame's box a glyph cell covers, inclusive: rightward from (x, y)
 // as its top-left corner, upward with its top row to the left from (x, y).
 struct CellBox {
@@ -81,10 +77,6 @@ struct CellBox {
 CellBox cellBox(const Font& font, int x, int y, Direction direction) {
     if (direction == Direction::Right) return CellBox{x, y, x + font.width - 1, y + font.height - 1};
     return CellBox{x, y - font.width + 1, x + font.height - 1, y};
-}
-
-bool insideClip(const Context& ctx, const CellBox& b) {
-    return b.x1 >= ctx.clipX1 && b.x2 <= ctx.clipX2 && b.y1 >= ctx.clipY1 && b.y2 <= ctx.clipY2;
 }
 
 // For eight bits of a glyph row, the 8 bytes of its pixels in the frame's
@@ -99,67 +91,60 @@ constexpr std::array<uint64_t, 256> byteMasks() {
 }
 constexpr std::array<uint64_t, 256> kByteMasks = byteMasks();
 
-// The cell's pixels along frame row y as bits, bit n - 1 - k for the
-// cell's column k (n columns): rightward glyph row y - y1, upward glyph
-// column y2 - y.
-uint64_t frameRowBits(const Font& font, unsigned char code, const CellBox& b, int y, bool right) {
-    return right ? font.rows[code * font.height + (y - b.y1)] : font.columns[code * font.width + (b.y2 - y)];
-}
-
-// A glyph whose cell lies wholly inside the clip box, written a row of the
-// frame at a time with no test per pixel: the texts of every frame (the
-// clocks' times and names, upward or not, and the caption's values) are
-// nearly all such.  An opaque glyph writes every pixel of its cell, a
-// transparent one only its set pixels, taken from the row's bits one by
-// one; each pixel is written at most once, so the order of the writes
-// leaves the same picture as the general loop.
-void drawGlyphInside(Context& ctx, const Font& font, unsigned char code, const CellBox& b, const TextStyle& style) {
+// The part of a glyph's cell inside the clip box, written a row of the
+// frame at a time: `rows` frame rows from `out` (the first row's pixel of
+// cell column k1), the first row's bits at source[0], the next ones `step`
+// apart, bit n - 1 - k for the cell's column k (n columns), only columns
+// k1 to k2 shown.  An opaque glyph writes every pixel shown, eight in one
+// store where a row of eight is whole; a transparent one only its set
+// pixels, taken from the row's bits one by one.
+template <typename Bits>
+void drawCellRows(uint8_t* out, int frameWidth, const Bits* source, int step, int rows, int n, int k1, int k2,
+                  const TextStyle& style) {
     const uint8_t foreground = static_cast<uint8_t>(style.foreground), background = static_cast<uint8_t>(style.background);
-    const bool opaque = style.background != kNoColour, right = style.direction == Direction::Right;
-    const int n = b.x2 - b.x1 + 1;
-    const uint64_t foregrounds = 0x0101010101010101ull * foreground, backgrounds = 0x0101010101010101ull * background;
-    for (int y = b.y1; y <= b.y2; ++y) {
-        uint8_t* out = &ctx.pixels[static_cast<size_t>(y) * ctx.width + b.x1];
-        uint64_t bits = frameRowBits(font, code, b, y, right);
-        if (opaque && n == 8) {
-            // eight pixels in one store: each set bit's byte the foreground
-            const uint64_t set = kByteMasks[bits & 0xffu];
-            const uint64_t eight = (foregrounds & set) | (backgrounds & ~set);
-            std::memcpy(out, &eight, sizeof eight);
-            continue;
+    if (style.background == kNoColour) {
+        const uint64_t shown = (~uint64_t{0} >> (63 - (k2 - k1))) << (n - 1 - k2);
+        for (int j = 0; j < rows; ++j) {
+            uint8_t* row = out + static_cast<size_t>(j) * frameWidth;
+            uint64_t bits = source[j * step] & shown;
+            while (bits != 0) {
+                const int highest = 63 - std::countl_zero(bits);
+                row[n - 1 - highest - k1] = foreground;
+                bits &= ~(uint64_t{1} << highest);
+            }
         }
-        if (opaque) {
-            for (int k = 0; k < n; ++k) out[k] = (bits >> (n - 1 - k)) & 1u ? foreground : background;
-            continue;
-        }
-        while (bits != 0) {
-            const int highest = 63 - std::countl_zero(bits);
-            out[n - 1 - highest] = foreground;
-            bits &= ~(uint64_t{1} << highest);
-        }
-    }
-}
-
-// One glyph cell whose top-left corner (as read) lands on (x, y); upward
-// text turns the cell a quarter turn, its top row to the left.
-void drawGlyph(Context& ctx, const Font& font, unsigned char code, int x, int y, const TextStyle& style) {
-    const CellBox box = cellBox(font, x, y, style.direction);
-    if (insideClip(ctx, box)) {
-        drawGlyphInside(ctx, font, code, box, style);
         return;
     }
-    const uint32_t* rows = &font.rows[code * font.height];
-    for (int r = 0; r < font.height; ++r) {
-        for (int c = 0; c < font.width; ++c) {
-            const bool on = rows[r] & (1u << (font.width - 1 - c));
-            if (!on && style.background == kNoColour) continue;
-            const Colour colour = on ? style.foreground : style.background;
-            if (style.direction == Direction::Right)
-                putClipped(ctx, x + c, y + r, colour);
-            else
-                putClipped(ctx, x + r, y - c, colour);
+    if (n == 8 && k1 == 0 && k2 == 7) {
+        // eight pixels in one store: each set bit's byte the foreground
+        const uint64_t foregrounds = 0x0101010101010101ull * foreground, backgrounds = 0x0101010101010101ull * background;
+        for (int j = 0; j < rows; ++j) {
+            const uint64_t set = kByteMasks[source[j * step] & 0xffu];
+            const uint64_t eight = (foregrounds & set) | (backgrounds & ~set);
+            std::memcpy(out + static_cast<size_t>(j) * frameWidth, &eight, sizeof eight);
         }
+        return;
     }
+    for (int j = 0; j < rows; ++j) {
+        uint8_t* row = out + static_cast<size_t>(j) * frameWidth;
+        for (int k = k1; k <= k2; ++k) row[k - k1] = (source[j * step] >> (n - 1 - k)) & 1u ? foreground : background;
+    }
+}
+
+// One glyph cell whose top-left corner (as read) lands on (x, y), clipped;
+// upward text turns the cell a quarter turn, its top row to the left: the
+// frame's rows then cross the glyph's columns, the last one first.
+void drawGlyph(Context& ctx, const Font& font, unsigned char code, int x, int y, const TextStyle& style) {
+    const CellBox cell = cellBox(font, x, y, style.direction);
+    const int x1 = std::max(cell.x1, ctx.clipX1), x2 = std::min(cell.x2, ctx.clipX2);
+    const int y1 = std::max(cell.y1, ctx.clipY1), y2 = std::min(cell.y2, ctx.clipY2);
+    if (x1 > x2 || y1 > y2) return;
+    uint8_t* out = &ctx.pixels[static_cast<size_t>(y1) * ctx.width + x1];
+    const int n = cell.x2 - cell.x1 + 1, k1 = x1 - cell.x1, k2 = x2 - cell.x1;
+    if (style.direction == Direction::Right)
+        drawCellRows(out, ctx.width, &font.rows[code * font.height + (y1 - cell.y1)], 1, y2 - y1 + 1, n, k1, k2, style);
+    else
+        drawCellRows(out, ctx.width, &font.columns[code * font.width + (cell.y2 - y1)], -1, y2 - y1 + 1, n, k1, k2, style);
 }
 
 }  // namespace

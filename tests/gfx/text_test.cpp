@@ -74,8 +74,8 @@ TEST_F(Text, GlyphsAreDrawnFromTheFontsInBothDirections) {
     }
 }
 
-// A cell the clip box cuts is drawn pixel by pixel, a whole one a row at a
-// time: the part left inside the clip box is the same either way.
+// A cell the clip box cuts keeps inside it the pixels of the whole cell,
+// in both directions, opaque or not.
 TEST_F(Text, ACellCutByTheClipBoxKeepsTheWholeCellsPixelsInsideIt) {
     const struct {
         Direction direction;
