@@ -57,30 +57,38 @@ std::vector<double> ownTimesOf(const std::vector<Half>& halves) {
     return times;
 }
 
-DotColumns dotColumns(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms) {
-    DotColumns h;
+std::vector<double> positionsOf(const Lattice& lattice) {
+    std::vector<double> p;
+    p.reserve(lattice.count);
+    for (int m = 0; m < lattice.count; ++m) p.push_back(lattice.at(m));
+    return p;
+}
+
+// Each visible system's dots along a line of the lattice: their free
+// coordinates by freeAt (torusAbscissae or torusOrdinates), their halves by
+// halvesAt (gridColumnsAt or gridRowsAt).
+template <typename Half, typename FreeAt, typename HalvesAt>
+std::array<SystemDots<Half>, 3> systemDots(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms,
+                                           FreeAt freeAt, HalvesAt halvesAt) {
+    std::array<SystemDots<Half>, 3> h;
+    const std::vector<double> positions = positionsOf(dots);
     for (int n = 0; n < v.count; ++n) {
-        h[n].halves.reserve(dots.count);
-        h[n].free.reserve(dots.count);
-        for (int m = 0; m < dots.count; ++m) h[n].halves.push_back(torusColumn(v.index[n], dots.at(m)));
-        for (const TorusColumn& c : h[n].halves) h[n].free.push_back(c.X);
+        h[n].free.resize(dots.count);
+        h[n].halves.resize(dots.count);
+        freeAt(v.index[n], positions, h[n].free.data());
+        halvesAt(v.index[n], h[n].free, h[n].halves.data());
         h[n].runs = monotoneRuns(h[n].free);
         h[n].phases = halfPhasesOf(terms, ownTimesOf(h[n].halves));
     }
     return h;
 }
 
+DotColumns dotColumns(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms) {
+    return systemDots<TorusColumn>(v, dots, terms, torusAbscissae, gridColumnsAt);
+}
+
 DotRows dotRows(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms) {
-    DotRows h;
-    for (int n = 0; n < v.count; ++n) {
-        h[n].halves.reserve(dots.count);
-        h[n].free.reserve(dots.count);
-        for (int m = 0; m < dots.count; ++m) h[n].halves.push_back(torusRow(v.index[n], dots.at(m)));
-        for (const TorusRow& r : h[n].halves) h[n].free.push_back(r.Y);
-        h[n].runs = monotoneRuns(h[n].free);
-        h[n].phases = halfPhasesOf(terms, ownTimesOf(h[n].halves));
-    }
-    return h;
+    return systemDots<TorusRow>(v, dots, terms, torusOrdinates, gridRowsAt);
 }
 
 // The lines of the lattice for one visible system: each line's fixed half
@@ -256,13 +264,7 @@ void loadLatticeSpacings() {
     sim.columnStep = sim.rowStep = 5;
 }
 
-std::vector<double> rowDotColumns() {
-    const Lattice dots = rowDotLattice();
-    std::vector<double> px;
-    px.reserve(dots.count);
-    for (int m = 0; m < dots.count; ++m) px.push_back(dots.at(m));
-    return px;
-}
+std::vector<double> rowDotColumns() { return positionsOf(rowDotLattice()); }
 
 namespace {
 

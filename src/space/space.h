@@ -52,9 +52,16 @@ struct TorusRow {
 };
 TorusColumn torusColumn(int i, double px);
 TorusRow torusRow(int i, double py);
+// torusColumn(i, px[m]).X into X[m] for every m, several at a time;
+// torusRow's Y the same.
+void torusAbscissae(int i, std::span<const double> px, double* X);
+void torusOrdinates(int i, std::span<const double> py, double* Y);
 // The products of system i's N by grid abscissa X, or by ordinate Y.
 TorusColumn gridColumn(int i, double X);
 TorusRow gridRow(int i, double Y);
+// gridColumn(i, X[m]) into out[m] for every m; gridRow the same.
+void gridColumnsAt(int i, std::span<const double> X, TorusColumn* out);
+void gridRowsAt(int i, std::span<const double> Y, TorusRow* out);
 
 struct GridPoint {
     double X, Y;   // units

@@ -6,6 +6,7 @@
 #include "panel/clocks.h"
 #include "physics/physics.h"
 #include "space/space.h"
+#include "state/avx2_clones.h"
 #include "state/state.h"
 
 namespace {
@@ -103,4 +104,38 @@ TorusRow torusRow(int i, double py) {
     return gridRow(i, sim.centreY[i] - ey / sim.pxPerUnitY);
 }
 
+// The same operations as torusColumn's and torusRow's, several positions
+// an instruction (AVX2's division and rounding are the IEEE ones): a row's
+// ordinate centreY - ey / v is centreY + ey / -v to the bit.
+ALSO_FOR_AVX2
+void gridCoordinatesAt(std::span<const double> p, double image, double centre, double period, double origin,
+                       double perUnit, double* grid) {
+    for (std::size_t m = 0; m < p.size(); ++m) grid[m] = origin + windInto(p[m] - image, centre, period) / perUnit;
+}
+
+// The halves' products, the coordinate itself as 1·X, so that the four
+// are one product of lanes.
+template <typename Half>
+void halvesAt(std::span<const double> grid, double nx, double ny, double nt, Half* out) {
+    for (std::size_t m = 0; m < grid.size(); ++m) out[m] = Half{1.0 * grid[m], nx * grid[m], ny * grid[m], nt * grid[m]};
+}
+
 GridPoint torusToGrid(int i, double px, double py) { return GridPoint{torusColumn(i, px).X, torusRow(i, py).Y}; }
+
+void torusAbscissae(int i, std::span<const double> px, double* X) {
+    gridCoordinatesAt(px, sim.centreImageX[i], sim.wrapCentreX, sim.wrapWidth, sim.centreX[i], sim.pxPerUnitX, X);
+}
+
+void torusOrdinates(int i, std::span<const double> py, double* Y) {
+    gridCoordinatesAt(py, sim.centreImageY[i], sim.wrapCentreY, sim.wrapHeight, sim.centreY[i], -sim.pxPerUnitY, Y);
+}
+
+void gridColumnsAt(int i, std::span<const double> X, TorusColumn* out) {
+    const Mat3& N = sim.systems[i].plane.fromGrid;
+    halvesAt(X, N[0][0], N[1][0], N[2][0], out);
+}
+
+void gridRowsAt(int i, std::span<const double> Y, TorusRow* out) {
+    const Mat3& N = sim.systems[i].plane.fromGrid;
+    halvesAt(Y, N[0][1], N[1][1], N[2][1], out);
+}

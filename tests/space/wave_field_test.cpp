@@ -49,6 +49,8 @@ TEST_F(WaveField, TheNodalRadiiAreTheZerosOfTheSphericalBesselFunctions) {
         for (int n = 2; n < 99; ++n) EXPECT_GT(sim.NodalRadiusTable[row][n], sim.NodalRadiusTable[row][n - 1] + 3.0);
 }
 
+// Positions on the torus wound onto the copy within half a period of S1's
+// centre, ties to its right and below it.
 TEST_F(WaveField, HalfATorusAwayFromACentreStaysOnItsRightAndBelowIt) {
     useShow(Show::Grid, 0);
     sim.wrapWidth = 800;
@@ -63,10 +65,18 @@ TEST_F(WaveField, HalfATorusAwayFromACentreStaysOnItsRightAndBelowIt) {
     } cases[] = {{cx + 400, cy, X0 + 16, Y0},   {cx - 400, cy, X0 + 16, Y0},       {cx + 399, cy, X0 + 15.96, Y0},
                  {cx - 399, cy, X0 - 15.96, Y0}, {cx, cy + 275, X0, Y0 - 11},      {cx, cy - 275, X0, Y0 - 11},
                  {cx, cy - 274, X0, Y0 + 10.96}, {cx + 1200, cy + 825, X0 + 16, Y0 - 11}};
-    for (const auto& c : cases) {
+    // one point at a time, and the lattice's several at a time to the bit
+    std::vector<double> px, py, X(std::size(cases)), Y(std::size(cases));
+    for (const auto& c : cases) px.push_back(c.px), py.push_back(c.py);
+    torusAbscissae(1, px, X.data());
+    torusOrdinates(1, py, Y.data());
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
         const GridPoint g = torusToGrid(1, c.px, c.py);
         EXPECT_NEAR(g.X, c.X, 1e-9) << c.px - cx << " " << c.py - cy;
         EXPECT_NEAR(g.Y, c.Y, 1e-9) << c.px - cx << " " << c.py - cy;
+        EXPECT_EQ(X[k], g.X) << c.px - cx;
+        EXPECT_EQ(Y[k], g.Y) << c.py - cy;
     }
 }
 
