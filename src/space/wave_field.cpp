@@ -264,45 +264,46 @@ struct ShareSink {
 constexpr int kSweepDots = 64;
 static_assert(kSweepDots % kLaneCount == 0, "a sweep holds whole lanes");
 
-// A share (pixels) rounded half away from zero as roundedPixels rounds it,
-// where it is below kNearShare pixels, as shares nearly always are: by
-// std::trunc, one instruction on four doubles with AVX2, and with no branch,
-// so that a sweep's shares are rounded several at a time (adding +0 turns a
-// -0 into the +0 of the integer conversion); NaN for the others, left to
-// roundedPixels.
-constexpr double kNearShare = 1e9;
-
-double nearRounded(double v) {
-    return std::fabs(v) < kNearShare ? std::trunc(v + std::copysign(0.5, v)) + 0.0 : std::nan("");
-}
+// v rounded half away from zero by std::trunc(v ± 1/2), pixelDisplacement's
+// own rounding (a choice of the half rather than copysign, which
+// WebAssembly has for one double only; at -0 and NaN the half's sign
+// changes nothing); adding +0 turns a -0 into the +0 of roundedPixels'
+// integer conversion: any other value, large or NaN, is the same either
+// way.  No branch, so that a sweep's shares are rounded several at a time
+// (std::trunc is one instruction on four doubles with AVX2).
+double sweepRounded(double v) { return std::trunc(v + (v < 0 ? -0.5 : 0.5)) + 0.0; }
 
 // pixelOffsets of (dx[k], dy[k]) put for the dots dot[0, count).
 ALSO_FOR_AVX2
 void putShares(const int* dot, int count, const double* dx, const double* dy, const ShareSink& sink) {
     const double u = sim.pxPerUnitX, v = sim.pxPerUnitY;
-    double rx[kSweepDots], ry[kSweepDots];
+    double ox[kSweepDots], oy[kSweepDots];
     for (int k = 0; k < count; ++k) {
-        rx[k] = nearRounded(dx[k] * u);
-        ry[k] = nearRounded(dy[k] * v);
+        ox[k] = sweepRounded(dx[k] * u);
+        oy[k] = -sweepRounded(dy[k] * v);
     }
-    const auto offsets = [&](int k) {
-        return Displacement{std::isnan(rx[k]) ? roundedPixels(dx[k] * u) : rx[k],
-                            -(std::isnan(ry[k]) ? roundedPixels(dy[k] * v) : ry[k])};
-    };
-    // one loop for each kind of sink, the test out of the loop
-    if (sink.heights) {
+    // one loop for each kind of sink, the test out of the loop; the dots
+    // rise, so that they are consecutive when their span is their count,
+    // as nearly always, and the loop then runs several dots at a time
+    const bool consecutive = count > 0 && dot[count - 1] - dot[0] == count - 1;
+    if (sink.heights && consecutive) {
+        double* heights = sink.heights + dot[0];
+        for (int k = 0; k < count; ++k) heights[k] += ox[k] - oy[k];
+    } else if (sink.heights) {
+        for (int k = 0; k < count; ++k) sink.heights[dot[k]] += ox[k] - oy[k];
+    } else if (sink.movedX && consecutive) {
+        double *movedX = sink.movedX + dot[0], *movedY = sink.movedY + dot[0];
         for (int k = 0; k < count; ++k) {
-            const Displacement d = offsets(k);
-            sink.heights[dot[k]] += d.dx - d.dy;
+            movedX[k] += ox[k];
+            movedY[k] += oy[k];
         }
     } else if (sink.movedX) {
         for (int k = 0; k < count; ++k) {
-            const Displacement d = offsets(k);
-            sink.movedX[dot[k]] += d.dx;
-            sink.movedY[dot[k]] += d.dy;
+            sink.movedX[dot[k]] += ox[k];
+            sink.movedY[dot[k]] += oy[k];
         }
     } else {
-        for (int k = 0; k < count; ++k) sink.dots[dot[k]].shares.offset[sink.share] = offsets(k);
+        for (int k = 0; k < count; ++k) sink.dots[dot[k]].shares.offset[sink.share] = Displacement{ox[k], oy[k]};
     }
 }
 
