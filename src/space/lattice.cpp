@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "space/space.h"
@@ -64,17 +65,17 @@ std::vector<double> positionsOf(const Lattice& lattice) {
     return p;
 }
 
-// Each visible system's dots along a line of the lattice: their free
-// coordinates by freeAt (torusAbscissae or torusOrdinates), their halves by
-// halvesAt (gridColumnsAt or gridRowsAt).
+// Each visible system's dots along a line of the lattice, at torus
+// positions `positions`: their free coordinates by freeAt (torusAbscissae
+// or torusOrdinates), their halves by halvesAt (gridColumnsAt or
+// gridRowsAt).
 template <typename Half, typename FreeAt, typename HalvesAt>
-std::array<SystemDots<Half>, 3> systemDots(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms,
-                                           FreeAt freeAt, HalvesAt halvesAt) {
+std::array<SystemDots<Half>, 3> systemDots(const VisibleSystems& v, const std::vector<double>& positions,
+                                           const DifferenceTerms& terms, FreeAt freeAt, HalvesAt halvesAt) {
     std::array<SystemDots<Half>, 3> h;
-    const std::vector<double> positions = positionsOf(dots);
     for (int n = 0; n < v.count; ++n) {
-        h[n].free.resize(dots.count);
-        h[n].halves.resize(dots.count);
+        h[n].free.resize(positions.size());
+        h[n].halves.resize(positions.size());
         freeAt(v.index[n], positions, h[n].free.data());
         halvesAt(v.index[n], h[n].free, h[n].halves.data());
         h[n].runs = monotoneRuns(h[n].free);
@@ -83,12 +84,12 @@ std::array<SystemDots<Half>, 3> systemDots(const VisibleSystems& v, const Lattic
     return h;
 }
 
-DotColumns dotColumns(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms) {
-    return systemDots<TorusColumn>(v, dots, terms, torusAbscissae, gridColumnsAt);
+DotColumns dotColumns(const VisibleSystems& v, const std::vector<double>& px, const DifferenceTerms& terms) {
+    return systemDots<TorusColumn>(v, px, terms, torusAbscissae, gridColumnsAt);
 }
 
-DotRows dotRows(const VisibleSystems& v, const Lattice& dots, const DifferenceTerms& terms) {
-    return systemDots<TorusRow>(v, dots, terms, torusOrdinates, gridRowsAt);
+DotRows dotRows(const VisibleSystems& v, const std::vector<double>& py, const DifferenceTerms& terms) {
+    return systemDots<TorusRow>(v, py, terms, torusOrdinates, gridRowsAt);
 }
 
 // The lines of the lattice for one visible system: each line's fixed half
@@ -130,11 +131,12 @@ std::array<SystemLines<Half>, 3> systemLines(const VisibleSystems& v, const Latt
 }
 
 // One pass's rows (or columns) of the lattice: the lines through the pan,
-// the dots along each, each visible system's halves of the dots and its
-// lines.
+// the dots along each and their torus positions, each visible system's
+// halves of the dots and its lines.
 template <typename Dots, typename Lines>
 struct PassLines {
     Lattice lines, dots;
+    std::vector<double> positions;   // dots.at(m) for each dot m, pixels
     Dots along;
     Lines perSystem;
 };
@@ -149,13 +151,17 @@ Lattice rowDotLattice() { return latticeOf(sim.reducedPanX, sim.wrapWidth, sim.r
 // bottom.
 PassRows passRows(const VisibleSystems& v, const DifferenceTerms& terms) {
     const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing), dots = rowDotLattice();
-    return PassRows{rows, dots, dotColumns(v, dots, terms), systemLines<TorusRow>(v, rows, terms, torusRow, reachAlongRow)};
+    std::vector<double> px = positionsOf(dots);
+    DotColumns along = dotColumns(v, px, terms);
+    return PassRows{rows, dots, std::move(px), std::move(along), systemLines<TorusRow>(v, rows, terms, torusRow, reachAlongRow)};
 }
 
 PassColumns passColumns(const VisibleSystems& v, const DifferenceTerms& terms) {
     const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
     const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
-    return PassColumns{columns, dots, dotRows(v, dots, terms),
+    std::vector<double> py = positionsOf(dots);
+    DotRows along = dotRows(v, py, terms);
+    return PassColumns{columns, dots, std::move(py), std::move(along),
                        systemLines<TorusColumn>(v, columns, terms, torusColumn, reachAlongColumn)};
 }
 
@@ -318,7 +324,7 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
     std::vector<double> x(rows.dots.count), y(rows.dots.count);
     for (int j = 0; j < rows.lines.count; ++j) {
         const double py = rows.lines.at(j);
-        for (int m = 0; m < rows.dots.count; ++m) x[m] = rows.dots.at(m);
+        std::copy(rows.positions.begin(), rows.positions.end(), x.begin());
         std::fill(y.begin(), y.end(), py);
         sharesAlongLine(v, rows, j, terms, held,
                         [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
@@ -333,7 +339,7 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
     for (int j = 0; j < columns.lines.count; ++j) {
         const double px = columns.lines.at(j);
         std::fill(x.begin(), x.end(), px);
-        for (int m = 0; m < columns.dots.count; ++m) y[m] = columns.dots.at(m);
+        std::copy(columns.positions.begin(), columns.positions.end(), y.begin());
         sharesAlongLine(v, columns, j, terms, held,
                         [&](int i, const TorusColumn& column, const LineTimes& times, const WaveReach& reach, int first,
                             std::span<const TorusRow> halves) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -83,23 +82,13 @@ Displacement waveDisplacementAt(int i, const TorusColumn& column, const TorusRow
 // Whether system i carries the plane wave: the plane-wave mode is on and i
 // does not keep its central wave.
 bool showsPlaneWave(int i);
-// pixelDisplacement by integer conversion where the value fits (below
-// 1e15 pixels a value plus a half is exact as a 64-bit integer, whose
-// conversion truncates as std::trunc does); a zero may come out +0 where
-// std::trunc gives -0, which no pixel tells apart.  The half takes v's
-// sign without a branch (at 0 either sign truncates to 0): the signs of
-// neighbouring dots' shares alternate too often for one to be foreseen.
-// WebAssembly truncates a double in one instruction (f64.trunc), where its
-// saturating conversion to a 64-bit integer and back takes V8 a range test
-// and a branch per share: the same values, a zero's sign aside.
-inline double roundedPixels(double v) {
-    if (!(std::fabs(v) < 1e15)) return pixelDisplacement(v);
-#ifdef __wasm__
-    return std::trunc(v + std::copysign(0.5, v));
-#else
-    return static_cast<double>(static_cast<int64_t>(v + std::copysign(0.5, v)));
-#endif
-}
+// pixelDisplacement's rounding, std::trunc(v ± 1/2), with no branch: the
+// half chosen by v's sign (rather than by copysign, which WebAssembly has
+// for one double only; at -0 and NaN the half's sign changes nothing), so
+// that a sweep rounds its dots' shares several at a time (std::trunc is one
+// instruction on four doubles with AVX2, two in WebAssembly).  Adding +0
+// makes a zero +0 whatever its sign, which no pixel tells apart.
+inline double roundedPixels(double v) { return std::trunc(v + (v < 0 ? -0.5 : 0.5)) + 0.0; }
 // The displacement in whole pixels, rounded half away from zero; inline,
 // as the lattice rounds every share of every dot.
 inline Displacement pixelOffsets(const SimState& s, double dx, double dy) {

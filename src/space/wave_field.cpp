@@ -264,34 +264,28 @@ struct ShareSink {
 constexpr int kSweepDots = 64;
 static_assert(kSweepDots % kLaneCount == 0, "a sweep holds whole lanes");
 
-// v rounded half away from zero by std::trunc(v ± 1/2), pixelDisplacement's
-// own rounding (a choice of the half rather than copysign, which
-// WebAssembly has for one double only; at -0 and NaN the half's sign
-// changes nothing); adding +0 turns a -0 into the +0 of roundedPixels'
-// integer conversion: any other value, large or NaN, is the same either
-// way.  No branch, so that a sweep's shares are rounded several at a time
-// (std::trunc is one instruction on four doubles with AVX2).
-double sweepRounded(double v) { return std::trunc(v + (v < 0 ? -0.5 : 0.5)) + 0.0; }
+// Whether a sweep's dots, which rise, follow one another: their span is
+// their count, as nearly always.
+bool consecutive(const int* dot, int count) { return count > 0 && dot[count - 1] - dot[0] == count - 1; }
 
 // pixelOffsets of (dx[k], dy[k]) put for the dots dot[0, count).
 ALSO_FOR_AVX2
 void putShares(const int* dot, int count, const double* dx, const double* dy, const ShareSink& sink) {
-    const double u = sim.pxPerUnitX, v = sim.pxPerUnitY;
     double ox[kSweepDots], oy[kSweepDots];
     for (int k = 0; k < count; ++k) {
-        ox[k] = sweepRounded(dx[k] * u);
-        oy[k] = -sweepRounded(dy[k] * v);
+        const Displacement d = pixelOffsets(sim, dx[k], dy[k]);
+        ox[k] = d.dx;
+        oy[k] = d.dy;
     }
-    // one loop for each kind of sink, the test out of the loop; the dots
-    // rise, so that they are consecutive when their span is their count,
-    // as nearly always, and the loop then runs several dots at a time
-    const bool consecutive = count > 0 && dot[count - 1] - dot[0] == count - 1;
-    if (sink.heights && consecutive) {
+    // one loop for each kind of sink, the test out of the loop; along
+    // consecutive dots several at a time
+    const bool inPlace = consecutive(dot, count);
+    if (sink.heights && inPlace) {
         double* heights = sink.heights + dot[0];
         for (int k = 0; k < count; ++k) heights[k] += ox[k] - oy[k];
     } else if (sink.heights) {
         for (int k = 0; k < count; ++k) sink.heights[dot[k]] += ox[k] - oy[k];
-    } else if (sink.movedX && consecutive) {
+    } else if (sink.movedX && inPlace) {
         double *movedX = sink.movedX + dot[0], *movedY = sink.movedY + dot[0];
         for (int k = 0; k < count; ++k) {
             movedX[k] += ox[k];
@@ -384,7 +378,7 @@ HalvesAtDots halvesAtDots(const HalfPhases& halves, int f, int firstHalf, const 
                           double* gatheredCos, double* gatheredSin) {
     const double* halfCos = halves.cosine[f].data() + firstHalf;
     const double* halfSin = halves.sine[f].data() + firstHalf;
-    if (dot[count - 1] - dot[0] == count - 1) return HalvesAtDots{halfCos + dot[0], halfSin + dot[0]};
+    if (consecutive(dot, count)) return HalvesAtDots{halfCos + dot[0], halfSin + dot[0]};
     for (int k = 0; k < count; ++k) {
         gatheredCos[k] = halfCos[dot[k]];
         gatheredSin[k] = halfSin[dot[k]];
