@@ -38,25 +38,15 @@ VisibleSystems visibleSystems() {
     return v;
 }
 
-// The dots of every line for one visible system: their grid halves, their
-// free coordinate and its monotone runs.
-template <typename Half>
+// The dots of every line for one visible system: their free coordinate
+// and its monotone runs, their halves' products, their halves' phases.
 struct SystemDots {
-    std::vector<Half> halves;
-    std::vector<double> free;
+    std::vector<double> free, toOwnX, toOwnY, toOwnT;
     std::vector<MonotoneRun> runs;
     HalfPhases phases;
+    DotHalves halves() const { return DotHalves{free, toOwnX, toOwnY, toOwnT}; }
 };
-using DotColumns = std::array<SystemDots<TorusColumn>, 3>;
-using DotRows = std::array<SystemDots<TorusRow>, 3>;
-
-template <typename Half>
-std::vector<double> ownTimesOf(const std::vector<Half>& halves) {
-    std::vector<double> times;
-    times.reserve(halves.size());
-    for (const Half& h : halves) times.push_back(h.toOwnT);
-    return times;
-}
+using SystemsDots = std::array<SystemDots, 3>;
 
 std::vector<double> positionsOf(const Lattice& lattice) {
     std::vector<double> p;
@@ -67,29 +57,29 @@ std::vector<double> positionsOf(const Lattice& lattice) {
 
 // Each visible system's dots along a line of the lattice, at torus
 // positions `positions`: their free coordinates by freeAt (torusAbscissae
-// or torusOrdinates), their halves by halvesAt (gridColumnsAt or
-// gridRowsAt).
-template <typename Half, typename FreeAt, typename HalvesAt>
-std::array<SystemDots<Half>, 3> systemDots(const VisibleSystems& v, const std::vector<double>& positions,
-                                           const DifferenceTerms& terms, FreeAt freeAt, HalvesAt halvesAt) {
-    std::array<SystemDots<Half>, 3> h;
+// or torusOrdinates), their halves' products by productsAt (gridColumnsAt
+// or gridRowsAt).
+template <typename FreeAt, typename ProductsAt>
+SystemsDots systemDots(const VisibleSystems& v, const std::vector<double>& positions, const DifferenceTerms& terms,
+                       FreeAt freeAt, ProductsAt productsAt) {
+    SystemsDots h;
     for (int n = 0; n < v.count; ++n) {
-        h[n].free.resize(positions.size());
-        h[n].halves.resize(positions.size());
-        freeAt(v.index[n], positions, h[n].free.data());
-        halvesAt(v.index[n], h[n].free, h[n].halves.data());
-        h[n].runs = monotoneRuns(h[n].free);
-        h[n].phases = halfPhasesOf(terms, ownTimesOf(h[n].halves));
+        SystemDots& d = h[n];
+        for (std::vector<double>* a : {&d.free, &d.toOwnX, &d.toOwnY, &d.toOwnT}) a->resize(positions.size());
+        freeAt(v.index[n], positions, d.free.data());
+        productsAt(v.index[n], d.free, d.toOwnX.data(), d.toOwnY.data(), d.toOwnT.data());
+        d.runs = monotoneRuns(d.free);
+        d.phases = halfPhasesOf(terms, d.toOwnT);
     }
     return h;
 }
 
-DotColumns dotColumns(const VisibleSystems& v, const std::vector<double>& px, const DifferenceTerms& terms) {
-    return systemDots<TorusColumn>(v, px, terms, torusAbscissae, gridColumnsAt);
+SystemsDots dotColumns(const VisibleSystems& v, const std::vector<double>& px, const DifferenceTerms& terms) {
+    return systemDots(v, px, terms, torusAbscissae, gridColumnsAt);
 }
 
-DotRows dotRows(const VisibleSystems& v, const std::vector<double>& py, const DifferenceTerms& terms) {
-    return systemDots<TorusRow>(v, py, terms, torusOrdinates, gridRowsAt);
+SystemsDots dotRows(const VisibleSystems& v, const std::vector<double>& py, const DifferenceTerms& terms) {
+    return systemDots(v, py, terms, torusOrdinates, gridRowsAt);
 }
 
 // The lines of the lattice for one visible system: each line's fixed half
@@ -133,15 +123,15 @@ std::array<SystemLines<Half>, 3> systemLines(const VisibleSystems& v, const Latt
 // One pass's rows (or columns) of the lattice: the lines through the pan,
 // the dots along each and their torus positions, each visible system's
 // halves of the dots and its lines.
-template <typename Dots, typename Lines>
+template <typename Lines>
 struct PassLines {
     Lattice lines, dots;
     std::vector<double> positions;   // dots.at(m) for each dot m, pixels
-    Dots along;
+    SystemsDots along;
     Lines perSystem;
 };
-using PassRows = PassLines<DotColumns, RowLines>;
-using PassColumns = PassLines<DotRows, ColumnLines>;
+using PassRows = PassLines<RowLines>;
+using PassColumns = PassLines<ColumnLines>;
 
 // The dots along each row, every rowStep from left to right.
 Lattice rowDotLattice() { return latticeOf(sim.reducedPanX, sim.wrapWidth, sim.rowStep); }
@@ -152,7 +142,7 @@ Lattice rowDotLattice() { return latticeOf(sim.reducedPanX, sim.wrapWidth, sim.r
 PassRows passRows(const VisibleSystems& v, const DifferenceTerms& terms) {
     const Lattice rows = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.rowSpacing), dots = rowDotLattice();
     std::vector<double> px = positionsOf(dots);
-    DotColumns along = dotColumns(v, px, terms);
+    SystemsDots along = dotColumns(v, px, terms);
     return PassRows{rows, dots, std::move(px), std::move(along), systemLines<TorusRow>(v, rows, terms, torusRow, reachAlongRow)};
 }
 
@@ -160,14 +150,13 @@ PassColumns passColumns(const VisibleSystems& v, const DifferenceTerms& terms) {
     const Lattice columns = latticeOf(sim.reducedPanX, sim.wrapWidth, sim.columnSpacing);
     const Lattice dots = latticeOf(sim.reducedPanY, sim.wrapHeight, sim.columnStep);
     std::vector<double> py = positionsOf(dots);
-    DotRows along = dotRows(v, py, terms);
+    SystemsDots along = dotRows(v, py, terms);
     return PassColumns{columns, dots, std::move(py), std::move(along),
                        systemLines<TorusColumn>(v, columns, terms, torusColumn, reachAlongColumn)};
 }
 
 // The dots of one line a system's reach holds: a range in each run.
-template <typename Half>
-void heldRanges(const SystemDots<Half>& dots, const WaveReach& reach, std::vector<DotRange>& held) {
+void heldRanges(const SystemDots& dots, const WaveReach& reach, std::vector<DotRange>& held) {
     held.clear();
     if (!(reach.low <= reach.high)) return;   // the line misses the wave: no search
     for (const MonotoneRun& run : dots.runs) held.push_back(heldRange(dots.free, run, reach));
@@ -209,7 +198,7 @@ void sampleRows(LineDrawer draw) {
     const DifferenceTerms terms = differenceTerms();
     const PassRows pass = passRows(v, terms);
     const Lattice &rows = pass.lines, &dots = pass.dots;
-    const DotColumns& along = pass.along;
+    const SystemsDots& along = pass.along;
     const RowLines& lines = pass.perSystem;
     LinePiece piece;
     std::vector<DotRange> held[3];
@@ -226,8 +215,8 @@ void sampleRows(LineDrawer draw) {
             for (int n = 0; n < v.count; ++n)
                 heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
                     const LineTimes times{terms, lines[n].phases[j], along[n].phases, first};
-                    sharesAlongRow(v.index[n], n, std::span<const TorusColumn>(along[n].halves).subspan(first, count),
-                                   lines[n].halves[j], times, reach[n], out);
+                    sharesAlongRow(v.index[n], n, along[n].halves().subspan(first, count), lines[n].halves[j], times,
+                                   reach[n], out);
                 });
             draw(std::span<const LatticeDot>(piece.data(), end - start));
         }
@@ -239,7 +228,7 @@ void sampleColumns(LineDrawer draw) {
     const DifferenceTerms terms = differenceTerms();
     const PassColumns pass = passColumns(v, terms);
     const Lattice &columns = pass.lines, &dots = pass.dots;
-    const DotRows& along = pass.along;
+    const SystemsDots& along = pass.along;
     const ColumnLines& lines = pass.perSystem;
     LinePiece piece;
     std::vector<DotRange> held[3];
@@ -256,8 +245,7 @@ void sampleColumns(LineDrawer draw) {
             for (int n = 0; n < v.count; ++n)
                 heldShares(held[n], start, end, piece, [&](int first, int count, LatticeDot* out) {
                     const LineTimes times{terms, lines[n].phases[j], along[n].phases, first};
-                    sharesAlongColumn(v.index[n], n, lines[n].halves[j],
-                                      std::span<const TorusRow>(along[n].halves).subspan(first, count), times,
+                    sharesAlongColumn(v.index[n], n, lines[n].halves[j], along[n].halves().subspan(first, count), times,
                                       reach[n], out);
                 });
             draw(std::span<const LatticeDot>(piece.data(), end - start));
@@ -290,7 +278,7 @@ void sharesAlongLine(const VisibleSystems& v, const Pass& pass, int j, const Dif
         heldRanges(dots, reach, held);
         for (const DotRange& h : held) {
             if (h.begin >= h.end) continue;
-            const auto halves = std::span(dots.halves).subspan(h.begin, h.end - h.begin);
+            const DotHalves halves = dots.halves().subspan(h.begin, h.end - h.begin);
             evaluate(i, half, LineTimes{terms, line.phases[j], dots.phases, h.begin}, reach, h.begin, halves);
         }
     }
@@ -309,7 +297,7 @@ void sampleRowHeights(const HeightRowDrawer& draw) {
         std::fill(heights.begin(), heights.end(), 0.0);
         sharesAlongLine(v, pass, j, terms, held,
                         [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
-                            std::span<const TorusColumn> columns) {
+                            const DotHalves& columns) {
                             heightsAlongRow(i, columns, row, times, reach, heights.data() + first);
                         });
         draw(py, heights);
@@ -328,7 +316,7 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
         std::fill(y.begin(), y.end(), py);
         sharesAlongLine(v, rows, j, terms, held,
                         [&](int i, const TorusRow& row, const LineTimes& times, const WaveReach& reach, int first,
-                            std::span<const TorusColumn> columns) {
+                            const DotHalves& columns) {
                             movesAlongRow(i, columns, row, times, reach, x.data() + first, y.data() + first);
                         });
         draw(x, y);
@@ -342,7 +330,7 @@ void sampleMovedLines(const MovedLineDrawer& draw) {
         std::copy(columns.positions.begin(), columns.positions.end(), y.begin());
         sharesAlongLine(v, columns, j, terms, held,
                         [&](int i, const TorusColumn& column, const LineTimes& times, const WaveReach& reach, int first,
-                            std::span<const TorusRow> halves) {
+                            const DotHalves& halves) {
                             movesAlongColumn(i, column, halves, times, reach, x.data() + first, y.data() + first);
                         });
         draw(x, y);

@@ -58,9 +58,23 @@ void torusOrdinates(int i, std::span<const double> py, double* Y);
 // The products of system i's N by grid abscissa X, or by ordinate Y.
 TorusColumn gridColumn(int i, double X);
 TorusRow gridRow(int i, double Y);
-// gridColumn(i, X[m]) into out[m] for every m; gridRow the same.
-void gridColumnsAt(int i, std::span<const double> X, TorusColumn* out);
-void gridRowsAt(int i, std::span<const double> Y, TorusRow* out);
+// The halves of consecutive dots along a lattice line, as arrays of their
+// fields, so that a sweep reads several dots' halves at a time: dot m's
+// grid coordinate free[m] (its torus column's X along a row, its torus
+// row's Y along a column, units) and the products toOwnX[m], toOwnY[m] and
+// toOwnT[m] of TorusColumn or TorusRow.
+struct DotHalves {
+    std::span<const double> free, toOwnX, toOwnY, toOwnT;
+    // The dots first .. first + count - 1.
+    DotHalves subspan(std::size_t first, std::size_t count) const {
+        return DotHalves{free.subspan(first, count), toOwnX.subspan(first, count), toOwnY.subspan(first, count),
+                         toOwnT.subspan(first, count)};
+    }
+};
+// gridColumn(i, X[m])'s products into toOwnX[m], toOwnY[m], toOwnT[m] for
+// every m; gridRow's the same.
+void gridColumnsAt(int i, std::span<const double> X, double* toOwnX, double* toOwnY, double* toOwnT);
+void gridRowsAt(int i, std::span<const double> Y, double* toOwnX, double* toOwnY, double* toOwnT);
 
 struct GridPoint {
     double X, Y;   // units
@@ -182,19 +196,19 @@ struct LineTimes {
     const HalfPhases& halves;
     int firstHalf = 0;
 };
-void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
-                       const LineTimes& times, const WaveReach& reach, LatticeDot* dots);
-void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,
-                    const LineTimes& times, const WaveReach& reach, LatticeDot* dots);
+void sharesAlongColumn(int i, int share, const TorusColumn& column, const DotHalves& rows, const LineTimes& times,
+                       const WaveReach& reach, LatticeDot* dots);
+void sharesAlongRow(int i, int share, const DotHalves& columns, const TorusRow& row, const LineTimes& times,
+                    const WaveReach& reach, LatticeDot* dots);
 // The same along a torus row, each dot's share added to heights[m] as
 // dx - dy (the pixel offset dy points down).
-void heightsAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const LineTimes& times,
+void heightsAlongRow(int i, const DotHalves& columns, const TorusRow& row, const LineTimes& times,
                      const WaveReach& reach, double* heights);
 // The same along a torus row or column, each dot's share added to its
 // moved place (x[m], y[m]), torus pixels.
-void movesAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const LineTimes& times,
+void movesAlongRow(int i, const DotHalves& columns, const TorusRow& row, const LineTimes& times,
                    const WaveReach& reach, double* x, double* y);
-void movesAlongColumn(int i, const TorusColumn& column, std::span<const TorusRow> rows, const LineTimes& times,
+void movesAlongColumn(int i, const TorusColumn& column, const DotHalves& rows, const LineTimes& times,
                       const WaveReach& reach, double* x, double* y);
 // Consecutive dots of one line of the lattice, handed over together so
 // that the view draws them in one loop.

@@ -113,12 +113,19 @@ void gridCoordinatesAt(std::span<const double> p, double image, double centre, d
     for (std::size_t m = 0; m < p.size(); ++m) grid[m] = origin + windInto(p[m] - image, centre, period) / perUnit;
 }
 
-// The halves' products, the coordinate itself as 1·X, so that the four
-// are one product of lanes.
-template <typename Half>
-void halvesAt(std::span<const double> grid, double nx, double ny, double nt, Half* out) {
-    for (std::size_t m = 0; m < grid.size(); ++m) out[m] = Half{1.0 * grid[m], nx * grid[m], ny * grid[m], nt * grid[m]};
+namespace {
+
+// The halves' products, each in its own array.
+void productsAt(std::span<const double> grid, double nx, double ny, double nt, double* toOwnX, double* toOwnY,
+                double* toOwnT) {
+    for (std::size_t m = 0; m < grid.size(); ++m) {
+        toOwnX[m] = nx * grid[m];
+        toOwnY[m] = ny * grid[m];
+        toOwnT[m] = nt * grid[m];
+    }
 }
+
+}  // namespace
 
 GridPoint torusToGrid(int i, double px, double py) { return GridPoint{torusColumn(i, px).X, torusRow(i, py).Y}; }
 
@@ -130,12 +137,12 @@ void torusOrdinates(int i, std::span<const double> py, double* Y) {
     gridCoordinatesAt(py, sim.centreImageY[i], sim.wrapCentreY, sim.wrapHeight, sim.centreY[i], -sim.pxPerUnitY, Y);
 }
 
-void gridColumnsAt(int i, std::span<const double> X, TorusColumn* out) {
+void gridColumnsAt(int i, std::span<const double> X, double* toOwnX, double* toOwnY, double* toOwnT) {
     const Mat3& N = sim.systems[i].plane.fromGrid;
-    halvesAt(X, N[0][0], N[1][0], N[2][0], out);
+    productsAt(X, N[0][0], N[1][0], N[2][0], toOwnX, toOwnY, toOwnT);
 }
 
-void gridRowsAt(int i, std::span<const double> Y, TorusRow* out) {
+void gridRowsAt(int i, std::span<const double> Y, double* toOwnX, double* toOwnY, double* toOwnT) {
     const Mat3& N = sim.systems[i].plane.fromGrid;
-    halvesAt(Y, N[0][1], N[1][1], N[2][1], out);
+    productsAt(Y, N[0][1], N[1][1], N[2][1], toOwnX, toOwnY, toOwnT);
 }

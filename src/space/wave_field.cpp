@@ -537,36 +537,43 @@ void analyticShares(const CentralSweep& s, const LineTimes& times, const ShareSi
     putShares(s.dot, s.count, dx, dy, sink);
 }
 
-// The dots [first, end) of a line, the column and row halves of dot m
-// given by halvesAt(m).  centralWave's tests, then its branches, a sweep
-// at a time.
-template <typename HalvesAt>
+// A line's fixed half as the sweeps read it: its torus column's X or its
+// torus row's Y (units), and the products of TorusColumn or TorusRow.
+struct FixedHalf {
+    double coordinate, toOwnX, toOwnY, toOwnT;
+    bool alongRow;   // a torus row, along which the dots' free coordinate is X
+};
+
+FixedHalf fixedHalf(const TorusColumn& c) { return FixedHalf{c.X, c.toOwnX, c.toOwnY, c.toOwnT, false}; }
+FixedHalf fixedHalf(const TorusRow& r) { return FixedHalf{r.Y, r.toOwnX, r.toOwnY, r.toOwnT, true}; }
+
+// The dots [first, end) of a line: the fixed half `line` and the dots'
+// own halves.  centralWave's tests, then its branches, a sweep at a time.
 ALSO_FOR_AVX2
-void centralAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineTimes& times,
-                  const WaveReach& reach, bool alongRow, const ShareSink& sink) {
+void centralAlong(int i, int first, int end, const FixedHalf& line, const DotHalves& dots, const LineTimes& times,
+                  const WaveReach& reach, const ShareSink& sink) {
     const Vec3& P = sim.systems[i].plane.gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
     const double speed = sim.phaseSpeed;
     CentralSweep s;
     // centralWave's tests at each dot of the range, its place worked out
-    // several dots at a time (the halves' sums gathered first, then the rest
-    // along arrays); the dots that fail them are then left out, and the
-    // centre is moved to kOriginRadius.  The dots of a held range nearly
-    // always all pass (the range is the span inside the outer radius).
+    // several dots at a time along the halves' arrays (a dot's half plus
+    // the line's, as a column's half plus a row's); the dots that fail them
+    // are then left out, and the centre is moved to kOriginRadius.  The
+    // dots of a held range nearly always all pass (the range is the span
+    // inside the outer radius).
     const int count = end - first;
-    double sumX[kSweepDots], sumY[kSweepDots], sumT[kSweepDots], free[kSweepDots], tau[kSweepDots];
-    for (int k = 0; k < count; ++k) {
-        const auto [column, row] = halvesAt(first + k);
-        sumX[k] = column.toOwnX + row.toOwnX;
-        sumY[k] = column.toOwnY + row.toOwnY;
-        sumT[k] = column.toOwnT + row.toOwnT;
-        free[k] = alongRow ? column.X : row.Y;
-    }
+    const double* ownX = dots.toOwnX.data() + first;
+    const double* ownY = dots.toOwnY.data() + first;
+    const double* ownT = dots.toOwnT.data() + first;
+    const double* free = dots.free.data() + first;
+    double tau[kSweepDots];
     int kept[kSweepDots];   // 1 for a dot the tests keep
     int changed = 0;        // the count of dots left out or moved to the centre's radius
     for (int k = 0; k < count; ++k) {
-        const double x = sumX[k] + tx + P.x, y = sumY[k] + ty + P.y, t = sumT[k] + tt + P.t;
+        const double x = (ownX[k] + line.toOwnX) + tx + P.x, y = (ownY[k] + line.toOwnY) + ty + P.y;
+        const double t = (ownT[k] + line.toOwnT) + tt + P.t;
         const double r2 = x * x + y * y, r = std::sqrt(r2);
         // & rather than &&: no branch; !(a > b) as the tests skip (NaN is kept)
         kept[k] = (free[k] >= reach.low) & (free[k] <= reach.high) & !(r2 > outside) & !(r > R) & !(r < inner);
@@ -645,22 +652,22 @@ void planeShares(const PlaneSweep& s, const LineTimes& times, const ShareSink& s
 }
 
 // planeWave's tests, then its profiles, a sweep at a time.
-template <typename HalvesAt>
-void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineTimes& times, const WaveReach& reach,
-                bool alongRow, const ShareSink& sink) {
+void planeAlong(int i, int first, int end, const FixedHalf& line, const DotHalves& dots, const LineTimes& times,
+                const WaveReach& reach, const ShareSink& sink) {
     const Vec3& P = sim.systems[i].plane.gridOffset;
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     PlaneSweep s;
     double incoming[kSweepDots];
     for (int m = first; m < end; ++m) {
-        const auto [column, row] = halvesAt(m);
-        if (!reach.holds(alongRow ? column.X : row.Y)) continue;
-        const double x = column.toOwnX + row.toOwnX + tx + P.x;
-        const double y = column.toOwnY + row.toOwnY + ty + P.y;
-        const double t = column.toOwnT + row.toOwnT + tt + P.t;
+        const double free = dots.free[m];
+        if (!reach.holds(free)) continue;
+        const double X = line.alongRow ? free : line.coordinate, Y = line.alongRow ? line.coordinate : free;
+        const double x = (dots.toOwnX[m] + line.toOwnX) + tx + P.x;
+        const double y = (dots.toOwnY[m] + line.toOwnY) + ty + P.y;
+        const double t = (dots.toOwnT[m] + line.toOwnT) + tt + P.t;
         const double sigma = x * sim.planeCos + y * sim.planeSin;
         if (std::fabs(sigma) > sim.profileOuterRadius) continue;
-        if (std::fabs(column.X - sim.centreX[i]) > sim.planeBoxHalfX || std::fabs(row.Y - sim.centreY[i]) > sim.planeBoxHalfY)
+        if (std::fabs(X - sim.centreX[i]) > sim.planeBoxHalfX || std::fabs(Y - sim.centreY[i]) > sim.planeBoxHalfY)
             continue;
         const double tau = sim.phaseSpeed * t;
         s.phases[s.count] = tau - sigma;
@@ -673,23 +680,20 @@ void planeAlong(int i, int first, int end, const HalvesAt& halvesAt, const LineT
     planeShares(s, times, sink);
 }
 
-template <typename HalvesAt>
-void sharesAlong(int i, int count, const HalvesAt& halvesAt, const LineTimes& times, const WaveReach& reach,
-                 bool alongRow, const ShareSink& sink) {
+template <typename Fixed>
+void sharesAlong(int i, const Fixed& fixed, const DotHalves& dots, const LineTimes& times, const WaveReach& reach,
+                 const ShareSink& sink) {
+    const FixedHalf line = fixedHalf(fixed);
     const bool plane = showsPlaneWave(i);
+    const int count = static_cast<int>(dots.free.size());
     for (int first = 0; first < count; first += kSweepDots) {
         const int end = std::min(count, first + kSweepDots);
         if (plane)
-            planeAlong(i, first, end, halvesAt, times, reach, alongRow, sink);
+            planeAlong(i, first, end, line, dots, times, reach, sink);
         else
-            centralAlong(i, first, end, halvesAt, times, reach, alongRow, sink);
+            centralAlong(i, first, end, line, dots, times, reach, sink);
     }
 }
-
-struct Halves {
-    const TorusColumn& column;
-    const TorusRow& row;
-};
 
 }  // namespace
 
@@ -767,32 +771,27 @@ std::vector<LinePhases> linePhasesOf(int i, const DifferenceTerms& d, std::span<
     return phases;
 }
 
-void sharesAlongColumn(int i, int share, const TorusColumn& column, std::span<const TorusRow> rows,
-                       const LineTimes& times, const WaveReach& reach, LatticeDot* dots) {
-    const auto halvesAt = [&](int m) { return Halves{column, rows[m]}; };
-    sharesAlong(i, static_cast<int>(rows.size()), halvesAt, times, reach, false, ShareSink{dots, share});
+void sharesAlongColumn(int i, int share, const TorusColumn& column, const DotHalves& rows, const LineTimes& times,
+                       const WaveReach& reach, LatticeDot* dots) {
+    sharesAlong(i, column, rows, times, reach, ShareSink{dots, share});
 }
 
-void sharesAlongRow(int i, int share, std::span<const TorusColumn> columns, const TorusRow& row,
-                    const LineTimes& times, const WaveReach& reach, LatticeDot* dots) {
-    const auto halvesAt = [&](int m) { return Halves{columns[m], row}; };
-    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, times, reach, true, ShareSink{dots, share});
+void sharesAlongRow(int i, int share, const DotHalves& columns, const TorusRow& row, const LineTimes& times,
+                    const WaveReach& reach, LatticeDot* dots) {
+    sharesAlong(i, row, columns, times, reach, ShareSink{dots, share});
 }
 
-void heightsAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const LineTimes& times,
+void heightsAlongRow(int i, const DotHalves& columns, const TorusRow& row, const LineTimes& times,
                      const WaveReach& reach, double* heights) {
-    const auto halvesAt = [&](int m) { return Halves{columns[m], row}; };
-    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, times, reach, true, ShareSink{nullptr, 0, heights});
+    sharesAlong(i, row, columns, times, reach, ShareSink{nullptr, 0, heights});
 }
 
-void movesAlongRow(int i, std::span<const TorusColumn> columns, const TorusRow& row, const LineTimes& times,
+void movesAlongRow(int i, const DotHalves& columns, const TorusRow& row, const LineTimes& times,
                    const WaveReach& reach, double* x, double* y) {
-    const auto halvesAt = [&](int m) { return Halves{columns[m], row}; };
-    sharesAlong(i, static_cast<int>(columns.size()), halvesAt, times, reach, true, ShareSink{nullptr, 0, nullptr, x, y});
+    sharesAlong(i, row, columns, times, reach, ShareSink{nullptr, 0, nullptr, x, y});
 }
 
-void movesAlongColumn(int i, const TorusColumn& column, std::span<const TorusRow> rows, const LineTimes& times,
+void movesAlongColumn(int i, const TorusColumn& column, const DotHalves& rows, const LineTimes& times,
                       const WaveReach& reach, double* x, double* y) {
-    const auto halvesAt = [&](int m) { return Halves{column, rows[m]}; };
-    sharesAlong(i, static_cast<int>(rows.size()), halvesAt, times, reach, false, ShareSink{nullptr, 0, nullptr, x, y});
+    sharesAlong(i, column, rows, times, reach, ShareSink{nullptr, 0, nullptr, x, y});
 }

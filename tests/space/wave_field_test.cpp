@@ -323,14 +323,19 @@ protected:
             for (double out : {0.5, 30.0, 2000.0}) {
                 const TorusColumn column = gridColumn(i, sim.centreX[i] + 0.7 * out);
                 std::vector<TorusRow> rows;
-                std::vector<double> ownTimes;
+                std::vector<double> Y, ownX, ownY, ownT;
                 for (int m = 0; m < 40; ++m) rows.push_back(gridRow(i, sim.centreY[i] + out + 0.37 * m));
-                for (const TorusRow& r : rows) ownTimes.push_back(r.toOwnT);
-                const HalfPhases halves = halfPhasesOf(terms, ownTimes);
+                for (const TorusRow& r : rows) {
+                    Y.push_back(r.Y);
+                    ownX.push_back(r.toOwnX);
+                    ownY.push_back(r.toOwnY);
+                    ownT.push_back(r.toOwnT);
+                }
+                const HalfPhases halves = halfPhasesOf(terms, ownT);
                 const LinePhases line = linePhasesOf(i, terms, std::span(&column.toOwnT, 1))[0];
                 std::vector<LatticeDot> dots(rows.size());
-                sharesAlongColumn(i, 0, column, rows, LineTimes{terms, line, halves}, WaveReach{-1e300, 1e300},
-                                  dots.data());
+                sharesAlongColumn(i, 0, column, DotHalves{Y, ownX, ownY, ownT}, LineTimes{terms, line, halves},
+                                  WaveReach{-1e300, 1e300}, dots.data());
                 for (std::size_t m = 0; m < rows.size(); ++m) {
                     const Displacement d = waveDisplacementAt(i, column, rows[m]);
                     const Displacement along = dots[m].shares.offset[0];
