@@ -1,9 +1,10 @@
 // The dots of a lattice line a system's reach holds, as ranges of dot
-// indices found by bisection instead of a test at every dot.  A dot's free
+// indices found by search instead of a test at every dot.  A dot's free
 // coordinate runs monotonically along the line except where the torus
 // wraps it back, so the line splits into a few runs, in each of which the
 // dots held are consecutive.
 #include <algorithm>
+#include <cmath>
 
 #include "space/space.h"
 
@@ -30,6 +31,23 @@ int firstFailing(std::span<const double> v, int begin, int end, Pred pred) {
     return static_cast<int>(std::partition_point(v.begin() + begin, v.begin() + end, pred) - v.begin());
 }
 
+// firstFailing from a guess: a line's free coordinate runs nearly linearly
+// with the dot's index (the torus positions are evenly spaced), so the
+// index where the line through the run's ends crosses `bound` is nearly
+// always the answer; it is checked there, with one test on each side, and
+// only where it is wrong is its side of the range bisected.
+template <typename Pred>
+int firstFailingNear(std::span<const double> v, const MonotoneRun& run, int begin, double bound, Pred pred) {
+    const int last = run.end - 1;
+    const double crossing = run.begin + (bound - v[run.begin]) / (v[last] - v[run.begin]) * (last - run.begin);
+    // held within [begin, end] before the conversion; NaN (a level run, an
+    // infinite bound) to begin
+    const int guess = crossing > begin ? (crossing < run.end ? static_cast<int>(std::ceil(crossing)) : run.end) : begin;
+    if (guess > begin && !pred(v[guess - 1])) return firstFailing(v, begin, guess - 1, pred);
+    if (guess < run.end && pred(v[guess])) return firstFailing(v, guess + 1, run.end, pred);
+    return guess;
+}
+
 }  // namespace
 
 std::vector<MonotoneRun> monotoneRuns(std::span<const double> v) {
@@ -44,11 +62,11 @@ std::vector<MonotoneRun> monotoneRuns(std::span<const double> v) {
 DotRange heldRange(std::span<const double> v, const MonotoneRun& run, const WaveReach& reach) {
     DotRange held{};
     if (run.rising) {
-        held.begin = firstFailing(v, run.begin, run.end, [&](double x) { return !(x >= reach.low); });
-        held.end = firstFailing(v, held.begin, run.end, [&](double x) { return x <= reach.high; });
+        held.begin = firstFailingNear(v, run, run.begin, reach.low, [&](double x) { return !(x >= reach.low); });
+        held.end = firstFailingNear(v, run, held.begin, reach.high, [&](double x) { return x <= reach.high; });
     } else {
-        held.begin = firstFailing(v, run.begin, run.end, [&](double x) { return !(x <= reach.high); });
-        held.end = firstFailing(v, held.begin, run.end, [&](double x) { return x >= reach.low; });
+        held.begin = firstFailingNear(v, run, run.begin, reach.high, [&](double x) { return !(x <= reach.high); });
+        held.end = firstFailingNear(v, run, held.begin, reach.low, [&](double x) { return x >= reach.low; });
     }
     return held;
 }

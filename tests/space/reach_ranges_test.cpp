@@ -5,7 +5,7 @@
 #include "space/space.h"
 #include "../support/program_test.h"
 
-// The ranges of dots a reach holds, found by bisection over monotone runs,
+// The ranges of dots a reach holds, found by search over monotone runs,
 // are exactly the dots WaveReach::holds accepts one by one.
 class ReachRanges : public ProgramTest {};
 
@@ -40,6 +40,9 @@ TEST_F(ReachRanges, TheRangesHoldExactlyTheDotsTheReachHolds) {
         {2, 1, 0, -1, 6, 5, 4, 3},        // a column's ordinates wrapped
         {1, 1, 2, 2, 2, 3, 1, 1, 0},      // level steps on both sides of a turn
         {0, 5, 0, 5, 0, 5},
+        {0, 0.01, 0.02, 0.03, 2.5, 4.9, 5, 100},   // far from a straight line: every guess off
+        {100, 99, 3.9, 3.8, 3.7, 3.6, 2, 1.5, -100},
+        {-kInf, 1, 2, 3, kInf},
     };
     const std::vector<WaveReach> reaches = {
         {-kInf, kInf}, {kInf, -kInf}, {2, 4}, {2, 2}, {-0.5, 0.5}, {4.5, 100}, {-100, 1.5}, {3, 2},
