@@ -30,24 +30,22 @@ TrigPath widestPath() {
 
 TrigPath chosenPath = widestPath();
 
-// One SLEEF form over the first `count` lanes: eight, four, two or one at
+// One SLEEF form over the first `count` values: eight, four, two or one at
 // a time, the last vector reaching past them within the lanes.  A few
-// lanes (a line's terms) take the narrowest vector that holds them: every
+// values (a line's terms) take the narrowest vector that holds them: every
 // form gives the same bits, and a wide one costs more for lanes unused.
 template <typename Eight, typename Four, typename Two, typename One>
-Lanes alongLanes(const Lanes& x, int count, Eight eight, Four four, Two two, One one) {
-    Lanes out;
+void alongValues(const double* x, int count, double* out, Eight eight, Four four, Two two, One one) {
     const bool avx512 = chosenPath == TrigPath::Avx512, avx = avx512 || chosenPath == TrigPath::Avx;
     if (avx512 && count > 4) {
-        eight(x.v, out.v, count);
+        eight(x, out, count);
     } else if (avx && count > 2) {
-        four(x.v, out.v, count);
+        four(x, out, count);
     } else if (chosenPath != TrigPath::Scalar) {
-        for (int k = 0; k < count; k += 2) _mm_storeu_pd(out.v + k, two(_mm_loadu_pd(x.v + k)));
+        for (int k = 0; k < count; k += 2) _mm_storeu_pd(out + k, two(_mm_loadu_pd(x + k)));
     } else {
-        for (int k = 0; k < count; ++k) out.v[k] = one(x.v[k]);
+        for (int k = 0; k < count; ++k) out[k] = one(x[k]);
     }
-    return out;
 }
 
 }  // namespace
@@ -56,16 +54,16 @@ double sinOf(double x) { return Sleef_cinz_sind1_u35purec(x); }
 double cosOf(double x) { return Sleef_cinz_cosd1_u35purec(x); }
 double expOf(double x) { return Sleef_cinz_expd1_u10purec(x); }
 
-Lanes sinOf(const Lanes& x, int count) {
-    return alongLanes(x, count, sinAvx512, sinAvx, Sleef_cinz_sind2_u35sse2, Sleef_cinz_sind1_u35purec);
+void sinsOf(const double* x, int count, double* out) {
+    alongValues(x, count, out, sinAvx512, sinAvx, Sleef_cinz_sind2_u35sse2, Sleef_cinz_sind1_u35purec);
 }
-Lanes cosOf(const Lanes& x, int count) {
-    return alongLanes(x, count, cosAvx512, cosAvx, Sleef_cinz_cosd2_u35sse2, Sleef_cinz_cosd1_u35purec);
+void cosinesOf(const double* x, int count, double* out) {
+    alongValues(x, count, out, cosAvx512, cosAvx, Sleef_cinz_cosd2_u35sse2, Sleef_cinz_cosd1_u35purec);
 }
-Lanes sinOf(const Lanes& x) { return sinOf(x, kLaneCount); }
-Lanes cosOf(const Lanes& x) { return cosOf(x, kLaneCount); }
 Lanes expOf(const Lanes& x) {
-    return alongLanes(x, kLaneCount, expAvx512, expAvx, Sleef_cinz_expd2_u10sse2, Sleef_cinz_expd1_u10purec);
+    Lanes out;
+    alongValues(x.v, kLaneCount, out.v, expAvx512, expAvx, Sleef_cinz_expd2_u10sse2, Sleef_cinz_expd1_u10purec);
+    return out;
 }
 
 TrigPath trigPath() { return chosenPath; }

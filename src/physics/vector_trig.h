@@ -20,13 +20,25 @@ enum class TrigPath { Scalar, Sse2, Avx, Avx512, Simd128 };   // Simd128: WebAss
 
 double sinOf(double x);
 double cosOf(double x);
-Lanes sinOf(const Lanes& x);
-Lanes cosOf(const Lanes& x);
-// The first `count` lanes of x only (1 to kLaneCount), each with the bits
-// of the form above; the lanes past them are not computed, their values
-// not to be read.
-Lanes sinOf(const Lanes& x, int count);
-Lanes cosOf(const Lanes& x, int count);
+// Along arrays: sin or cos of x[k] into out[k] for k < count, each with the
+// bits of the form above; x and out hold count rounded up to whole
+// kLaneCount, the values past count read and written but not to be read.
+void sinsOf(const double* x, int count, double* out);
+void cosinesOf(const double* x, int count, double* out);
+// The first `count` lanes of x only (1 to kLaneCount); the lanes past them
+// are not computed, their values not to be read.
+inline Lanes sinOf(const Lanes& x, int count) {
+    Lanes out;
+    sinsOf(x.v, count, out.v);
+    return out;
+}
+inline Lanes cosOf(const Lanes& x, int count) {
+    Lanes out;
+    cosinesOf(x.v, count, out.v);
+    return out;
+}
+inline Lanes sinOf(const Lanes& x) { return sinOf(x, kLaneCount); }
+inline Lanes cosOf(const Lanes& x) { return cosOf(x, kLaneCount); }
 double expOf(double x);
 Lanes expOf(const Lanes& x);
 

@@ -119,7 +119,7 @@ TEST_F(WebTrigPaths, ExpIsWithinTheBoundOfTheStandardLibraryOnBothPaths) {
 TEST_F(WebTrigPaths, BothPathsSixteenAtATimeAreBitForBitOneAtATime) {
     std::mt19937_64 random(24);
     std::uniform_real_distribution<double> near(-200, 200);
-    std::uniform_real_distribution<double> exponent(-20, 16);
+    std::uniform_real_distribution<double> exponent(-20, 60);
     for (int n = 0; n < 20000; ++n) {
         Lanes x;
         for (double& v : x.v) v = n % 2 ? near(random) : std::ldexp(near(random), static_cast<int>(exponent(random)));
