@@ -306,8 +306,9 @@ void putShares(const int* dot, int count, const double* dx, const double* dy, co
 // a and the incoming b follow one another, so that a profile both
 // directions share is evaluated along them at once.
 struct CentralSweep {
-    double x[kSweepDots], y[kSweepDots], r[kSweepDots], r2[kSweepDots];
-    double phases[2 * kSweepDots];   // a at [0, count), b at [count, 2 count)
+    double x[kSweepDots], y[kSweepDots];   // for the analytic waves only
+    double r[kSweepDots], r2[kSweepDots];
+    double phases[2 * kSweepDots];   // a at [0, count), b at [count, 2 count); for the profiles evaluated as such only
     int dot[kSweepDots];
     int count = 0;
 };
@@ -345,18 +346,15 @@ void padLanes(double* u, int count, double value) { std::fill(u + count, u + who
 
 // cos and sin of w·u for each frequency w at each of `count` values u (u
 // padded to whole lanes, for the vectors that reach past the last value),
-// into cosines[j][0, count) and sines[j][0, count): the last group computes
-// only its values' lanes.
+// into cosines[j][0, count) and sines[j][0, count).
 void cosinesAndSines(const double* frequencies, int terms, const double* u, int count, double (*cosines)[kSweepDots],
                      double (*sines)[kSweepDots]) {
+    const int lanes = wholeLanes(count);
     for (int j = 0; j < terms; ++j) {
-        for (int first = 0; first < count; first += kLaneCount) {
-            const int n = std::min(kLaneCount, count - first);
-            Lanes x;
-            for (int k = 0; k < kLaneCount; ++k) x.v[k] = frequencies[j] * u[first + k];
-            if (cosines) std::copy_n(cosOf(x, n).v, n, cosines[j] + first);
-            std::copy_n(sinOf(x, n).v, n, sines[j] + first);
-        }
+        double x[kSweepDots];
+        for (int k = 0; k < lanes; ++k) x[k] = frequencies[j] * u[k];
+        if (cosines) cosinesOf(x, count, cosines[j]);
+        sinsOf(x, count, sines[j]);
     }
 }
 
@@ -556,34 +554,30 @@ void centralAlong(int i, int first, int end, const FixedHalf& line, const DotHal
     const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
     const double speed = sim.phaseSpeed;
+    // Dot m's place and time in the system's own frame: a dot's half plus
+    // the line's, as a column's half plus a row's.
+    const auto ownX = [&](int m) { return (dots.toOwnX[m] + line.toOwnX) + tx + P.x; };
+    const auto ownY = [&](int m) { return (dots.toOwnY[m] + line.toOwnY) + ty + P.y; };
+    const auto ownT = [&](int m) { return (dots.toOwnT[m] + line.toOwnT) + tt + P.t; };
     CentralSweep s;
-    // centralWave's tests at each dot of the range, its place worked out
-    // several dots at a time along the halves' arrays (a dot's half plus
-    // the line's, as a column's half plus a row's); the dots that fail them
-    // are then left out, and the centre is moved to kOriginRadius.  The
-    // dots of a held range nearly always all pass (the range is the span
-    // inside the outer radius).
+    // centralWave's tests at each dot of the range, several dots at a time
+    // along the halves' arrays; the dots that fail them are then left out,
+    // and the centre is moved to kOriginRadius.  The dots of a held range
+    // nearly always all pass (the range is the span inside the outer
+    // radius).
     const int count = end - first;
-    const double* ownX = dots.toOwnX.data() + first;
-    const double* ownY = dots.toOwnY.data() + first;
-    const double* ownT = dots.toOwnT.data() + first;
-    const double* free = dots.free.data() + first;
-    double tau[kSweepDots];
     int kept[kSweepDots];   // 1 for a dot the tests keep
     int changed = 0;        // the count of dots left out or moved to the centre's radius
     for (int k = 0; k < count; ++k) {
-        const double x = (ownX[k] + line.toOwnX) + tx + P.x, y = (ownY[k] + line.toOwnY) + ty + P.y;
-        const double t = (ownT[k] + line.toOwnT) + tt + P.t;
+        const int m = first + k;
+        const double x = ownX(m), y = ownY(m), free = dots.free[m];
         const double r2 = x * x + y * y, r = std::sqrt(r2);
         // & rather than &&: no branch; !(a > b) as the tests skip (NaN is kept)
-        kept[k] = (free[k] >= reach.low) & (free[k] <= reach.high) & !(r2 > outside) & !(r > R) & !(r < inner);
-        changed += kept[k] & (r >= kCentreRadius) ? 0 : 1;
-        s.x[k] = x;
-        s.y[k] = y;
+        kept[k] = (free >= reach.low) & (free <= reach.high) & !(r2 > outside) & !(r > R) & !(r < inner);
+        changed += (kept[k] & (r >= kCentreRadius)) ? 0 : 1;
         s.r[k] = r;
         s.r2[k] = r2;
-        tau[k] = speed * t;
-        s.dot[k] = first + k;
+        s.dot[k] = m;
     }
     s.count = count;
     if (changed > 0) {
@@ -591,23 +585,34 @@ void centralAlong(int i, int first, int end, const FixedHalf& line, const DotHal
         for (int k = 0; k < count; ++k) {
             if (!kept[k]) continue;
             const bool centre = s.r[k] < kCentreRadius;
-            s.x[s.count] = s.x[k];
-            s.y[s.count] = s.y[k];
             s.r[s.count] = centre ? kOriginRadius : s.r[k];
             s.r2[s.count] = centre ? kOriginRadius * kOriginRadius : s.r2[k];
-            tau[s.count] = tau[k];
             s.dot[s.count++] = first + k;
         }
     }
-    for (int k = 0; k < s.count; ++k) {
-        s.phases[k] = tau[k] - s.r[k];
-        s.phases[s.count + k] = tau[k] + s.r[k];
-    }
+    // The places and the phase lengths only for the branches that read
+    // them: the analytic waves' formulas, the profiles not in the
+    // difference form.
+    const bool consecutiveDots = changed == 0;
+    const DifferenceTerms& d = times.terms;
+    const bool analytic = !isSphericalProfileWave();
+    if (analytic)
+        for (int k = 0; k < s.count; ++k) {
+            const int m = consecutiveDots ? first + k : s.dot[k];
+            s.x[k] = ownX(m);
+            s.y[k] = ownY(m);
+        }
+    if (!analytic && (d.x.count == 0 || d.y.count == 0))
+        for (int k = 0; k < s.count; ++k) {
+            const double tau = speed * ownT(consecutiveDots ? first + k : s.dot[k]);
+            s.phases[k] = tau - s.r[k];
+            s.phases[s.count + k] = tau + s.r[k];
+        }
     padLanes(s.r, s.count, 1.0);
-    if (isSphericalProfileWave())
-        sphericalShares(s, times, sink);
-    else
+    if (analytic)
         analyticShares(s, times, sink);
+    else
+        sphericalShares(s, times, sink);
 }
 
 // The phase lengths τ - σ and τ + σ of the dots the plane wave reaches,
