@@ -127,25 +127,22 @@ struct GreyRow {
 };
 
 // The dots [first, end) of the row in the greys of their heights z.  In
-// WebAssembly four levels at a time, each step of greyLevel one
-// instruction (pmax and pmin are std::max and std::min exactly, and the
-// conversion saturates as greyLevel's does there), each dot stored from
-// its vector lane; the compiler's own vectors of greyLevel hold z with min
-// and max that test for NaN and take the pair apart for the conversion.
-// Natively the compiler vectorizes greyLevel's loop into `level` itself,
-// in AVX2 where the CPU has it, then the stores.
+// WebAssembly four levels at a time: its conversion saturates, so trunc(z)
+// held within [-128, 127], plus 128, is greyLevel's level (whose hold of z
+// within ±kFarPx only keeps the native conversion defined), each dot
+// stored from its vector lane; the compiler's own vectors of greyLevel
+// hold z with min and max that test for NaN and take the pair apart for
+// the conversion.  Natively the compiler vectorizes greyLevel's loop into
+// `level` itself, in AVX2 where the CPU has it, then the stores.
 #ifdef __wasm_simd128__
 void plotGreys(const GreyRow& r, const double* z, std::size_t first, std::size_t end, int*) {
-    const v128_t low = wasm_f64x2_splat(-kFarPx), high = wasm_f64x2_splat(kFarPx);
-    const v128_t middle = wasm_i32x4_splat(128), black = wasm_i32x4_splat(0), white = wasm_i32x4_splat(255);
-    const auto truncated = [&](const double* p) {
-        return wasm_i32x4_trunc_sat_f64x2_zero(wasm_f64x2_pmin(wasm_f64x2_pmax(wasm_v128_load(p), low), high));
-    };
+    const v128_t lowest = wasm_i32x4_splat(-128), highest = wasm_i32x4_splat(127), middle = wasm_i32x4_splat(128);
+    const auto truncated = [&](const double* p) { return wasm_i32x4_trunc_sat_f64x2_zero(wasm_v128_load(p)); };
     const auto store = [&](std::size_t m, int level) { r.pixels[r.x[m]] = static_cast<uint8_t>(r.grey[level]); };
     std::size_t m = first;
     for (; m + 4 <= end; m += 4) {
         const v128_t g = wasm_i32x4_shuffle(truncated(z + m), truncated(z + m + 2), 0, 1, 4, 5);
-        const v128_t level = wasm_i32x4_min(wasm_i32x4_max(wasm_i32x4_add(g, middle), black), white);
+        const v128_t level = wasm_i32x4_add(wasm_i32x4_min(wasm_i32x4_max(g, lowest), highest), middle);
         store(m, wasm_i32x4_extract_lane(level, 0));
         store(m + 1, wasm_i32x4_extract_lane(level, 1));
         store(m + 2, wasm_i32x4_extract_lane(level, 2));
