@@ -107,6 +107,15 @@ void blockCopy(Context* dst, int dx, int dy, const Context* src, int x1, int y1,
     if (x1 > x2 || y1 > y2) return;
     const int width = x2 - x1 + 1;
     const int rows = y2 - y1 + 1;
+    // Whole rows of two contexts as wide lie end to end in both: one move
+    // (which keeps overlapping rows right), as the frame's copy to the
+    // screen is, rather than a call a row.
+    if (x1 == 0 && dx == 0 && width == src->width && width == dst->width) {
+        std::memmove(&dst->pixels[static_cast<size_t>(dy) * width], &src->pixels[static_cast<size_t>(y1) * width],
+                     static_cast<size_t>(rows) * width);
+        noteDrawn(dst);
+        return;
+    }
     // Row order that stays right when source and target overlap in one context.
     const bool bottomUp = src == dst && dy > y1;
     for (int i = 0; i < rows; ++i) {

@@ -120,6 +120,19 @@ TEST_F(Primitives, BlockCopyWithinOneContextHandlesOverlap) {
     for (int y = 0; y < 10; ++y) hLine(0, 5, y + 10, y + 1);
     blockCopy(screen(), 0, 7, screen(), 0, 10, 5, 19);
     for (int y = 0; y < 10; ++y) EXPECT_EQ(pixel(3, y + 7), y + 1);
+    // Whole rows, down and up: each row keeps its colour and only the
+    // target rows change.
+    for (const auto& [from, to] : {std::pair{10, 14}, std::pair{14, 10}}) {
+        clearContext(black());
+        for (int y = 0; y < 10; ++y) hLine(0, kWidth - 1, y + from, y + 1);
+        blockCopy(screen(), 0, to, screen(), 0, from, kWidth - 1, from + 9);
+        for (int y = 0; y < 10; ++y) {
+            EXPECT_EQ(pixel(0, y + to), y + 1) << from << " to " << to;
+            EXPECT_EQ(pixel(kWidth - 1, y + to), y + 1) << from << " to " << to;
+        }
+        EXPECT_EQ(pixel(0, std::min(from, to) - 1), black());
+        EXPECT_EQ(pixel(0, std::max(from, to) + 10), black());
+    }
 }
 
 TEST_F(Primitives, UserWindowMapsOntoTheWholeContext) {
