@@ -119,7 +119,8 @@ v128_t cos(v128_t x, const Constants& k) {
 
 }  // namespace pair
 
-// Made at start-up, so read from memory in the loops (held()).
+// Made at start-up, before main (no sine is taken before it), so read
+// from memory in the loops (held()).
 const pair::Constants kSinConstants(1.0), kCosConstants(0.5);
 
 // A Highway function over the first `count` values in its portable form,
@@ -138,7 +139,8 @@ void inPortableForm(const double* x, int count, double* out, Function function) 
 }
 
 // A pair function over the first `count` values with its constants k, two
-// pairs a step, the last pair reaching past them within the lanes.
+// pairs a step (each constant loaded once for both), the last pair
+// reaching past them within the lanes.
 template <typename PairFunction>
 void pairByPair(const double* x, int count, double* out, const pair::Constants& k, PairFunction function) {
     int m = 0;
