@@ -545,20 +545,31 @@ struct FixedHalf {
 FixedHalf fixedHalf(const TorusColumn& c) { return FixedHalf{c.X, c.toOwnX, c.toOwnY, c.toOwnT, false}; }
 FixedHalf fixedHalf(const TorusRow& r) { return FixedHalf{r.Y, r.toOwnX, r.toOwnY, r.toOwnT, true}; }
 
+// Dot m's place and time in system i's own frame: the dot's half plus the
+// line's, as a column's half plus a row's, then the system's time terms
+// and its plane's offset, in that order (the same bits for every sweep).
+struct OwnFrame {
+    const FixedHalf& line;
+    const DotHalves& dots;
+    double tx, ty, tt;
+    Vec3 P;
+    double x(int m) const { return (dots.toOwnX[m] + line.toOwnX) + tx + P.x; }
+    double y(int m) const { return (dots.toOwnY[m] + line.toOwnY) + ty + P.y; }
+    double t(int m) const { return (dots.toOwnT[m] + line.toOwnT) + tt + P.t; }
+};
+
+OwnFrame ownFrame(int i, const FixedHalf& line, const DotHalves& dots) {
+    return OwnFrame{line, dots, sim.timeTermX[i], sim.timeTermY[i], sim.timeTermT[i], sim.systems[i].plane.gridOffset};
+}
+
 // The dots [first, end) of a line: the fixed half `line` and the dots'
 // own halves.  centralWave's tests, then its branches, a sweep at a time.
 ALSO_FOR_AVX2
 void centralAlong(int i, int first, int end, const FixedHalf& line, const DotHalves& dots, const LineTimes& times,
                   const WaveReach& reach, const ShareSink& sink) {
-    const Vec3& P = sim.systems[i].plane.gridOffset;
-    const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
     const double R = sim.windowOuterRadius, outside = R * R * kOutsideSquareFactor, inner = sim.windowInnerRadius;
     const double speed = sim.phaseSpeed;
-    // Dot m's place and time in the system's own frame: a dot's half plus
-    // the line's, as a column's half plus a row's.
-    const auto ownX = [&](int m) { return (dots.toOwnX[m] + line.toOwnX) + tx + P.x; };
-    const auto ownY = [&](int m) { return (dots.toOwnY[m] + line.toOwnY) + ty + P.y; };
-    const auto ownT = [&](int m) { return (dots.toOwnT[m] + line.toOwnT) + tt + P.t; };
+    const OwnFrame own = ownFrame(i, line, dots);
     CentralSweep s;
     // centralWave's tests at each dot of the range, several dots at a time
     // along the halves' arrays; the dots that fail them are then left out,
@@ -570,7 +581,7 @@ void centralAlong(int i, int first, int end, const FixedHalf& line, const DotHal
     int changed = 0;        // the count of dots left out or moved to the centre's radius
     for (int k = 0; k < count; ++k) {
         const int m = first + k;
-        const double x = ownX(m), y = ownY(m), free = dots.free[m];
+        const double x = own.x(m), y = own.y(m), free = dots.free[m];
         const double r2 = x * x + y * y, r = std::sqrt(r2);
         // & rather than &&: no branch; !(a > b) as the tests skip (NaN is kept)
         kept[k] = (free >= reach.low) & (free <= reach.high) & !(r2 > outside) & !(r > R) & !(r < inner);
@@ -599,12 +610,12 @@ void centralAlong(int i, int first, int end, const FixedHalf& line, const DotHal
     if (analytic)
         for (int k = 0; k < s.count; ++k) {
             const int m = consecutiveDots ? first + k : s.dot[k];
-            s.x[k] = ownX(m);
-            s.y[k] = ownY(m);
+            s.x[k] = own.x(m);
+            s.y[k] = own.y(m);
         }
     if (!analytic && (d.x.count == 0 || d.y.count == 0))
         for (int k = 0; k < s.count; ++k) {
-            const double tau = speed * ownT(consecutiveDots ? first + k : s.dot[k]);
+            const double tau = speed * own.t(consecutiveDots ? first + k : s.dot[k]);
             s.phases[k] = tau - s.r[k];
             s.phases[s.count + k] = tau + s.r[k];
         }
@@ -659,17 +670,14 @@ void planeShares(const PlaneSweep& s, const LineTimes& times, const ShareSink& s
 // planeWave's tests, then its profiles, a sweep at a time.
 void planeAlong(int i, int first, int end, const FixedHalf& line, const DotHalves& dots, const LineTimes& times,
                 const WaveReach& reach, const ShareSink& sink) {
-    const Vec3& P = sim.systems[i].plane.gridOffset;
-    const double tx = sim.timeTermX[i], ty = sim.timeTermY[i], tt = sim.timeTermT[i];
+    const OwnFrame own = ownFrame(i, line, dots);
     PlaneSweep s;
     double incoming[kSweepDots];
     for (int m = first; m < end; ++m) {
         const double free = dots.free[m];
         if (!reach.holds(free)) continue;
         const double X = line.alongRow ? free : line.coordinate, Y = line.alongRow ? line.coordinate : free;
-        const double x = (dots.toOwnX[m] + line.toOwnX) + tx + P.x;
-        const double y = (dots.toOwnY[m] + line.toOwnY) + ty + P.y;
-        const double t = (dots.toOwnT[m] + line.toOwnT) + tt + P.t;
+        const double x = own.x(m), y = own.y(m), t = own.t(m);
         const double sigma = x * sim.planeCos + y * sim.planeSin;
         if (std::fabs(sigma) > sim.profileOuterRadius) continue;
         if (std::fabs(X - sim.centreX[i]) > sim.planeBoxHalfX || std::fabs(Y - sim.centreY[i]) > sim.planeBoxHalfY)
@@ -685,10 +693,8 @@ void planeAlong(int i, int first, int end, const FixedHalf& line, const DotHalve
     planeShares(s, times, sink);
 }
 
-template <typename Fixed>
-void sharesAlong(int i, const Fixed& fixed, const DotHalves& dots, const LineTimes& times, const WaveReach& reach,
+void sharesAlong(int i, const FixedHalf& line, const DotHalves& dots, const LineTimes& times, const WaveReach& reach,
                  const ShareSink& sink) {
-    const FixedHalf line = fixedHalf(fixed);
     const bool plane = showsPlaneWave(i);
     const int count = static_cast<int>(dots.free.size());
     for (int first = 0; first < count; first += kSweepDots) {
@@ -778,25 +784,25 @@ std::vector<LinePhases> linePhasesOf(int i, const DifferenceTerms& d, std::span<
 
 void sharesAlongColumn(int i, int share, const TorusColumn& column, const DotHalves& rows, const LineTimes& times,
                        const WaveReach& reach, LatticeDot* dots) {
-    sharesAlong(i, column, rows, times, reach, ShareSink{dots, share});
+    sharesAlong(i, fixedHalf(column), rows, times, reach, ShareSink{dots, share});
 }
 
 void sharesAlongRow(int i, int share, const DotHalves& columns, const TorusRow& row, const LineTimes& times,
                     const WaveReach& reach, LatticeDot* dots) {
-    sharesAlong(i, row, columns, times, reach, ShareSink{dots, share});
+    sharesAlong(i, fixedHalf(row), columns, times, reach, ShareSink{dots, share});
 }
 
 void heightsAlongRow(int i, const DotHalves& columns, const TorusRow& row, const LineTimes& times,
                      const WaveReach& reach, double* heights) {
-    sharesAlong(i, row, columns, times, reach, ShareSink{nullptr, 0, heights});
+    sharesAlong(i, fixedHalf(row), columns, times, reach, ShareSink{nullptr, 0, heights});
 }
 
 void movesAlongRow(int i, const DotHalves& columns, const TorusRow& row, const LineTimes& times,
                    const WaveReach& reach, double* x, double* y) {
-    sharesAlong(i, row, columns, times, reach, ShareSink{nullptr, 0, nullptr, x, y});
+    sharesAlong(i, fixedHalf(row), columns, times, reach, ShareSink{nullptr, 0, nullptr, x, y});
 }
 
 void movesAlongColumn(int i, const TorusColumn& column, const DotHalves& rows, const LineTimes& times,
                       const WaveReach& reach, double* x, double* y) {
-    sharesAlong(i, column, rows, times, reach, ShareSink{nullptr, 0, nullptr, x, y});
+    sharesAlong(i, fixedHalf(column), rows, times, reach, ShareSink{nullptr, 0, nullptr, x, y});
 }
